@@ -1,0 +1,47 @@
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace deck {
+
+// The settings that decide where an item goes; read at every append.
+struct CheckFileOptions
+{
+    int Extension = 0; // 0: .TXT, any other value: .HPS
+    int DispMode = 0;  // stripped file only while items are shown masked (0)
+    int Strip = 0;     // 1: also append the item without brackets to the TX file
+};
+
+// Appends the items a learner marks to the day's check file (CKyymmdd) and, on
+// request, their bracket-free text to the day's stripped file (TXyymmdd), both
+// in one directory. The first item appended by a writer is preceded by a run
+// header with the date and time; the window keeps one writer for the whole
+// run of the program. Files are opened for one append and closed again.
+// Failures are silent: a file that cannot be opened simply gets nothing.
+class CheckFileWriter
+{
+public:
+    // The local time "now". Read once per append; tests fix it.
+    using LocalClock = std::function<std::tm()>;
+
+    CheckFileWriter(std::filesystem::path directory, LocalClock clock);
+
+    // raw: the item as read from the deck; original: its text without
+    // brackets. Each is written up to its first zero byte, followed by a line
+    // end; every LF is stored as CR LF.
+    void AppendItem(std::string_view raw, std::string_view original,
+                    const CheckFileOptions &options);
+
+    // True once this writer has written its run header.
+    bool HeaderWritten() const { return headerWritten_; }
+
+private:
+    std::filesystem::path directory_;
+    LocalClock clock_;
+    bool headerWritten_ = false;
+};
+
+} // namespace deck

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace deck {
+
+// A bracket pair of double-byte characters, each held with its lead byte in
+// the high byte (「 is 0x8175).
+struct BracketPair
+{
+    std::uint16_t Opening;
+    std::uint16_t Closing;
+};
+
+// Indexed by the Demilita setting: 「」 ［］ （） ｛｝ ＜＞.
+inline constexpr std::array<BracketPair, 5> BracketPairs{{
+    {0x8175, 0x8176},
+    {0x816D, 0x816E},
+    {0x8169, 0x816A},
+    {0x816F, 0x8170},
+    {0x8183, 0x8184},
+}};
+
+// Indexed by the Mask setting: □ ■ ○ ● ☆ ★ ◇ ◆.
+inline constexpr std::array<std::uint16_t, 8> MaskSymbols{
+    0x81A0, 0x81A1, 0x819B, 0x819C, 0x8199, 0x819A, 0x819E, 0x819F,
+};
+
+struct MaskedItem
+{
+    std::string Masked;
+    std::string Original;
+};
+
+// Cuts raw at every character of the pair (opening and closing alike, on
+// character boundaries only) into non-empty pieces and hides every second
+// piece: the even ones when the line begins with a bracket, else the odd ones.
+// A hidden piece becomes one mask symbol per two bytes and a space for an odd
+// last byte. Original is every piece joined, without the bracket characters.
+// A last piece that is nothing but a lone trailing lead byte is dropped.
+MaskedItem MaskItem(std::string_view raw, BracketPair pair, std::uint16_t maskSymbol);
+
+} // namespace deck

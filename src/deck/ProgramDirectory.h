@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace deck {
+
+// The directory that holds the running program file, where check files are
+// written. Empty when the platform cannot tell (files then go to the current
+// directory).
+std::filesystem::path ProgramDirectory();
+
+} // namespace deck
