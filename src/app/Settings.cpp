@@ -1,0 +1,22 @@
+#include "app/Settings.h"
+
+#include "deck/CheckFileName.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool IsCheckFile(const QString &path)
+{
+    // QFileInfo knows the platform's separators ('/' here; '\' and '/' on Windows).
+    const QString fileName = QFileInfo(QDir::fromNativeSeparators(path)).fileName();
+    return deck::IsCheckFileName(fileName.left(2).toStdString());
+}
+
+QString HelpFilePath(const QString &programFilePath)
+{
+    const QFileInfo program(QDir::fromNativeSeparators(programFilePath));
+    const QString name =
+        program.suffix().isEmpty() ? program.fileName() : program.completeBaseName();
+    return QDir::toNativeSeparators(program.path() + QLatin1Char('/') + name +
+                                    QStringLiteral(".HLP"));
+}

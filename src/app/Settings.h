@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The options the program keeps between runs. Field names are the value
+// names in the "Option" section of the settings store.
+struct Settings
+{
+    int StartUp = 0;   // 1: resume a deck at FilePos instead of its first item
+    int DispMode = 0;  // 0: brackets masked; 1: lines shown as they are
+    int Extension = 0; // 0: check files end in TXT; 1: HPS
+    int Demilita = 0;  // bracket pair, index into deck::BracketPairs
+    int Mask = 0;      // mask symbol, index into deck::MaskSymbols
+    int Sapn = 3;      // seconds between items in automatic display
+    int Strip = 0;     // 1: also write added items without brackets
+    int FilePos = 0;   // offset of the item shown when the program last ended
+    QString FileName = QStringLiteral("define.txt"); // the deck; relative to the current folder
+    QString Editor = QStringLiteral("notepad.exe");  // the program files are edited with
+};
+
+// True when the deck at path is a check file: its file name begins with "CK"
+// in any case of those two letters.
+bool IsCheckFile(const QString &path);
+
+// The help file: the program file's path with its extension replaced by ".HLP".
+QString HelpFilePath(const QString &programFilePath);

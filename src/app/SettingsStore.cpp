@@ -1,0 +1,127 @@
+#include "app/SettingsStore.h"
+
+#include <QVariant>
+
+#include <limits>
+
+namespace {
+
+constexpr auto Organisation = "Sazanka";
+constexpr auto Application = "ZA zuv Ozorede";
+
+// One integer option: its value name, default and valid range.
+struct IntOption
+{
+    const char *name;
+    int Settings::*field;
+    int defaultValue;
+    int minimum;
+    int maximum;
+};
+
+// In the order the card window loads them.
+constexpr IntOption IntOptions[] = {
+    {"StartUp", &Settings::StartUp, 0, 0, 1},
+    {"DispMode", &Settings::DispMode, 0, 0, 1},
+    {"Extension", &Settings::Extension, 0, 0, 1},
+    {"Demilita", &Settings::Demilita, 0, 0, 4},
+    {"Mask", &Settings::Mask, 0, 0, 7},
+    {"Sapn", &Settings::Sapn, 3, 1, 10},
+    {"Strip", &Settings::Strip, 0, 0, 1},
+    {"FilePos", &Settings::FilePos, 0, 0, std::numeric_limits<int>::max()},
+};
+
+const QString FileNameEntry = QStringLiteral("FileName");
+const QString EditorEntry = QStringLiteral("Editor");
+const QString DefaultFileName = QStringLiteral("define.txt");
+const QString DefaultEditor = QStringLiteral("notepad.exe");
+
+} // namespace
+
+SettingsStore::SettingsStore()
+    : m_settings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(Organisation),
+                 QString::fromLatin1(Application))
+{}
+
+QString SettingsStore::Key(const QString &section, const QString &entry)
+{
+    return section + QLatin1Char('/') + entry;
+}
+
+int SettingsStore::GetProfileInt(const QString &section, const QString &entry,
+                                 int defaultValue) const
+{
+    const QVariant value = m_settings.value(Key(section, entry));
+    if (!value.isValid())
+        return defaultValue;
+    // An INI file gives every value back as text; the registry gives a number.
+    bool ok = false;
+    const qlonglong number = value.toLongLong(&ok);
+    if (!ok || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return defaultValue;
+    return static_cast<int>(number);
+}
+
+QString SettingsStore::GetProfileString(const QString &section, const QString &entry,
+                                        const QString &defaultValue) const
+{
+    const QVariant value = m_settings.value(Key(section, entry));
+    if (!value.isValid() || !value.canConvert<QString>())
+        return defaultValue;
+    return value.toString();
+}
+
+void SettingsStore::WriteProfileInt(const QString &section, const QString &entry, int value)
+{
+    m_settings.setValue(Key(section, entry), value);
+    m_settings.sync(); // a failure shows in status() and is ignored
+}
+
+void SettingsStore::WriteProfileString(const QString &section, const QString &entry,
+                                       const QString &value)
+{
+    m_settings.setValue(Key(section, entry), value);
+    m_settings.sync();
+}
+
+void LoadSettings(Settings &settings, const SettingsStore &store)
+{
+    for (const IntOption &option : IntOptions) {
+        const int value = store.GetProfileInt(
+            SettingsStore::Section, QString::fromLatin1(option.name), option.defaultValue);
+        const bool inRange = value >= option.minimum && value <= option.maximum;
+        settings.*option.field = inRange ? value : option.defaultValue;
+    }
+    settings.FileName =
+        store.GetProfileString(SettingsStore::Section, FileNameEntry, DefaultFileName);
+    if (settings.FileName.isEmpty())
+        settings.FileName = DefaultFileName;
+}
+
+void LoadEditor(Settings &settings, const SettingsStore &store)
+{
+    settings.Editor = store.GetProfileString(SettingsStore::Section, EditorEntry, DefaultEditor);
+}
+
+void StoreDeckPosition(SettingsStore &store, int filePos)
+{
+    store.WriteProfileInt(SettingsStore::Section, QStringLiteral("FilePos"), filePos);
+}
+
+void StoreDeckPath(SettingsStore &store, const QString &fileName)
+{
+    store.WriteProfileString(SettingsStore::Section, FileNameEntry, fileName);
+}
+
+void StoreOptions(SettingsStore &store, const Settings &settings)
+{
+    const QString &section = SettingsStore::Section;
+    store.WriteProfileInt(section, QStringLiteral("DispMode"), settings.DispMode);
+    store.WriteProfileInt(section, QStringLiteral("Extension"), settings.Extension);
+    store.WriteProfileInt(section, QStringLiteral("StartUp"), settings.StartUp);
+    store.WriteProfileString(section, EditorEntry, settings.Editor);
+    store.WriteProfileInt(section, QStringLiteral("Demilita"), settings.Demilita);
+    store.WriteProfileInt(section, QStringLiteral("Mask"), settings.Mask);
+    store.WriteProfileInt(section, QStringLiteral("Sapn"), settings.Sapn);
+    store.WriteProfileInt(section, QStringLiteral("Strip"), settings.Strip);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/Settings.h"
+
+#include <QSettings>
+#include <QString>
+
+// The per-user settings store. On Windows this is the registry key
+// HKEY_CURRENT_USER\Software\Sazanka\ZA zuv Ozorede; elsewhere an INI file
+// "Sazanka/ZA zuv Ozorede.conf" in the user's configuration folder. Values
+// live in the section "Option".
+//
+// The four operations behave like a profile: a value that is missing or
+// cannot be read gives the default, and a write that fails is ignored.
+class SettingsStore
+{
+public:
+    static inline const QString Section = QStringLiteral("Option");
+
+    SettingsStore();
+
+    int GetProfileInt(const QString &section, const QString &entry, int defaultValue) const;
+    QString GetProfileString(const QString &section, const QString &entry,
+                             const QString &defaultValue) const;
+    void WriteProfileInt(const QString &section, const QString &entry, int value);
+    void WriteProfileString(const QString &section, const QString &entry, const QString &value);
+
+private:
+    static QString Key(const QString &section, const QString &entry);
+
+    QSettings m_settings;
+};
+
+// Reads every option but Editor into settings, in the order the card window
+// loads them. A value outside its range reads as its default.
+void LoadSettings(Settings &settings, const SettingsStore &store);
+
+// Reads Editor, which the program needs before its window exists.
+void LoadEditor(Settings &settings, const SettingsStore &store);
+
+// Stores what the program remembers when it ends: the position of the item
+// shown and the deck.
+void StoreDeckPosition(SettingsStore &store, int filePos);
+void StoreDeckPath(SettingsStore &store, const QString &fileName);
+
+// Stores the options the options dialog changes, in its order.
+void StoreOptions(SettingsStore &store, const Settings &settings);
