@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string_view>
+
+namespace deck {
+
+// The deck file as the reader sees it: binary bytes read through one fixed
+// buffer, with a logical position that may move inside the buffer without
+// touching the file. A byte 0x1A ends the text: reading forward stops before
+// it, although the file size still counts every byte behind it.
+class DeckFile
+{
+public:
+    static constexpr std::size_t BufferSize = 64 * 1024;
+
+    DeckFile();
+    ~DeckFile();
+    DeckFile(const DeckFile &) = delete;
+    DeckFile &operator=(const DeckFile &) = delete;
+
+    // Opens the file for reading and measures it. Fails for a file that
+    // cannot be opened or measured, and for a directory.
+    bool Open(const std::filesystem::path &path);
+    void Close();
+    bool IsOpen() const { return open_; }
+
+    // Size in bytes, measured by Open; 0 while closed.
+    std::int64_t Size() const { return size_; }
+
+    // Offset of the next byte to be read.
+    std::int64_t Position() const { return bufferStart_ + static_cast<std::int64_t>(pos_); }
+
+    // Moves the position. On failure (negative offset, seek refused) the
+    // position stays where it was. An offset past the end is accepted:
+    // reading from there meets the end at once.
+    bool Seek(std::int64_t offset);
+
+    // Up to `want` bytes (at most BufferSize) from the position on, fewer
+    // only where the text ends (end of file, a read error or a byte 0x1A).
+    // Empty when the text has ended. Valid until the next call.
+    std::string_view Peek(std::size_t want);
+
+    // Moves the position forward by n bytes of the last Peek.
+    void Skip(std::size_t n) { pos_ += n; }
+
+private:
+    void Fill();
+    std::size_t TextEndFrom(std::size_t index);
+
+    std::filebuf file_;
+    std::unique_ptr<char[]> buffer_;
+    bool open_ = false;
+    std::int64_t size_ = 0;
+    std::int64_t bufferStart_ = 0; // file offset of buffer_[0]; the file stands at
+                                   // bufferStart_ + length_
+    std::size_t length_ = 0;       // bytes held in buffer_
+    std::size_t pos_ = 0;          // index of the position in buffer_
+    bool fileEnded_ = false;       // nothing more to read behind the buffer
+    std::size_t markFrom_ = 0;     // buffer_ holds no 0x1A in [markFrom_, mark_)
+    std::size_t mark_ = 0;         // index of a 0x1A, or length_
+    bool markKnown_ = false;
+};
+
+} // namespace deck

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "deck/DeckFile.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace deck {
+
+enum class ReadOutcome
+{
+    Item,         // an item was read; Text holds it
+    NotOpen,      // the reader is not open (or Open failed); nothing changed
+    Refused,      // the move is not offered now (Previous at the first index, JumpTo out of
+                  // range or before the whole deck was seen); nothing changed
+    RewindFailed, // the deck ended and could not be read again from its start
+    EmptyDeck,    // the deck holds no item: a whole pass from its start found none
+};
+
+struct ReadResult
+{
+    ReadOutcome Outcome = ReadOutcome::NotOpen;
+    bool Wrapped = false; // the read passed the end of the deck and restarted
+    std::string Text;     // the item as read (Shift-JIS bytes), with its LF if it had one
+    bool HasItem() const { return Outcome == ReadOutcome::Item; }
+};
+
+// Reads a deck one item at a time straight from its file and keeps a cursor
+// over the items: their 0-based Index in the current numbering, the offsets
+// from which they were read (to step back and jump), and the wrap from the
+// end of the deck to its first item. The deck is never loaded: memory stays
+// one fixed read buffer plus a small table of offsets.
+//
+// Deck lines end with LF or CR LF (the CR is dropped); a line longer than
+// 999 bytes is cut and its rest is read as the next line; a byte 0x1A ends
+// the deck; lines beginning with TAB, LF, space or ';' are not items; a zero
+// byte ends an item's text.
+class DeckReader
+{
+public:
+    using Offset = std::int32_t;
+
+    static constexpr std::size_t MaxLineLength = 999;
+
+    DeckReader() = default;
+    virtual ~DeckReader() = default;
+    DeckReader(const DeckReader &) = delete;
+    DeckReader &operator=(const DeckReader &) = delete;
+
+    // Opens the deck and reads its first item: from offset 0, or, when
+    // resuming, from resumeOffset (that item is then numbered 1). Clears
+    // AllItemsSeen first. NotOpen when the file cannot be opened or is larger
+    // than an Offset can number; the reader is then closed.
+    ReadResult Open(const std::filesystem::path &path, bool resume, Offset resumeOffset);
+
+    // Reads from the current position to the next item, wrapping to the
+    // start of the deck at its end.
+    ReadResult ReadNextItem();
+
+    ReadResult First();
+    ReadResult Next();
+    // Offered while Index() > 0; otherwise Refused.
+    ReadResult Previous();
+    // 1-based; offered while CanJumpTo(number); otherwise Refused.
+    ReadResult JumpTo(int number);
+    // StartedAtFirstItem() && AllItemsSeen() && 1 <= number <= Count().
+    bool CanJumpTo(int number) const;
+
+    // The position just past the line of the item read last; 0 when closed.
+    Offset Tell() const;
+    // The offset from which the item at Index() is read (its table entry).
+    Offset CurrentItemOffset() const { return currentEntry_; }
+    // The file size measured by Open; 0 when closed.
+    Offset Size() const { return static_cast<Offset>(file_.Size()); }
+    int Index() const { return index_; }
+    // Items from the one numbered 1 to the end, as counted at the last wrap;
+    // meaningful while AllItemsSeen().
+    int Count() const { return count_; }
+    bool AllItemsSeen() const { return allItemsSeen_; }
+    bool StartedAtFirstItem() const { return startedAtFirstItem_; }
+    bool IsOpen() const { return file_.IsOpen(); }
+
+    // Closes the deck, clears AllItemsSeen and sets Index to 0.
+    void Close();
+
+protected:
+    // Positions the file; false leaves the position where it was. Every move
+    // of the cursor goes through here.
+    virtual bool SeekTo(std::int64_t offset);
+
+private:
+    static constexpr int EntriesPerMark = 64;
+
+    struct Line;
+    bool ReadLine(Line &line);
+    bool SkipItem();
+    void SetEntry(int index, Offset offset);
+    void MoveToEntry(int index);
+
+    DeckFile file_;
+    int index_ = 0;
+    int count_ = 0;
+    bool allItemsSeen_ = false;
+    bool startedAtFirstItem_ = false;
+    Offset currentEntry_ = 0;
+    // One offset for every EntriesPerMark-th index; the entries between are
+    // found again by reading forward from the nearest mark, since every
+    // entry after the first of a numbering is where the item before it ends.
+    std::vector<Offset> marks_;
+};
+
+} // namespace deck
