@@ -1,0 +1,53 @@
+#pragma once
+
+// Numbers of the string table (strings.tsv beside this file). Messages
+// 32000 to 32037 go into message boxes or the card's text area, the
+// 3200x/3202x/3203x tooltips name the main window's buttons, 3277x are the
+// texts of the context menu's commands, 57344 is the application name and
+// 61703 the message of a failed help request.
+
+namespace res::StringId {
+
+inline constexpr int FileNotFound = 32000;
+inline constexpr int RedisplayAfterEditing = 32001;
+inline constexpr int TipFirst = 32002;
+inline constexpr int TipNext = 32003;
+inline constexpr int TipPrevious = 32004;
+inline constexpr int TipQuit = 32005;
+inline constexpr int TipChangeDeck = 32006;
+inline constexpr int TipEditDeck = 32007;
+inline constexpr int TipRedisplay = 32008;
+inline constexpr int TipAddToCheckFile = 32009;
+inline constexpr int TipOptions = 32010;
+inline constexpr int DeckBroken = 32011;
+inline constexpr int TipShowOriginal = 32012;
+inline constexpr int AskInternetReady = 32014;
+inline constexpr int ShellFailed = 32015;
+inline constexpr int TimerUnavailable = 32017;
+inline constexpr int EditorNotStarted = 32019;
+inline constexpr int EditorNotSet = 32020;
+inline constexpr int ConversionDone = 32023;
+inline constexpr int FieldsMissing = 32024;
+inline constexpr int AskDeleteForever = 32026;
+inline constexpr int TipAutoManual = 32027;
+inline constexpr int TipAutoShowsOriginal = 32028;
+inline constexpr int TipEditFile = 32029;
+inline constexpr int TipDeleteFile = 32030;
+inline constexpr int TipHelpContents = 32031;
+inline constexpr int TipGoToNumber = 32032;
+inline constexpr int PathNotConvertible = 32033;
+inline constexpr int PathHasSpace = 32034;
+inline constexpr int IsShownDeck = 32035;
+inline constexpr int OnlyAfterFullPass = 32036;
+inline constexpr int NumberOutOfRange = 32037;
+
+// Texts of the context menu's commands, numbered like the commands.
+inline constexpr int MenuHelpButtons = 32771;
+inline constexpr int MenuHomePage = 32772;
+inline constexpr int MenuStartEditor = 32773;
+inline constexpr int MenuHelpDataNotes = 32774;
+
+inline constexpr int AppName = 57344;
+inline constexpr int HelpFailed = 61703;
+
+} // namespace res::StringId

@@ -1,0 +1,15 @@
+#include "templates/ContextMenuTemplate.h"
+
+namespace res {
+
+const MenuTemplate &ContextMenuTemplate()
+{
+    static const MenuTemplate menu{
+        .id = ContextMenuTemplateId,
+        .items = {Command::StartEditor, MenuTemplate::Separator, Command::HelpButtons,
+                  Command::HelpDataNotes, MenuTemplate::Separator, Command::HomePage},
+    };
+    return menu;
+}
+
+} // namespace res

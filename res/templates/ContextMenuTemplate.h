@@ -1,0 +1,20 @@
+#pragma once
+
+#include "templates/MenuTemplate.h"
+
+namespace res {
+
+// Menu 152: the main window's context menu.
+inline constexpr int ContextMenuTemplateId = 152;
+
+namespace Command {
+inline constexpr int HelpButtons = 32771;   // "画面上のボタンの説明"
+inline constexpr int HomePage = 32772;      // "青柳庵ホームページへ"
+inline constexpr int StartEditor = 32773;   // "エディタの起動"
+inline constexpr int HelpDataNotes = 32774; // "データ作成上の留意点"
+inline constexpr int ConvertFile = 32775;   // no menu item; reached by a shortcut
+} // namespace Command
+
+const MenuTemplate &ContextMenuTemplate();
+
+} // namespace res

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+namespace res {
+
+// A pop-up menu as data. Each item is a command id, or 0 for a separator;
+// an item's text is the string-table entry of the same number.
+struct MenuTemplate
+{
+    static constexpr int Separator = 0;
+
+    int id = 0;
+    std::vector<int> items;
+};
+
+} // namespace res
