@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <deque>
+#include <functional>
+
+// The Platform of the tests. It shows nothing, starts nothing, deletes
+// nothing and never blocks: it records every call and answers from a queue of
+// scripted answers per kind of call. A call whose queue is empty gets the
+// answer that does least (Cancel or No, no file, failure, a rejected dialog)
+// and is also listed in unscriptedCalls(), so that a test can insist on
+// having scripted everything it expected:
+//
+//     fake.queueMessageAnswer(MessageAnswer::Yes);
+//     ... drive the window ...
+//     QCOMPARE(fake.callsOf(FakePlatform::Kind::MessageBox).size(), 1);
+//     QVERIFY(fake.unscriptedCalls().isEmpty());
+class FakePlatform : public Platform
+{
+public:
+    enum class Kind
+    {
+        MessageBox,
+        OpenFile,
+        StartProcess,
+        OpenDocument,
+        OpenWebAddress,
+        Help,
+        RemoveFile,
+        RunModal,
+        PostQuit,
+    };
+
+    // One recorded call. Only the fields of its kind are filled in.
+    struct Call
+    {
+        Kind kind = Kind::MessageBox;
+        QPointer<QWidget> owner; // MessageBox, OpenFile, Help; the dialog for RunModal
+        QString text;            // message text, path, program, help file, address,
+                                 // or the dialog's object name
+        QString title;           // the dialog's window title (RunModal)
+        MessageStyle style;      // MessageBox
+        OpenFileRequest request; // OpenFile
+        QStringList arguments;   // StartProcess
+        HelpCommand helpCommand = HelpCommand::Contents; // Help
+        int number = 0;                                  // help context, quit code
+    };
+
+    // A scripted modal run: it may fill in or press the dialog's controls
+    // before it returns the dialog's result.
+    using ModalScript = std::function<int(QDialog &)>;
+
+    FakePlatform();
+
+    // Scripting: each call of a kind takes the oldest answer queued for it.
+    void queueMessageAnswer(MessageAnswer answer);
+    void queueOpenFile(std::optional<QString> path); // nothing: the user cancels
+    void queueStartProcess(bool started);
+    void queueOpenDocument(bool opened);
+    void queueOpenWebAddress(bool opened);
+    void queueRemoveFile(bool removed);
+    void queueRunModal(int result);
+    void queueRunModal(ModalScript script);
+
+    // Until set: /opt/ankifuda/ankifuda, and 1 January 2000 at midnight.
+    void setProgramFilePath(const QString &path);
+    void setNow(const QDateTime &now);
+
+    // Inspection.
+    const QList<Call> &calls() const { return m_calls; }
+    QList<Call> callsOf(Kind kind) const;
+    const QList<Call> &unscriptedCalls() const { return m_unscripted; }
+    // Answers queued and not used yet, of every kind.
+    int pendingAnswers() const;
+    // The code PostQuit was last given; nothing while it was not called.
+    std::optional<int> quitCode() const { return m_quitCode; }
+    void clearCalls();
+
+    // Platform
+    MessageAnswer MessageBox(QWidget *owner, const QString &text, MessageStyle style) override;
+    std::optional<QString> OpenFile(QWidget *owner, const OpenFileRequest &request) override;
+    bool StartProcess(const QString &program, const QStringList &arguments) override;
+    bool OpenDocument(const QString &path) override;
+    bool OpenWebAddress(const QUrl &address) override;
+    void Help(QWidget *owner, const QString &helpFile, HelpCommand command,
+              int context = 0) override;
+    QString ProgramFilePath() const override;
+    QDateTime Now() const override;
+    bool RemoveFile(const QString &path) override;
+    int RunModal(QDialog &dialog) override;
+    void PostQuit(int code) override;
+
+private:
+    template<typename T>
+    T answer(std::deque<T> &queue, const T &fallback, const Call &call);
+    void record(const Call &call);
+
+    QList<Call> m_calls;
+    QList<Call> m_unscripted;
+    std::deque<MessageAnswer> m_messageAnswers;
+    std::deque<std::optional<QString>> m_openFileAnswers;
+    std::deque<bool> m_startProcessAnswers;
+    std::deque<bool> m_openDocumentAnswers;
+    std::deque<bool> m_openWebAddressAnswers;
+    std::deque<bool> m_removeFileAnswers;
+    std::deque<ModalScript> m_modalAnswers;
+    QString m_programFilePath;
+    QDateTime m_now;
+    std::optional<int> m_quitCode;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// The program's help display: a window of its own that shows the help file,
+// an HTML file with one anchor per context number (<a name="1000">). It
+// opens the file at a topic or at its start; a help file that cannot be read
+// is reported in the window itself.
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    void ShowTopic(const QString &helpFile, int context);
+    void ShowContents(const QString &helpFile);
+
+    // The file shown, empty while none could be read.
+    QString helpFile() const { return m_helpFile; }
+    QTextBrowser *browser() const { return m_browser; }
+
+private:
+    void open(const QString &helpFile, const QString &anchor);
+
+    QTextBrowser *m_browser;
+    QString m_helpFile;
+};

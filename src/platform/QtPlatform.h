@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <memory>
+
+class HelpWindow;
+
+// The Platform of the running program, on Qt's own dialogs, QProcess,
+// QDesktopServices and our help window.
+class QtPlatform final : public Platform
+{
+public:
+    // caption: the program's name, the caption of every message box.
+    explicit QtPlatform(const QString &caption);
+    ~QtPlatform() override;
+
+    QtPlatform(const QtPlatform &) = delete;
+    QtPlatform &operator=(const QtPlatform &) = delete;
+
+    // The code PostQuit was last given, 0 when it was not called: what the
+    // program returns from main().
+    int exitCode() const { return m_exitCode; }
+    bool quitPosted() const { return m_quitPosted; }
+
+    // The help window, once a help request has created it (for tests).
+    HelpWindow *helpWindow() const { return m_helpWindow.get(); }
+
+    // Platform
+    MessageAnswer MessageBox(QWidget *owner, const QString &text, MessageStyle style) override;
+    std::optional<QString> OpenFile(QWidget *owner, const OpenFileRequest &request) override;
+    bool StartProcess(const QString &program, const QStringList &arguments) override;
+    bool OpenDocument(const QString &path) override;
+    bool OpenWebAddress(const QUrl &address) override;
+    void Help(QWidget *owner, const QString &helpFile, HelpCommand command,
+              int context = 0) override;
+    QString ProgramFilePath() const override;
+    QDateTime Now() const override;
+    bool RemoveFile(const QString &path) override;
+    int RunModal(QDialog &dialog) override;
+    void PostQuit(int code) override;
+
+private:
+    QString m_caption;
+    std::unique_ptr<HelpWindow> m_helpWindow;
+    int m_exitCode = 0;
+    bool m_quitPosted = false;
+};
