@@ -1,0 +1,146 @@
+#include "Artwork.h"
+
+#include "SvgIconEngine.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <limits>
+
+namespace res {
+
+namespace {
+
+// One case per enumerator and no default: the compiler names any id left out
+// (-Wswitch), so the lists below always hold every id.
+bool isIcon(IconId id)
+{
+    switch (id) {
+    case IconId::Application:
+    case IconId::ShowOriginal:
+    case IconId::NextItem:
+    case IconId::PreviousItem:
+    case IconId::Quit:
+    case IconId::HelpContents:
+    case IconId::AddToCheckFile:
+    case IconId::ChangeDeck:
+    case IconId::FirstItem:
+    case IconId::EditDeck:
+    case IconId::Redisplay:
+    case IconId::Options:
+    case IconId::OptionsDialog:
+    case IconId::ManualDisplay:
+    case IconId::OriginalShown:
+    case IconId::DeleteFile:
+    case IconId::EditFile:
+    case IconId::DeleteWarning:
+    case IconId::AutomaticDisplay:
+    case IconId::OriginalHidden:
+        return true;
+    }
+    return false;
+}
+
+bool isBitmap(BitmapId id)
+{
+    switch (id) {
+    case BitmapId::CardHeader:
+    case BitmapId::VersionPicture:
+    case BitmapId::ManualIndicator:
+    case BitmapId::AutomaticIndicator:
+        return true;
+    }
+    return false;
+}
+
+// Resource numbers are 16-bit, so every id lies in this range.
+constexpr int HighestResourceNumber = std::numeric_limits<quint16>::max();
+
+template<typename Id, typename Known>
+std::vector<Id> allIds(Known known)
+{
+    std::vector<Id> ids;
+    for (int number = 0; number <= HighestResourceNumber; ++number) {
+        if (known(static_cast<Id>(number))) {
+            ids.push_back(static_cast<Id>(number));
+        }
+    }
+    return ids;
+}
+
+// The drawing for small sizes, where a subject has one: 190-16.svg beside 190.svg.
+QString smallIconPath(IconId id)
+{
+    const QString path = QStringLiteral(":/artwork/icons/%1-16.svg").arg(static_cast<int>(id));
+    return QFile::exists(path) ? path : QString();
+}
+
+} // namespace
+
+QString ArtworkIconPath(IconId id)
+{
+    return QStringLiteral(":/artwork/icons/%1.svg").arg(static_cast<int>(id));
+}
+
+QString ArtworkBitmapPath(BitmapId id)
+{
+    return QStringLiteral(":/artwork/bitmaps/%1.svg").arg(static_cast<int>(id));
+}
+
+QIcon ArtworkIcon(IconId id)
+{
+    const QString path = ArtworkIconPath(id);
+    if (!QFile::exists(path)) {
+        return {};
+    }
+    return QIcon(new SvgIconEngine(path, smallIconPath(id)));
+}
+
+QSize ArtworkBitmapSize(BitmapId id)
+{
+    const QString path = ArtworkBitmapPath(id);
+    if (!QFile::exists(path)) {
+        return {};
+    }
+    const QSvgRenderer renderer(path);
+    return renderer.isValid() ? renderer.defaultSize() : QSize();
+}
+
+QPixmap ArtworkBitmap(BitmapId id, qreal devicePixelRatio)
+{
+    const QString path = ArtworkBitmapPath(id);
+    if (!QFile::exists(path) || !(devicePixelRatio > 0.0)) {
+        return {};
+    }
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid()) {
+        return {};
+    }
+    // At a fractional ratio the device size is rounded to whole pixels.
+    const QSize size = renderer.defaultSize();
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        renderer.render(&painter, QRectF(QPointF(0, 0), image.size()));
+    }
+    QPixmap picture = QPixmap::fromImage(image);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
+}
+
+std::vector<IconId> AllIconIds()
+{
+    return allIds<IconId>(isIcon);
+}
+
+std::vector<BitmapId> AllBitmapIds()
+{
+    return allIds<BitmapId>(isBitmap);
+}
+
+} // namespace res

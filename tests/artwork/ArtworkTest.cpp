@@ -1,0 +1,191 @@
+#include "artwork/Artwork.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+
+#include <vector>
+
+Q_DECLARE_METATYPE(res::IconId)
+Q_DECLARE_METATYPE(res::BitmapId)
+
+namespace {
+
+template<typename Predicate>
+int countPixels(const QImage &image, Predicate predicate)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (predicate(pixels.pixel(x, y))) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// A picture that failed to draw comes out as one flat colour, usually fully
+// transparent.
+bool isBlank(const QImage &image)
+{
+    const QRgb first = image.convertToFormat(QImage::Format_ARGB32).pixel(0, 0);
+    return countPixels(image, [first](QRgb p) { return p != first; }) == 0;
+}
+
+} // namespace
+
+class ArtworkTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The numbers are those the windows load their pictures by.
+    void everyNumberHasItsId()
+    {
+        std::vector<int> icons;
+        for (const res::IconId id : res::AllIconIds()) {
+            icons.push_back(static_cast<int>(id));
+        }
+        const std::vector<int> expectedIcons{128, 131, 132, 133, 134, 141, 142, 144, 145, 150,
+                                             151, 156, 158, 163, 170, 172, 188, 189, 190, 192};
+        QCOMPARE(icons, expectedIcons);
+
+        std::vector<int> bitmaps;
+        for (const res::BitmapId id : res::AllBitmapIds()) {
+            bitmaps.push_back(static_cast<int>(id));
+        }
+        QCOMPARE(bitmaps, (std::vector<int>{143, 159, 187, 193}));
+    }
+
+    void iconRenders_data()
+    {
+        QTest::addColumn<res::IconId>("id");
+        QTest::addColumn<int>("size");
+        for (const res::IconId id : res::AllIconIds()) {
+            // 16 px may use the small drawing; 20 and 32 the main one.
+            for (const int size : {16, 20, 32, 64}) {
+                const QByteArray name = QByteArray::number(static_cast<int>(id)) + " at " +
+                                        QByteArray::number(size) + " px";
+                QTest::newRow(name.constData()) << id << size;
+            }
+        }
+    }
+
+    void iconRenders()
+    {
+        QFETCH(res::IconId, id);
+        QFETCH(int, size);
+        const QIcon icon = res::ArtworkIcon(id);
+        QVERIFY2(!icon.isNull(), qPrintable(res::ArtworkIconPath(id)));
+
+        const QImage normal = icon.pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(normal.size(), QSize(size, size));
+        QVERIFY(!isBlank(normal));
+        // Icons sit on buttons of any colour: the corners stay see-through.
+        QCOMPARE(qAlpha(normal.pixel(0, 0)), 0);
+
+        // A disabled button shows its icon in greys only.
+        const QImage disabled = icon.pixmap(QSize(size, size), 1.0, QIcon::Disabled).toImage();
+        QCOMPARE(disabled.size(), QSize(size, size));
+        QVERIFY(!isBlank(disabled));
+        QCOMPARE(countPixels(disabled,
+                             [](QRgb p) { return qRed(p) != qGreen(p) || qGreen(p) != qBlue(p); }),
+                 0);
+    }
+
+    // On a high-density screen the icon is drawn at device pixels, not scaled up.
+    void iconIsSharpAtHigherRatios()
+    {
+        const QIcon icon = res::ArtworkIcon(res::IconId::Application);
+        const QPixmap twice = icon.pixmap(QSize(32, 32), 2.0);
+        QCOMPARE(twice.size(), QSize(64, 64));
+        QCOMPARE(twice.devicePixelRatio(), 2.0);
+        QImage device = twice.toImage();
+        device.setDevicePixelRatio(1.0);
+        QCOMPARE(device, icon.pixmap(QSize(64, 64), 1.0).toImage());
+    }
+
+    void bitmapHasItsExactSize_data()
+    {
+        QTest::addColumn<res::BitmapId>("id");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("ratio");
+        const struct
+        {
+            res::BitmapId id;
+            QSize size;
+        } bitmaps[] = {
+            {res::BitmapId::CardHeader, QSize(212, 86)},
+            {res::BitmapId::VersionPicture, QSize(108, 107)},
+            {res::BitmapId::ManualIndicator, QSize(56, 44)},
+            {res::BitmapId::AutomaticIndicator, QSize(56, 44)},
+        };
+        for (const auto &bitmap : bitmaps) {
+            for (const qreal ratio : {1.0, 1.5, 2.0}) {
+                const QByteArray name = QByteArray::number(static_cast<int>(bitmap.id)) + " at " +
+                                        QByteArray::number(ratio) + "x";
+                QTest::newRow(name.constData()) << bitmap.id << bitmap.size << ratio;
+            }
+        }
+    }
+
+    void bitmapHasItsExactSize()
+    {
+        QFETCH(res::BitmapId, id);
+        QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
+        QCOMPARE(res::ArtworkBitmapSize(id), size);
+
+        const QPixmap bitmap = res::ArtworkBitmap(id, ratio);
+        QVERIFY2(!bitmap.isNull(), qPrintable(res::ArtworkBitmapPath(id)));
+        // Whole device pixels: within one of them of the exact size.
+        QCOMPARE(bitmap.size(), size * ratio);
+        QCOMPARE(bitmap.devicePixelRatio(), ratio);
+        const QSizeF drawn = bitmap.deviceIndependentSize();
+        QVERIFY(qAbs(drawn.width() - size.width()) < 1.0 / ratio);
+        QVERIFY(qAbs(drawn.height() - size.height()) < 1.0 / ratio);
+        const QImage image = bitmap.toImage();
+        QVERIFY(!isBlank(image));
+        // A bitmap covers its whole rectangle, like the card under it.
+        QCOMPARE(countPixels(image, [](QRgb p) { return qAlpha(p) != 255; }), 0);
+    }
+
+    // 187 is lettered in blue, 193 in red: a swap would show the wrong mode.
+    void indicatorsHaveTheirColours_data()
+    {
+        QTest::addColumn<res::BitmapId>("id");
+        QTest::addColumn<bool>("blue");
+        QTest::newRow("manual") << res::BitmapId::ManualIndicator << true;
+        QTest::newRow("automatic") << res::BitmapId::AutomaticIndicator << false;
+    }
+
+    void indicatorsHaveTheirColours()
+    {
+        QFETCH(res::BitmapId, id);
+        QFETCH(bool, blue);
+        const QImage image = res::ArtworkBitmap(id).toImage();
+        const int bluePixels = countPixels(image, [](QRgb p) { return qBlue(p) > qRed(p) + 80; });
+        const int redPixels = countPixels(image, [](QRgb p) { return qRed(p) > qBlue(p) + 80; });
+        // The lettering covers a good part of the picture, in one colour.
+        const int lettering = blue ? bluePixels : redPixels;
+        const int other = blue ? redPixels : bluePixels;
+        QVERIFY2(lettering > image.width() * image.height() / 10,
+                 qPrintable(QString::number(lettering)));
+        QCOMPARE(other, 0);
+    }
+
+    // A number with no drawing behind it loads nothing, and nothing breaks:
+    // the window then shows a button without a picture.
+    void unknownNumberLoadsNothing()
+    {
+        QVERIFY(res::ArtworkIcon(static_cast<res::IconId>(129)).isNull());
+        QVERIFY(res::ArtworkBitmap(static_cast<res::BitmapId>(144)).isNull());
+        QCOMPARE(res::ArtworkBitmapSize(static_cast<res::BitmapId>(144)), QSize());
+    }
+};
+
+QTEST_MAIN(ArtworkTest)
+#include "ArtworkTest.moc"
