@@ -47,6 +47,9 @@ inline constexpr int MenuHomePage = 32772;
 inline constexpr int MenuStartEditor = 32773;
 inline constexpr int MenuHelpDataNotes = 32774;
 
+// The card's text when a deck holds no item at all.
+inline constexpr int DeckHasNoItem = 33000;
+
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;
 

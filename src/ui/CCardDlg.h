@@ -1,0 +1,110 @@
+#pragma once
+
+#include "app/Settings.h"
+#include "deck/CheckFileWriter.h"
+#include "deck/DeckReader.h"
+#include "deck/ItemText.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QHash>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class QAbstractButton;
+class QLabel;
+class QProgressBar;
+class Platform;
+class SettingsStore;
+
+// The main card window: one item of the deck at a time on a white card, its
+// number and the deck's path above it, icon buttons below and beside it, and
+// a progress bar along the bottom edge.
+class CCardDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static inline const QColor CardColour{255, 255, 255};
+    static inline const QColor TextColour{0, 0, 0};
+    static inline const QColor PathColour{0, 0, 255};
+
+    // Loads the settings from store; opening the deck waits for the window.
+    // The window reads decks with reader (a plain DeckReader when none).
+    CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
+             QWidget *parent = nullptr, std::unique_ptr<deck::DeckReader> reader = {});
+    ~CCardDlg() override;
+
+    // The control with the given id (1000 for "&>", IDOK = 1, IDCANCEL = 2).
+    QWidget *Control(int id) const;
+
+    const deck::DeckReader &Reader() const { return *m_reader; }
+    const deck::ItemText &Item() const { return m_itemText; }
+    bool DeckMissing() const { return m_deckMissing; }
+    bool DeckEmpty() const { return m_deckEmpty; }
+    int AutoMode() const { return m_autoMode; }
+
+    // Navigation and the display refresh.
+    void OpenDeck();
+    void OnFirst();
+    void OnNext();
+    void OnPrevious();
+    void OnShowOriginal();
+    void AdvanceItem();
+    void OnAddToCheckFile();
+    // The exit sequence: remembers the deck and the position, then ends.
+    void OnCancel();
+
+Q_SIGNALS:
+    // A command of the context menu; the application carries it out.
+    void ContextCommand(int commandId);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void reject() override;
+
+private:
+    void OnInitDialog();
+    void SetButtonIcons();
+    void SetToolTips();
+    void ConnectHandlers();
+    // True when the result holds an item; ends the program on a broken deck.
+    bool Accept(const deck::ReadResult &result);
+    void ShowItem(const deck::ReadResult &result);
+    void ShowMissingDeck();
+    void ShowEmptyDeck();
+    void DisableForEmptyDeck();
+    void MaskShownItem();
+    void EndOnReadFailure();
+    void Enable(int id, bool enabled);
+    QAbstractButton *Button(int id) const;
+    QAbstractButton *ButtonForMnemonic(const QKeyEvent &event) const;
+
+    Settings &m_settings;
+    SettingsStore &m_store;
+    Platform &m_platform;
+
+    QHash<int, QWidget *> m_controls;
+    QHash<QAbstractButton *, QChar> m_mnemonics;
+    QLabel *m_textLabel = nullptr;
+    QLabel *m_pathLabel = nullptr;
+    QLabel *m_numberLabel = nullptr;
+    QProgressBar *m_progress = nullptr;
+
+    std::unique_ptr<deck::DeckReader> m_reader;
+    deck::ItemText m_itemText;
+    deck::CheckFileWriter m_checkFileWriter;
+    QString m_pathText;
+    QString m_numberText;
+    bool m_deckMissing = false;
+    bool m_deckEmpty = false;
+    int m_autoMode = 0;
+    QRect m_indicatorRect;
+    bool m_initialised = false;
+    bool m_ended = false; // a broken deck ended the program
+};

@@ -1,0 +1,533 @@
+#include "app/Settings.h"
+#include "app/SettingsStore.h"
+#include "deck/DeckReader.h"
+#include "platform/FakePlatform.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+#include "templates/CardDialogTemplate.h"
+#include "ui/CCardDlg.h"
+#include "ui/ItemNumberPainter.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+namespace Id = res::CardControl;
+
+namespace {
+
+// Shift-JIS bytes of the texts the decks below are made of.
+const QByteArray Tokyo = "\x93\x8c\x8b\x9e";           // 東京
+const QByteArray Osaka = "\x91\xe5\x8d\xe3";           // 大阪
+const QByteArray Kyoto = "\x8b\x9e\x93\x73";           // 京都
+const QByteArray Open = "\x81\x75";                    // 「
+const QByteArray Close = "\x81\x76";                   // 」
+const QByteArray Square = "\x81\xa0";                  // □
+const QByteArray Capital = "\x8e\xf1\x93\x73\x82\xcd"; // 首都は
+const QByteArray Comment = ";\x83\x81\x83\x82\r\n";    // ;メモ
+
+QString Sjis(const QByteArray &bytes)
+{
+    QStringDecoder decoder("windows-31j", QStringDecoder::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+// Three items between comment and blank lines, CR LF line ends.
+QByteArray ThreeItems()
+{
+    return Comment + Capital + Open + Tokyo + Close + "\r\n" + "\r\n" + Open + Osaka + Close +
+           "\r\n" + Comment + Kyoto + "\r\n";
+}
+
+// A reader whose return to the start of the deck fails once armed.
+class BrokenRewindReader : public deck::DeckReader
+{
+public:
+    bool armed = false;
+
+protected:
+    bool SeekTo(std::int64_t offset) override
+    {
+        if (armed && offset == 0)
+            return false;
+        return deck::DeckReader::SeekTo(offset);
+    }
+};
+
+std::set<int> AllButtons()
+{
+    return {Id::Next,           Id::Previous,          Id::First,      Id::ShowOriginal,
+            Id::AddToCheckFile, Id::ChangeDeck,        Id::EditDeck,   Id::Redisplay,
+            Id::Options,        Id::HelpContents,      Id::EditFile,   Id::DeleteFile,
+            Id::AutoManual,     Id::AutoShowsOriginal, Id::GoToNumber, Id::Quit};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::set<int>)
+
+class CardDlgTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<CCardDlg> m_card;
+    BrokenRewindReader *m_reader = nullptr;
+
+    QString Path(const QString &name) const { return m_dir->filePath(name); }
+
+    void WriteFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(Path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    // Stores the options a previous run left behind.
+    void Store(const QString &entry, const QVariant &value)
+    {
+        QSettings stored(Path(QStringLiteral("config/Sazanka/ZA zuv Ozorede.conf")),
+                         QSettings::IniFormat);
+        stored.setValue(QStringLiteral("Option/") + entry, value);
+    }
+
+    QVariant Stored(const QString &entry) const
+    {
+        QSettings stored(Path(QStringLiteral("config/Sazanka/ZA zuv Ozorede.conf")),
+                         QSettings::IniFormat);
+        return stored.value(QStringLiteral("Option/") + entry);
+    }
+
+    // Writes a deck under name, stores it as the deck to show, and opens the
+    // card window on it.
+    void OpenCard(const QString &name, const QByteArray &deck)
+    {
+        WriteFile(name, deck);
+        Store(QStringLiteral("FileName"), Path(name));
+        ShowCard();
+    }
+
+    void ShowCard()
+    {
+        m_settings = std::make_unique<Settings>();
+        m_store = std::make_unique<SettingsStore>();
+        auto reader = std::make_unique<BrokenRewindReader>();
+        m_reader = reader.get();
+        m_card = std::make_unique<CCardDlg>(*m_settings, *m_store, *m_platform, nullptr,
+                                            std::move(reader));
+        m_card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
+    }
+
+    QAbstractButton *Button(int id) const
+    {
+        return qobject_cast<QAbstractButton *>(m_card->Control(id));
+    }
+    QString Text(int id) const { return qobject_cast<QLabel *>(m_card->Control(id))->text(); }
+    QString Number() const { return Text(Id::ItemNumber); }
+
+    std::set<int> DisabledButtons() const
+    {
+        std::set<int> disabled;
+        for (const int id : AllButtons())
+            if (!Button(id)->isEnabled())
+                disabled.insert(id);
+        return disabled;
+    }
+
+    void Click(int id)
+    {
+        QVERIFY2(Button(id)->isEnabled(), qPrintable(QString::number(id)));
+        QTest::mouseClick(Button(id), Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("config")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           Path(QStringLiteral("config")));
+        m_platform = std::make_unique<FakePlatform>();
+        m_platform->setProgramFilePath(Path(QStringLiteral("ankifuda")));
+    }
+
+    void cleanup()
+    {
+        m_card.reset();
+        m_store.reset();
+        QVERIFY(m_platform->unscriptedCalls().isEmpty());
+    }
+
+    void startStates_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("deckExists");
+        QTest::addColumn<int>("dispMode");
+        QTest::addColumn<std::set<int>>("disabled");
+        QTest::addColumn<QString>("text");
+
+        const QString masked = Sjis(Capital + Square + Square + "\n");
+        const QString asItIs = Sjis(Capital + Open + Tokyo + Close + "\n");
+        QTest::newRow("deck opened")
+            << "deck.txt" << true << 0 << std::set<int>{Id::Previous, Id::Redisplay} << masked;
+        QTest::newRow("deck missing")
+            << "missing.txt" << false << 0
+            << std::set<int>{Id::Next,           Id::Previous, Id::First,     Id::ShowOriginal,
+                             Id::AddToCheckFile, Id::EditDeck, Id::Redisplay, Id::AutoManual}
+            << res::LoadString(res::StringId::FileNotFound);
+        QTest::newRow("check file")
+            << "ck980512.txt" << true << 0
+            << std::set<int>{Id::Previous, Id::Redisplay, Id::AddToCheckFile} << masked;
+        QTest::newRow("shown as it is")
+            << "deck.txt" << true << 1
+            << std::set<int>{Id::Previous, Id::Redisplay, Id::ShowOriginal} << asItIs;
+    }
+
+    void startStates()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, deckExists);
+        QFETCH(int, dispMode);
+        QFETCH(std::set<int>, disabled);
+        QFETCH(QString, text);
+
+        Store(QStringLiteral("DispMode"), dispMode);
+        if (deckExists)
+            WriteFile(fileName, ThreeItems());
+        Store(QStringLiteral("FileName"), Path(fileName));
+        ShowCard();
+
+        QCOMPARE(DisabledButtons(), disabled);
+        QCOMPARE(Text(Id::ItemText), text);
+        QCOMPARE(Text(Id::DeckPath),
+                 deckExists ? QDir::toNativeSeparators(Path(fileName)) : QString());
+        QCOMPARE(Number(), deckExists ? QStringLiteral(" No.  1 ") : QString());
+        QCOMPARE(m_card->DeckMissing(), !deckExists);
+        QCOMPARE(m_card->windowTitle(), QStringLiteral("アンキフダ"));
+        QCOMPARE(Button(Id::AutoManual)->isChecked(), false);
+        QCOMPARE(Button(Id::AutoShowsOriginal)->isChecked(), false);
+        if (Button(Id::Next)->isEnabled())
+            QCOMPARE(QApplication::focusWidget(), Button(Id::Next));
+    }
+
+    void everyButtonShowsAnIconAndATipButNoCaption()
+    {
+        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
+        for (const int id : AllButtons()) {
+            QVERIFY2(!Button(id)->icon().isNull(), qPrintable(QString::number(id)));
+            QVERIFY(Button(id)->text().isEmpty());
+            QVERIFY(!Button(id)->toolTip().isEmpty());
+        }
+        QCOMPARE(Button(Id::AutoManual)->toolTip(), QStringLiteral("自動手動の切替"));
+        QVERIFY(m_card->Control(Id::ItemText)->toolTip().isEmpty());
+    }
+
+    void resumesAtTheStoredPositionAndNumbersItFirst()
+    {
+        const QByteArray deck = ThreeItems();
+        const int osakaLine = deck.indexOf(QByteArray(Open + Osaka));
+        Store(QStringLiteral("StartUp"), 1);
+        Store(QStringLiteral("FilePos"), osakaLine);
+        OpenCard(QStringLiteral("deck.txt"), deck);
+
+        QCOMPARE(Number(), QStringLiteral(" No.  1 "));
+        QCOMPARE(Text(Id::ItemText), Sjis(Square + Square + "\n"));
+        QCOMPARE(m_card->Reader().CurrentItemOffset(), osakaLine);
+    }
+
+    void nextWrapsAfterTheLastItem()
+    {
+        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
+
+        struct Step
+        {
+            const char *number;
+            bool previousEnabled;
+        };
+        const Step steps[] = {{" No.  2 ", true}, {" No.  3 ", true}, {" No.  1 ", false}};
+        for (const Step &step : steps) {
+            Click(Id::Next);
+            QCOMPARE(Number(), QString::fromLatin1(step.number));
+            QCOMPARE(Button(Id::Previous)->isEnabled(), step.previousEnabled);
+        }
+        QVERIFY(m_card->Reader().AllItemsSeen());
+        QCOMPARE(m_card->Reader().Count(), 3);
+    }
+
+    void previousAndFirstStepBack()
+    {
+        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
+        Click(Id::Next);
+        Click(Id::Next);
+        Click(Id::Previous);
+        QCOMPARE(Number(), QStringLiteral(" No.  2 "));
+        QCOMPARE(Text(Id::ItemText), Sjis(Square + Square + "\n"));
+        QVERIFY(Button(Id::Previous)->isEnabled());
+
+        Click(Id::Previous);
+        QCOMPARE(Number(), QStringLiteral(" No.  1 "));
+        QVERIFY(!Button(Id::Previous)->isEnabled());
+
+        Click(Id::Next);
+        Click(Id::First);
+        QCOMPARE(Number(), QStringLiteral(" No.  1 "));
+        QCOMPARE(Text(Id::ItemText), Sjis(Capital + Square + Square + "\n"));
+        QVERIFY(!Button(Id::Previous)->isEnabled());
+    }
+
+    void showOriginalRevealsTheShownItemOnly()
+    {
+        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
+        Click(Id::ShowOriginal);
+        QCOMPARE(Text(Id::ItemText), Sjis(Capital + Tokyo + "\n"));
+        QCOMPARE(Number(), QStringLiteral(" No.  1 "));
+
+        Click(Id::Next);
+        QCOMPARE(Text(Id::ItemText), Sjis(Square + Square + "\n"));
+    }
+
+    void automaticStepsLeaveThePreviousButtonAlone()
+    {
+        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
+        m_card->AdvanceItem();
+        QCOMPARE(Number(), QStringLiteral(" No.  2 "));
+        QVERIFY(!Button(Id::Previous)->isEnabled());
+    }
+
+    void numberFormat_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("item 7") << 6 << QStringLiteral(" No.  7 ");
+        QTest::newRow("item 120") << 119 << QStringLiteral(" No.120 ");
+        QTest::newRow("item 1001") << 1000 << QStringLiteral(" No.1001 ");
+    }
+
+    void numberFormat()
+    {
+        QFETCH(int, steps);
+        QFETCH(QString, number);
+        QByteArray deck;
+        for (int i = 1; i <= 1001; ++i)
+            deck += "item " + QByteArray::number(i) + "\r\n";
+        OpenCard(QStringLiteral("deck.txt"), deck);
+        for (int i = 0; i < steps; ++i)
+            m_card->OnNext();
+        QCOMPARE(Number(), number);
+    }
+
+    void withTextShownAsItIsEveryStepRewritesAllThree()
+    {
+        Store(QStringLiteral("DispMode"), 1);
+        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
+        Click(Id::Next);
+        QCOMPARE(Text(Id::ItemText), Sjis(Open + Osaka + Close + "\n"));
+        QCOMPARE(Number(), QStringLiteral(" No.  2 "));
+        QCOMPARE(Text(Id::DeckPath), QDir::toNativeSeparators(Path(QStringLiteral("deck.txt"))));
+    }
+
+    void progressFollowsTheFilePosition()
+    {
+        const QByteArray deck = ThreeItems();
+        OpenCard(QStringLiteral("deck.txt"), deck);
+        auto *progress = qobject_cast<QProgressBar *>(m_card->Control(Id::Progress));
+        QCOMPARE(progress->minimum(), 0);
+        QCOMPARE(progress->maximum(), deck.size());
+        QCOMPARE(progress->value(), deck.indexOf("\r\n", Comment.size()) + 2); // past item 1
+        Click(Id::Next);
+        Click(Id::Next);
+        QCOMPARE(progress->value(), deck.size());
+    }
+
+    void coloursOfTheCard()
+    {
+        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
+        const QImage image = m_card->grab().toImage();
+        const auto pixelsOf = [&image](QWidget *control) {
+            QList<QColor> colours;
+            const QRect area = control->geometry() & image.rect();
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    colours.append(image.pixelColor(x, y));
+            return colours;
+        };
+        const QList<QColor> number = pixelsOf(m_card->Control(Id::ItemNumber));
+        QVERIFY(number.contains(ItemNumberPainter::Band));
+        QVERIFY(number.contains(ItemNumberPainter::Text));
+        QVERIFY(number.contains(ItemNumberPainter::Field));
+        const QList<QColor> path = pixelsOf(m_card->Control(Id::DeckPath));
+        QVERIFY(path.contains(CCardDlg::PathColour));
+        QVERIFY(path.contains(CCardDlg::CardColour));
+        const QList<QColor> text = pixelsOf(m_card->Control(Id::ItemText));
+        QVERIFY(text.contains(CCardDlg::TextColour));
+        QVERIFY(text.contains(CCardDlg::CardColour));
+    }
+
+    void aBrokenDeckEndsTheProgramAndForgetsIt()
+    {
+        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
+        Click(Id::Next);
+        m_reader->armed = true;
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        Click(Id::Next);
+        Click(Id::Next); // the end of the deck: the return to its start fails
+
+        const auto boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front().text, res::LoadString(res::StringId::DeckBroken));
+        QCOMPARE(m_platform->quitCode(), std::optional<int>(0));
+        QCOMPARE(Stored(QStringLiteral("FileName")).toString(), QStringLiteral("define.txt"));
+        QCOMPARE(Stored(QStringLiteral("FilePos")).toInt(), 0);
+        QCOMPARE(Number(), QStringLiteral(" No.  3 "));                   // not refreshed any more
+        QVERIFY(m_platform->callsOf(FakePlatform::Kind::Help).isEmpty()); // no exit sequence
+    }
+
+    void quittingStoresThePositionAndTheDeck_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("quit button") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("close box") << 2;
+    }
+
+    void quittingStoresThePositionAndTheDeck()
+    {
+        QFETCH(int, how);
+        const QByteArray deck = ThreeItems();
+        OpenCard(QStringLiteral("deck.txt"), deck);
+        Click(Id::Next);
+        Click(Id::Next);
+        QSignalSpy rejected(m_card.get(), &QDialog::rejected);
+
+        if (how == 0)
+            Click(Id::Quit);
+        else if (how == 1)
+            QTest::keyClick(m_card.get(), Qt::Key_Escape);
+        else
+            m_card->close();
+
+        QCOMPARE(rejected.size(), 1);
+        QVERIFY(!m_card->isVisible());
+        // Item 3 is read from the start of the comment line in front of it.
+        QCOMPARE(Stored(QStringLiteral("FilePos")).toInt(), deck.lastIndexOf(Comment));
+        QCOMPARE(Stored(QStringLiteral("FileName")).toString(), Path(QStringLiteral("deck.txt")));
+        const auto help = m_platform->callsOf(FakePlatform::Kind::Help);
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help.front().helpCommand, HelpCommand::Quit);
+        QCOMPARE(help.front().text, HelpFilePath(Path(QStringLiteral("ankifuda"))));
+    }
+
+    void quittingWithoutADeckStoresOnlyItsPath()
+    {
+        Store(QStringLiteral("FileName"), Path(QStringLiteral("missing.txt")));
+        ShowCard();
+        QTest::keyClick(m_card.get(), Qt::Key_Escape);
+        QCOMPARE(Stored(QStringLiteral("FileName")).toString(),
+                 Path(QStringLiteral("missing.txt")));
+        QVERIFY(!Stored(QStringLiteral("FilePos")).isValid());
+    }
+
+    void mnemonicsClickTheirButtons_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("number");
+
+        QTest::newRow("> typed with Shift")
+            << int(Qt::Key_Greater) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+            << QStringLiteral(">") << QStringLiteral(" No.  3 ");
+        QTest::newRow("Alt+>") << int(Qt::Key_Greater)
+                               << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier)
+                               << QStringLiteral(">") << QStringLiteral(" No.  3 ");
+        QTest::newRow("< alone") << int(Qt::Key_Less) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                 << QStringLiteral("<") << QStringLiteral(" No.  1 ");
+        QTest::newRow("m alone") << int(Qt::Key_M) << Qt::KeyboardModifiers() << QStringLiteral("m")
+                                 << QStringLiteral(" No.  1 ");
+        QTest::newRow("Alt+M") << int(Qt::Key_M) << Qt::KeyboardModifiers(Qt::AltModifier)
+                               << QString() << QStringLiteral(" No.  1 ");
+        QTest::newRow("Ctrl+M is no mnemonic")
+            << int(Qt::Key_M) << Qt::KeyboardModifiers(Qt::ControlModifier) << QString()
+            << QStringLiteral(" No.  2 ");
+    }
+
+    void mnemonicsClickTheirButtons()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, number);
+
+        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
+        Click(Id::Next);
+        Button(Id::Next)->setFocus();
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QTRY_COMPARE(Number(), number);
+    }
+
+    void enterClicksTheFocusedPushButtonElseNext()
+    {
+        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Number(), QStringLiteral(" No.  2 "));
+
+        Button(Id::First)->setFocus();
+        QTest::keyClick(Button(Id::First), Qt::Key_Return);
+        QCOMPARE(Number(), QStringLiteral(" No.  1 "));
+    }
+
+    void aDeckWithoutItemsSaysSoAndOffersOnlyWhatMakesSense_data()
+    {
+        QTest::addColumn<QByteArray>("deck");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("comments and blank lines") << QByteArray(";a\r\n\r\n \tb\r\n\tc\n");
+    }
+
+    void aDeckWithoutItemsSaysSoAndOffersOnlyWhatMakesSense()
+    {
+        QFETCH(QByteArray, deck);
+        OpenCard(QStringLiteral("deck.txt"), deck);
+        QCOMPARE(Text(Id::ItemText), res::LoadString(res::StringId::DeckHasNoItem));
+        QVERIFY(m_card->DeckEmpty());
+        QCOMPARE(DisabledButtons(), (std::set<int>{Id::Next, Id::Previous, Id::First,
+                                                   Id::ShowOriginal, Id::AddToCheckFile,
+                                                   Id::Redisplay, Id::AutoManual, Id::GoToNumber}));
+        QVERIFY(Button(Id::ChangeDeck)->isEnabled());
+        QVERIFY(Button(Id::EditDeck)->isEnabled());
+    }
+
+    void addToCheckFileWritesBesideTheProgram()
+    {
+        m_platform->setNow(QDateTime(QDate(1998, 5, 12), QTime(14, 5, 9)));
+        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
+        Click(Id::AddToCheckFile);
+
+        QFile check(Path(QStringLiteral("CK980512.TXT")));
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        const QByteArray content = check.readAll();
+        QVERIFY(content.startsWith("----- 1998"));
+        QVERIFY(content.contains("(Tue) 14"));
+        QVERIFY(content.endsWith(QByteArray(Capital + Open + Tokyo + Close + "\r\n\r\n")));
+        QCOMPARE(Number(), QStringLiteral(" No.  1 "));
+    }
+};
+
+QTEST_MAIN(CardDlgTest)
+#include "CardDlgTest.moc"
