@@ -96,7 +96,7 @@ private:
     struct Line;
     bool ReadLine(Line &line);
     bool SkipItem();
-    void SetEntry(int index, Offset offset);
+    void RecordEntry(Offset offset);
     void MoveToEntry(int index);
 
     DeckFile file_;

@@ -1,0 +1,133 @@
+#include "deck/DeckFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+namespace deck {
+
+namespace {
+
+constexpr char EndMark = 0x1A;
+
+// Offsets the reader hands out are 32-bit; nothing past this is ever read.
+constexpr std::int64_t ReadLimit = std::numeric_limits<std::int32_t>::max();
+
+} // namespace
+
+DeckFile::DeckFile()
+    : buffer_(std::make_unique<char[]>(BufferSize))
+{}
+
+DeckFile::~DeckFile() = default;
+
+bool DeckFile::Open(const std::filesystem::path &path)
+{
+    Close();
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return false;
+    }
+    // Unbuffered: every read goes straight into buffer_.
+    file_.pubsetbuf(nullptr, 0);
+    if (file_.open(path, std::ios_base::in | std::ios_base::binary) == nullptr) {
+        return false;
+    }
+    const auto end = file_.pubseekoff(0, std::ios_base::end, std::ios_base::in);
+    const auto start = file_.pubseekpos(0, std::ios_base::in);
+    if (end == std::streampos(std::streamoff(-1)) || start != std::streampos(0)) {
+        file_.close();
+        return false;
+    }
+    open_ = true;
+    size_ = static_cast<std::int64_t>(std::streamoff(end));
+    return true;
+}
+
+void DeckFile::Close()
+{
+    if (file_.is_open()) {
+        file_.close();
+    }
+    open_ = false;
+    size_ = 0;
+    bufferStart_ = 0;
+    length_ = 0;
+    pos_ = 0;
+    fileEnded_ = false;
+    markKnown_ = false;
+}
+
+bool DeckFile::Seek(std::int64_t offset)
+{
+    if (!open_ || offset < 0) {
+        return false;
+    }
+    if (offset >= bufferStart_ && offset - bufferStart_ <= static_cast<std::int64_t>(length_)) {
+        pos_ = static_cast<std::size_t>(offset - bufferStart_);
+        return true;
+    }
+    if (file_.pubseekpos(std::streamoff(offset), std::ios_base::in) !=
+        std::streampos(std::streamoff(offset))) {
+        // The file may stand anywhere now; bring it back behind the buffer.
+        file_.pubseekpos(std::streamoff(bufferStart_ + static_cast<std::int64_t>(length_)),
+                         std::ios_base::in);
+        return false;
+    }
+    bufferStart_ = offset;
+    length_ = 0;
+    pos_ = 0;
+    fileEnded_ = false;
+    markKnown_ = false;
+    return true;
+}
+
+std::string_view DeckFile::Peek(std::size_t want)
+{
+    want = std::min(want, BufferSize);
+    std::size_t end = TextEndFrom(pos_);
+    if (end == length_ && length_ - pos_ < want && !fileEnded_) {
+        Fill();
+        end = TextEndFrom(pos_);
+    }
+    return {buffer_.get() + pos_, std::min(want, end - pos_)};
+}
+
+void DeckFile::Fill()
+{
+    // Keep the unread bytes, move them to the front and read behind them.
+    std::memmove(buffer_.get(), buffer_.get() + pos_, length_ - pos_);
+    bufferStart_ += static_cast<std::int64_t>(pos_);
+    length_ -= pos_;
+    pos_ = 0;
+    markKnown_ = false;
+
+    const std::int64_t fileAt = bufferStart_ + static_cast<std::int64_t>(length_);
+    const auto room = static_cast<std::int64_t>(BufferSize - length_);
+    const std::int64_t want = std::min(room, std::max<std::int64_t>(ReadLimit - fileAt, 0));
+    const std::streamsize got = want > 0 ? file_.sgetn(buffer_.get() + length_, want) : 0;
+    if (got > 0) {
+        length_ += static_cast<std::size_t>(got);
+    }
+    // A short read is the end of the file, or a read error, which counts as
+    // the end too.
+    if (got < want || want < room) {
+        fileEnded_ = true;
+    }
+}
+
+std::size_t DeckFile::TextEndFrom(std::size_t index)
+{
+    if (!markKnown_ || index < markFrom_ || index > mark_) {
+        const void *found = std::memchr(buffer_.get() + index, EndMark, length_ - index);
+        markFrom_ = index;
+        mark_ = found != nullptr
+                    ? static_cast<std::size_t>(static_cast<const char *>(found) - buffer_.get())
+                    : length_;
+        markKnown_ = true;
+    }
+    return mark_;
+}
+
+} // namespace deck

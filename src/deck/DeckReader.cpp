@@ -1,0 +1,260 @@
+#include "deck/DeckReader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace deck {
+
+namespace {
+
+// A line whose first byte is one of these is a comment or a blank line.
+bool IsSkipped(char first)
+{
+    return first == '\t' || first == '\n' || first == ' ' || first == ';';
+}
+
+ReadResult Refused()
+{
+    ReadResult result;
+    result.Outcome = ReadOutcome::Refused;
+    return result;
+}
+
+} // namespace
+
+// One line as read: its bytes before the LF (a CR in front of the LF is not
+// among them) and whether it ended with an LF.
+struct DeckReader::Line
+{
+    std::string_view body;
+    bool hasLf = false;
+    bool lfFollowsBody = false; // the LF sits right behind body in the buffer
+
+    char First() const { return body.empty() ? '\n' : body.front(); }
+
+    void CopyTextTo(std::string &text) const
+    {
+        // A zero byte ends the text; the rest of the line is dropped.
+        const void *zero = std::memchr(body.data(), '\0', body.size());
+        if (zero != nullptr) {
+            text.assign(body.data(), static_cast<const char *>(zero));
+        } else if (lfFollowsBody) {
+            text.assign(body.data(), body.size() + 1);
+        } else {
+            text.assign(body);
+            if (hasLf) {
+                text.push_back('\n');
+            }
+        }
+    }
+};
+
+ReadResult DeckReader::Open(const std::filesystem::path &path, bool resume, Offset resumeOffset)
+{
+    Close();
+    if (!file_.Open(path)) {
+        return {};
+    }
+    if (file_.Size() > std::numeric_limits<Offset>::max()) {
+        // Its offsets could not be numbered.
+        file_.Close();
+        return {};
+    }
+    index_ = 0;
+    startedAtFirstItem_ = !resume;
+    if (!resume) {
+        RecordEntry(0);
+    } else {
+        RecordEntry(resumeOffset);
+        if (resumeOffset > 0) {
+            // Read up to the offset rather than seek there, so that a 0x1A in
+            // front of it still ends the deck.
+            while (file_.Position() < resumeOffset) {
+                const auto left = static_cast<std::size_t>(resumeOffset - file_.Position());
+                const std::string_view bytes = file_.Peek(std::min(left, DeckFile::BufferSize));
+                if (bytes.empty()) {
+                    break;
+                }
+                file_.Skip(bytes.size());
+            }
+        } else if (resumeOffset < 0) {
+            SeekTo(resumeOffset);
+        }
+    }
+    return ReadNextItem();
+}
+
+ReadResult DeckReader::ReadNextItem()
+{
+    ReadResult result;
+    if (!IsOpen()) {
+        return result;
+    }
+    int wraps = 0;
+    Line line;
+    for (;;) {
+        if (!ReadLine(line)) {
+            if (!SeekTo(0)) {
+                result.Outcome = ReadOutcome::RewindFailed;
+                return result;
+            }
+            allItemsSeen_ = true;
+            count_ = index_;
+            index_ = 0;
+            RecordEntry(0);
+            result.Wrapped = true;
+            if (++wraps == 2) {
+                // A whole pass from the start found nothing to show.
+                result.Outcome = ReadOutcome::EmptyDeck;
+                return result;
+            }
+            continue;
+        }
+        if (!IsSkipped(line.First())) {
+            result.Outcome = ReadOutcome::Item;
+            line.CopyTextTo(result.Text);
+            return result;
+        }
+    }
+}
+
+ReadResult DeckReader::First()
+{
+    if (!IsOpen()) {
+        return {};
+    }
+    index_ = 0;
+    RecordEntry(0);
+    SeekTo(0);
+    return ReadNextItem();
+}
+
+ReadResult DeckReader::Next()
+{
+    if (!IsOpen()) {
+        return {};
+    }
+    ++index_;
+    RecordEntry(Tell());
+    return ReadNextItem();
+}
+
+ReadResult DeckReader::Previous()
+{
+    if (!IsOpen()) {
+        return {};
+    }
+    if (index_ <= 0) {
+        return Refused();
+    }
+    --index_;
+    MoveToEntry(index_);
+    return ReadNextItem();
+}
+
+ReadResult DeckReader::JumpTo(int number)
+{
+    if (!IsOpen()) {
+        return {};
+    }
+    if (!CanJumpTo(number)) {
+        return Refused();
+    }
+    index_ = number - 1;
+    MoveToEntry(index_);
+    return ReadNextItem();
+}
+
+bool DeckReader::CanJumpTo(int number) const
+{
+    return IsOpen() && startedAtFirstItem_ && allItemsSeen_ && number >= 1 && number <= count_;
+}
+
+DeckReader::Offset DeckReader::Tell() const
+{
+    return IsOpen() ? static_cast<Offset>(file_.Position()) : 0;
+}
+
+void DeckReader::Close()
+{
+    file_.Close();
+    allItemsSeen_ = false;
+    index_ = 0;
+    currentEntry_ = 0;
+}
+
+bool DeckReader::SeekTo(std::int64_t offset)
+{
+    return file_.Seek(offset);
+}
+
+bool DeckReader::ReadLine(Line &line)
+{
+    // 999 bytes of a line, and room for a CR that is dropped in front of its LF.
+    const std::string_view bytes = file_.Peek(MaxLineLength + 1);
+    if (bytes.empty()) {
+        return false;
+    }
+    const void *lf = std::memchr(bytes.data(), '\n', bytes.size());
+    if (lf != nullptr) {
+        const auto at = static_cast<std::size_t>(static_cast<const char *>(lf) - bytes.data());
+        const bool cr = at > 0 && bytes[at - 1] == '\r';
+        const std::size_t length = cr ? at - 1 : at;
+        if (length + 1 <= MaxLineLength) {
+            line.body = bytes.substr(0, length);
+            line.hasLf = true;
+            line.lfFollowsBody = !cr;
+            file_.Skip(at + 1);
+            return true;
+        }
+    }
+    // No LF within reach: the line is cut after its 999th byte (or is the
+    // deck's last line, shorter and without LF), and its rest is the next line.
+    const std::size_t length = std::min(bytes.size(), MaxLineLength);
+    line.body = bytes.substr(0, length);
+    line.hasLf = false;
+    line.lfFollowsBody = false;
+    file_.Skip(length);
+    return true;
+}
+
+bool DeckReader::SkipItem()
+{
+    Line line;
+    while (ReadLine(line)) {
+        if (!IsSkipped(line.First())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DeckReader::RecordEntry(Offset offset)
+{
+    currentEntry_ = offset;
+    if (index_ % EntriesPerMark == 0) {
+        const auto mark = static_cast<std::size_t>(index_ / EntriesPerMark);
+        if (mark >= marks_.size()) {
+            marks_.resize(mark + 1);
+        }
+        marks_[mark] = offset;
+    }
+}
+
+void DeckReader::MoveToEntry(int index)
+{
+    const auto mark = static_cast<std::size_t>(index / EntriesPerMark);
+    if (mark < marks_.size() && SeekTo(marks_[mark])) {
+        // Entry i + 1 is where the item read from entry i ends.
+        for (int i = index - index % EntriesPerMark; i < index; ++i) {
+            if (!SkipItem()) {
+                break;
+            }
+        }
+    }
+    // Where the seek failed, reading goes on from where the file stands.
+    currentEntry_ = Tell();
+}
+
+} // namespace deck
