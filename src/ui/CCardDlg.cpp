@@ -215,8 +215,12 @@ void CCardDlg::OnInitDialog()
 
 void CCardDlg::SetButtonIcons()
 {
-    for (const StartIcon &start : StartIcons)
-        Button(start.control)->setIcon(res::ArtworkIcon(start.icon));
+    // Icon buttons show the 32-pixel picture, as icon buttons do on Windows.
+    for (const StartIcon &start : StartIcons) {
+        QAbstractButton *button = Button(start.control);
+        button->setIcon(res::ArtworkIcon(start.icon));
+        button->setIconSize(QSize(32, 32));
+    }
 }
 
 void CCardDlg::SetToolTips()
