@@ -1,0 +1,16 @@
+#pragma once
+
+#include "templates/DialogBuilder.h"
+
+#include <QDialog>
+
+// A dialog built from a template, for one test function.
+struct BuiltDialogFixture
+{
+    explicit BuiltDialogFixture(const res::DialogTemplate &tmpl)
+        : built(res::DialogBuilder::build(tmpl, &dialog))
+    {}
+
+    QDialog dialog;
+    res::BuiltDialog built;
+};
