@@ -2,6 +2,7 @@
 
 #include "deck/ScrambleGenerator.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <system_error>
@@ -56,13 +57,16 @@ ScrambleResult ScrambleFile(const std::filesystem::path &input, const std::files
     }
 
     // key[r mod L] for every value r the generator can yield, worked out once.
+    // The key repeated: entry r is key[r mod L].
     std::vector<char> keyByDraw(DrawCount);
-    for (std::size_t r = 0; r < DrawCount; ++r) {
-        keyByDraw[r] = key[r % key.size()];
+    for (std::size_t r = 0; r < DrawCount; r += key.size()) {
+        const std::size_t count = std::min(key.size(), DrawCount - r);
+        std::copy_n(key.begin(), count, keyByDraw.begin() + static_cast<std::ptrdiff_t>(r));
     }
 
     ScrambleGenerator generator(ScrambleSeed);
     std::array<char, BlockSize> block{};
+    std::array<std::uint16_t, BlockSize> draws{};
     for (;;) {
         in.read(block.data(), block.size());
         const auto count = static_cast<std::size_t>(in.gcount());
@@ -73,8 +77,9 @@ ScrambleResult ScrambleFile(const std::filesystem::path &input, const std::files
         if (count == 0) {
             break;
         }
+        generator.Fill(draws.data(), count);
         for (std::size_t i = 0; i < count; ++i) {
-            block[i] = static_cast<char>(block[i] ^ keyByDraw[generator.Next()]);
+            block[i] = static_cast<char>(block[i] ^ keyByDraw[draws[i]]);
         }
         if (!out.write(block.data(), static_cast<std::streamsize>(count))) {
             return ScrambleResult::IoFailed;

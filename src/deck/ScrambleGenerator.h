@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace deck {
@@ -11,6 +12,9 @@ namespace deck {
 class ScrambleGenerator
 {
 public:
+    static constexpr std::uint32_t Multiplier = 214013;
+    static constexpr std::uint32_t Increment = 2531011;
+
     explicit constexpr ScrambleGenerator(std::uint32_t seed)
         : state_(seed)
     {}
@@ -18,13 +22,17 @@ public:
     constexpr std::uint32_t Next()
     {
         state_ = state_ * Multiplier + Increment;
-        return (state_ >> 16) & 0x7FFF;
+        return Draw(state_);
     }
 
-    static constexpr std::uint32_t Multiplier = 214013;
-    static constexpr std::uint32_t Increment = 2531011;
+    // The next count draws, exactly as count calls of Next() give them. Eight
+    // interleaved lanes, each jumping eight steps at a time, take the one long
+    // chain of multiplications apart.
+    void Fill(std::uint16_t *draws, std::size_t count);
 
 private:
+    static constexpr std::uint32_t Draw(std::uint32_t state) { return (state >> 16) & 0x7FFF; }
+
     std::uint32_t state_;
 };
 

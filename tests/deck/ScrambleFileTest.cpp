@@ -32,6 +32,23 @@ TEST(ScrambleGenerator, FollowsTheRecurrence)
     }
 }
 
+TEST(ScrambleGenerator, FillDrawsWhatNextDraws)
+{
+    // Counts around the eight lanes, called one after another so that every
+    // call has to start where the one before stopped.
+    const std::size_t counts[] = {0, 1, 7, 8, 9, 16, 512, 3, 100};
+    deck::ScrambleGenerator one(deck::ScrambleSeed);
+    deck::ScrambleGenerator many(deck::ScrambleSeed);
+    for (const std::size_t count : counts) {
+        std::vector<std::uint16_t> draws(count);
+        many.Fill(draws.data(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            ASSERT_EQ(draws[i], one.Next()) << "count " << count << " draw " << i;
+        }
+    }
+    EXPECT_EQ(many.Next(), one.Next());
+}
+
 class ScrambleFileTest : public testing::Test
 {
 protected:
