@@ -1,0 +1,40 @@
+#include "app/CCardApp.h"
+
+#include "app/ActivateWindow.h"
+#include "app/SettingsStore.h"
+#include "app/SingleInstanceGuard.h"
+#include "artwork/Artwork.h"
+#include "platform/Platform.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+#include "ui/CCardDlg.h"
+
+#include <QApplication>
+
+CCardApp::CCardApp(Platform &platform, SingleInstanceGuard &guard)
+    : m_platform(platform)
+    , m_guard(guard)
+{
+    QCoreApplication::setOrganizationName(OrganizationName);
+    QCoreApplication::setApplicationName(res::LoadString(res::StringId::AppName));
+    QApplication::setWindowIcon(res::ArtworkIcon(res::IconId::Application));
+}
+
+bool CCardApp::InitInstance()
+{
+    // Before anything else: a second copy only knocks and goes, leaving the
+    // settings as the running copy has them.
+    if (!m_guard.TryToBeFirst())
+        return false;
+
+    m_helpFile = HelpFilePath(m_platform.ProgramFilePath());
+
+    SettingsStore store;
+    LoadEditor(m_settings, store);
+
+    CCardDlg dialog(m_settings, store, m_platform);
+    QObject::connect(&m_guard, &SingleInstanceGuard::activationRequested, &dialog,
+                     [&dialog] { ActivateWindow(&dialog); });
+    m_platform.RunModal(dialog);
+    return false;
+}

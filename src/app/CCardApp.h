@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/Settings.h"
+
+#include <QString>
+
+class Platform;
+class SingleInstanceGuard;
+
+// The application object: starts the program, lets one copy run per user
+// and display, and runs the card window until it closes.
+//
+//     QApplication application(argc, argv);
+//     QtPlatform platform(res::LoadString(res::StringId::AppName));
+//     SingleInstanceGuard guard;
+//     CCardApp app(platform, guard);
+//     app.InitInstance();
+class CCardApp
+{
+public:
+    static inline const QString OrganizationName = QStringLiteral("Sazanka");
+
+    // Names the application and its organisation (the settings store is
+    // found by these names) and sets the program's icon. A QApplication must
+    // exist.
+    CCardApp(Platform &platform, SingleInstanceGuard &guard);
+
+    CCardApp(const CCardApp &) = delete;
+    CCardApp &operator=(const CCardApp &) = delete;
+
+    // The start-up sequence. A second start asks the running copy to come to
+    // the front and ends without reading or writing any setting. The first
+    // fixes the help file, reads Editor, then runs the card window modally
+    // and returns once it has closed. Always false: the program then ends.
+    bool InitInstance();
+
+    // The options of this run, as the card window left them.
+    const Settings &settings() const { return m_settings; }
+    // The help file of every help request; empty until InitInstance set it.
+    const QString &helpFile() const { return m_helpFile; }
+
+private:
+    Platform &m_platform;
+    SingleInstanceGuard &m_guard;
+    Settings m_settings;
+    QString m_helpFile;
+};
