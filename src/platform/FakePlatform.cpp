@@ -1,0 +1,202 @@
+#include "platform/FakePlatform.h"
+
+namespace {
+
+// The answer of a box whose user closes it without choosing: the least
+// that can happen.
+MessageAnswer CloseAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+        return MessageAnswer::Cancel;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    }
+    return MessageAnswer::Cancel;
+}
+
+FakePlatform::Call NewCall(FakePlatform::Kind kind, QWidget *owner, const QString &text)
+{
+    FakePlatform::Call call;
+    call.kind = kind;
+    call.owner = owner;
+    call.text = text;
+    return call;
+}
+
+} // namespace
+
+FakePlatform::FakePlatform()
+    : m_programFilePath(QStringLiteral("/opt/ankifuda/ankifuda"))
+    , m_now(QDate(2000, 1, 1), QTime(0, 0))
+{}
+
+void FakePlatform::queueMessageAnswer(MessageAnswer answer)
+{
+    m_messageAnswers.push_back(answer);
+}
+
+void FakePlatform::queueOpenFile(std::optional<QString> path)
+{
+    m_openFileAnswers.push_back(std::move(path));
+}
+
+void FakePlatform::queueStartProcess(bool started)
+{
+    m_startProcessAnswers.push_back(started);
+}
+
+void FakePlatform::queueOpenDocument(bool opened)
+{
+    m_openDocumentAnswers.push_back(opened);
+}
+
+void FakePlatform::queueOpenWebAddress(bool opened)
+{
+    m_openWebAddressAnswers.push_back(opened);
+}
+
+void FakePlatform::queueRemoveFile(bool removed)
+{
+    m_removeFileAnswers.push_back(removed);
+}
+
+void FakePlatform::queueRunModal(int result)
+{
+    m_modalAnswers.push_back([result](QDialog &) { return result; });
+}
+
+void FakePlatform::queueRunModal(ModalScript script)
+{
+    m_modalAnswers.push_back(std::move(script));
+}
+
+void FakePlatform::setProgramFilePath(const QString &path)
+{
+    m_programFilePath = path;
+}
+
+void FakePlatform::setNow(const QDateTime &now)
+{
+    m_now = now;
+}
+
+QList<FakePlatform::Call> FakePlatform::callsOf(Kind kind) const
+{
+    QList<Call> found;
+    for (const Call &call : m_calls) {
+        if (call.kind == kind)
+            found.append(call);
+    }
+    return found;
+}
+
+int FakePlatform::pendingAnswers() const
+{
+    const size_t pending = m_messageAnswers.size() + m_openFileAnswers.size() +
+                           m_startProcessAnswers.size() + m_openDocumentAnswers.size() +
+                           m_openWebAddressAnswers.size() + m_removeFileAnswers.size() +
+                           m_modalAnswers.size();
+    return static_cast<int>(pending);
+}
+
+void FakePlatform::clearCalls()
+{
+    m_calls.clear();
+    m_unscripted.clear();
+}
+
+template<typename T>
+T FakePlatform::answer(std::deque<T> &queue, const T &fallback, const Call &call)
+{
+    record(call);
+    if (queue.empty()) {
+        m_unscripted.append(call);
+        return fallback;
+    }
+    T next = std::move(queue.front());
+    queue.pop_front();
+    return next;
+}
+
+void FakePlatform::record(const Call &call)
+{
+    m_calls.append(call);
+}
+
+MessageAnswer FakePlatform::MessageBox(QWidget *owner, const QString &text, MessageStyle style)
+{
+    Call call = NewCall(Kind::MessageBox, owner, text);
+    call.style = style;
+    return answer(m_messageAnswers, CloseAnswer(style.buttons), call);
+}
+
+std::optional<QString> FakePlatform::OpenFile(QWidget *owner, const OpenFileRequest &request)
+{
+    Call call = NewCall(Kind::OpenFile, owner, QString());
+    call.request = request;
+    return answer(m_openFileAnswers, std::optional<QString>(), call);
+}
+
+bool FakePlatform::StartProcess(const QString &program, const QStringList &arguments)
+{
+    Call call = NewCall(Kind::StartProcess, nullptr, program);
+    call.arguments = arguments;
+    return answer(m_startProcessAnswers, false, call);
+}
+
+bool FakePlatform::OpenDocument(const QString &path)
+{
+    const Call call = NewCall(Kind::OpenDocument, nullptr, path);
+    return answer(m_openDocumentAnswers, false, call);
+}
+
+bool FakePlatform::OpenWebAddress(const QUrl &address)
+{
+    const Call call = NewCall(Kind::OpenWebAddress, nullptr, address.toString());
+    return answer(m_openWebAddressAnswers, false, call);
+}
+
+void FakePlatform::Help(QWidget *owner, const QString &helpFile, HelpCommand command, int context)
+{
+    Call call = NewCall(Kind::Help, owner, helpFile);
+    call.helpCommand = command;
+    call.number = context;
+    record(call);
+}
+
+QString FakePlatform::ProgramFilePath() const
+{
+    return m_programFilePath;
+}
+
+QDateTime FakePlatform::Now() const
+{
+    return m_now;
+}
+
+bool FakePlatform::RemoveFile(const QString &path)
+{
+    const Call call = NewCall(Kind::RemoveFile, nullptr, path);
+    return answer(m_removeFileAnswers, false, call);
+}
+
+int FakePlatform::RunModal(QDialog &dialog)
+{
+    Call call = NewCall(Kind::RunModal, &dialog, dialog.objectName());
+    call.title = dialog.windowTitle();
+    const ModalScript reject = [](QDialog &) { return int(QDialog::Rejected); };
+    const ModalScript script = answer(m_modalAnswers, reject, call);
+    return script(dialog);
+}
+
+void FakePlatform::PostQuit(int code)
+{
+    Call call = NewCall(Kind::PostQuit, nullptr, QString());
+    call.number = code;
+    record(call);
+    m_quitCode = code;
+}

@@ -1,0 +1,59 @@
+#include "platform/HelpWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_browser(new QTextBrowser(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    m_browser->setOpenExternalLinks(true);
+    resize(640, 480);
+}
+
+void HelpWindow::ShowTopic(const QString &helpFile, int context)
+{
+    open(helpFile, QString::number(context));
+}
+
+void HelpWindow::ShowContents(const QString &helpFile)
+{
+    open(helpFile, QString());
+}
+
+void HelpWindow::open(const QString &helpFile, const QString &anchor)
+{
+    showNormal();
+    raise();
+    activateWindow();
+
+    const QFileInfo file(helpFile);
+    if (helpFile.isEmpty() || !file.isFile() || !file.isReadable()) {
+        m_helpFile.clear();
+        m_browser->setSource(QUrl());
+        m_browser->setPlainText(QStringLiteral("ヘルプファイルが見つかりません。\n") +
+                                QDir::toNativeSeparators(helpFile));
+        setWindowTitle(QStringLiteral("ヘルプ"));
+        return;
+    }
+
+    const QString path = file.absoluteFilePath();
+    if (path != m_helpFile) {
+        m_browser->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+        m_helpFile = path;
+    }
+    const QString title = m_browser->documentTitle();
+    setWindowTitle(title.isEmpty() ? file.fileName() : title);
+    // A topic the file does not hold shows its start.
+    m_browser->horizontalScrollBar()->setValue(0);
+    m_browser->verticalScrollBar()->setValue(0);
+    if (!anchor.isEmpty())
+        m_browser->scrollToAnchor(anchor);
+}

@@ -1,0 +1,214 @@
+#include "platform/QtPlatform.h"
+
+#include "platform/HelpWindow.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::Warning;
+}
+
+QMessageBox::StandardButton BoxButton(MessageAnswer answer)
+{
+    switch (answer) {
+    case MessageAnswer::Ok:
+        return QMessageBox::Ok;
+    case MessageAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case MessageAnswer::Yes:
+        return QMessageBox::Yes;
+    case MessageAnswer::No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+// The buttons of a box, first to last; the last is the one closing it answers.
+QList<MessageAnswer> BoxAnswers(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return {MessageAnswer::Ok};
+    case MessageButtons::OkCancel:
+        return {MessageAnswer::Ok, MessageAnswer::Cancel};
+    case MessageButtons::YesNo:
+        return {MessageAnswer::Yes, MessageAnswer::No};
+    case MessageButtons::YesNoCancel:
+        return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
+    }
+    return {MessageAnswer::Ok};
+}
+
+// "*.*" means every file, also one without a dot. (Qt's dialog already
+// matches the letters of a pattern in either case.)
+QString DialogPattern(const QString &pattern)
+{
+    return pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern;
+}
+
+// "label (pattern pattern)": the dialog shows the label alone.
+QString NameFilter(const FileFilter &filter)
+{
+    QStringList patterns;
+    for (const QString &pattern : filter.patterns)
+        patterns.append(DialogPattern(pattern));
+    return filter.label + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+// A modal window blocks only the window it belongs to, so that the help
+// window stays usable while a dialog or a message box is open.
+int RunWindowModal(QDialog &dialog)
+{
+    dialog.setWindowModality(Qt::WindowModal);
+    return dialog.exec();
+}
+
+} // namespace
+
+QtPlatform::QtPlatform(const QString &caption)
+    : m_caption(caption)
+{}
+
+QtPlatform::~QtPlatform() = default;
+
+MessageAnswer QtPlatform::MessageBox(QWidget *owner, const QString &text, MessageStyle style)
+{
+    if (!owner)
+        owner = QApplication::activeWindow();
+    QMessageBox box(BoxIcon(style.icon), m_caption, text, QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    const QList<MessageAnswer> answers = BoxAnswers(style.buttons);
+    for (const MessageAnswer answer : answers)
+        box.addButton(BoxButton(answer));
+    box.setDefaultButton(BoxButton(style.defaultAnswer.value_or(answers.first())));
+    box.setEscapeButton(box.button(BoxButton(answers.last())));
+
+    RunWindowModal(box);
+    const QAbstractButton *pressed = box.clickedButton();
+    for (const MessageAnswer answer : answers) {
+        if (pressed && pressed == box.button(BoxButton(answer)))
+            return answer;
+    }
+    // The box ended without a button, as when the program is ending.
+    return answers.last();
+}
+
+std::optional<QString> QtPlatform::OpenFile(QWidget *owner, const OpenFileRequest &request)
+{
+    QFileDialog dialog(owner, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Qt's dialog has no read-only box to hide; the labels already name
+    // their patterns.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    QStringList filters;
+    for (const FileFilter &filter : request.filters)
+        filters.append(NameFilter(filter));
+    dialog.setNameFilters(filters);
+    if (request.selectedFilter >= 0 && request.selectedFilter < filters.size())
+        dialog.selectNameFilter(filters.at(request.selectedFilter));
+    if (!request.initialFile.isEmpty())
+        dialog.selectFile(request.initialFile);
+
+    if (RunWindowModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(QFileInfo(chosen.first()).absoluteFilePath());
+}
+
+bool QtPlatform::StartProcess(const QString &program, const QStringList &arguments)
+{
+    if (program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, arguments);
+}
+
+bool QtPlatform::OpenDocument(const QString &path)
+{
+    // A document that is not there cannot be opened: say so now rather than
+    // leave it to a program that reports nothing back.
+    const QFileInfo document(path);
+    if (path.isEmpty() || !document.isFile())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(document.absoluteFilePath()));
+}
+
+bool QtPlatform::OpenWebAddress(const QUrl &address)
+{
+    if (!address.isValid() || address.isRelative())
+        return false;
+    return QDesktopServices::openUrl(address);
+}
+
+void QtPlatform::Help(QWidget *owner, const QString &helpFile, HelpCommand command, int context)
+{
+    // The help window belongs to no window: it outlives the dialog that
+    // asked for it, as a help viewer of its own would.
+    Q_UNUSED(owner);
+    if (command == HelpCommand::Quit) {
+        m_helpWindow.reset();
+        return;
+    }
+    if (!m_helpWindow)
+        m_helpWindow = std::make_unique<HelpWindow>();
+    if (command == HelpCommand::Context)
+        m_helpWindow->ShowTopic(helpFile, context);
+    else
+        m_helpWindow->ShowContents(helpFile);
+}
+
+QString QtPlatform::ProgramFilePath() const
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+}
+
+QDateTime QtPlatform::Now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+bool QtPlatform::RemoveFile(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return false;
+    return QFile::remove(path);
+}
+
+int QtPlatform::RunModal(QDialog &dialog)
+{
+    return RunWindowModal(dialog);
+}
+
+void QtPlatform::PostQuit(int code)
+{
+    m_exitCode = code;
+    m_quitPosted = true;
+    // Ends every event loop running now, the modal ones included, and keeps
+    // any loop started later in this handler from running.
+    QCoreApplication::exit(code);
+    // The main loop resets that when it starts; should it start later, it
+    // ends as soon as it runs.
+    QTimer::singleShot(0, QCoreApplication::instance(), [code] { QCoreApplication::exit(code); });
+}

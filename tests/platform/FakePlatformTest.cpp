@@ -1,0 +1,226 @@
+#include "platform/FakePlatform.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+using Kind = FakePlatform::Kind;
+
+class FakePlatformTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void answersComeFromTheQueueOfTheirKindInOrder();
+    void unscriptedCallsGetTheSafeAnswer_data();
+    void unscriptedCallsGetTheSafeAnswer();
+    void messageBoxesRecordTextStyleAndOwner();
+    void openFileRecordsTheRequest();
+    void helpAndQuitNeedNoAnswer();
+    void modalScriptsWorkOnTheDialogWithoutShowingIt();
+    void programPathAndClockAreSettable();
+};
+
+void FakePlatformTest::answersComeFromTheQueueOfTheirKindInOrder()
+{
+    FakePlatform fake;
+    fake.queueMessageAnswer(MessageAnswer::Yes);
+    fake.queueMessageAnswer(MessageAnswer::No);
+    fake.queueStartProcess(true);
+    fake.queueOpenFile(QStringLiteral("/decks/a.txt"));
+    fake.queueOpenFile(std::nullopt);
+    fake.queueRemoveFile(true);
+    fake.queueOpenDocument(true);
+    fake.queueOpenWebAddress(true);
+
+    // A StartProcess answer is not taken by OpenDocument, nor the other way.
+    QCOMPARE(fake.OpenDocument(QStringLiteral("deck.txt")), true);
+    QCOMPARE(fake.MessageBox(nullptr, QStringLiteral("one"), MessageStyle::YesNo()),
+             MessageAnswer::Yes);
+    QCOMPARE(fake.OpenFile(nullptr, {}), std::optional<QString>(QStringLiteral("/decks/a.txt")));
+    QCOMPARE(fake.MessageBox(nullptr, QStringLiteral("two"), MessageStyle::YesNo()),
+             MessageAnswer::No);
+    QCOMPARE(fake.OpenFile(nullptr, {}), std::nullopt);
+    QCOMPARE(fake.StartProcess(QStringLiteral("editor"), {}), true);
+    QCOMPARE(fake.RemoveFile(QStringLiteral("old.txt")), true);
+    QCOMPARE(fake.OpenWebAddress(QUrl(QStringLiteral("https://example.org/"))), true);
+
+    QVERIFY(fake.unscriptedCalls().isEmpty());
+    QCOMPARE(fake.pendingAnswers(), 0);
+    const QList<Kind> order{Kind::OpenDocument, Kind::MessageBox,    Kind::OpenFile,
+                            Kind::MessageBox,   Kind::OpenFile,      Kind::StartProcess,
+                            Kind::RemoveFile,   Kind::OpenWebAddress};
+    QCOMPARE(fake.calls().size(), order.size());
+    for (qsizetype i = 0; i < order.size(); ++i)
+        QCOMPARE(fake.calls().at(i).kind, order.at(i));
+
+    // Once a queue is used up, the next call of its kind is unscripted.
+    QCOMPARE(fake.StartProcess(QStringLiteral("editor"), {}), false);
+    QCOMPARE(fake.unscriptedCalls().size(), 1);
+    QCOMPARE(fake.unscriptedCalls().first().kind, Kind::StartProcess);
+
+    fake.clearCalls();
+    QVERIFY(fake.calls().isEmpty());
+    QVERIFY(fake.unscriptedCalls().isEmpty());
+}
+
+void FakePlatformTest::unscriptedCallsGetTheSafeAnswer_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<int>("expected"); // the answer, as an int of its type
+
+    const auto answer = [](MessageAnswer a) { return static_cast<int>(a); };
+    QTest::newRow("ok box") << Kind::MessageBox << MessageButtons::Ok << answer(MessageAnswer::Ok);
+    QTest::newRow("ok-cancel box")
+        << Kind::MessageBox << MessageButtons::OkCancel << answer(MessageAnswer::Cancel);
+    QTest::newRow("yes-no box") << Kind::MessageBox << MessageButtons::YesNo
+                                << answer(MessageAnswer::No);
+    QTest::newRow("yes-no-cancel box")
+        << Kind::MessageBox << MessageButtons::YesNoCancel << answer(MessageAnswer::Cancel);
+    QTest::newRow("open file: cancelled") << Kind::OpenFile << MessageButtons::Ok << 0;
+    QTest::newRow("start process: failed") << Kind::StartProcess << MessageButtons::Ok << 0;
+    QTest::newRow("open document: failed") << Kind::OpenDocument << MessageButtons::Ok << 0;
+    QTest::newRow("open address: failed") << Kind::OpenWebAddress << MessageButtons::Ok << 0;
+    QTest::newRow("remove file: failed") << Kind::RemoveFile << MessageButtons::Ok << 0;
+    QTest::newRow("modal dialog: rejected")
+        << Kind::RunModal << MessageButtons::Ok << int(QDialog::Rejected);
+}
+
+void FakePlatformTest::unscriptedCallsGetTheSafeAnswer()
+{
+    QFETCH(Kind, kind);
+    QFETCH(MessageButtons, buttons);
+    QFETCH(int, expected);
+
+    FakePlatform fake;
+    QDialog dialog;
+    int got = -1;
+    switch (kind) {
+    case Kind::MessageBox:
+        got = static_cast<int>(
+            fake.MessageBox(nullptr, QStringLiteral("?"), {buttons, MessageIcon::Exclamation, {}}));
+        break;
+    case Kind::OpenFile:
+        got = fake.OpenFile(nullptr, {}).has_value() ? 1 : 0;
+        break;
+    case Kind::StartProcess:
+        got = fake.StartProcess(QStringLiteral("editor"), {}) ? 1 : 0;
+        break;
+    case Kind::OpenDocument:
+        got = fake.OpenDocument(QStringLiteral("deck.txt")) ? 1 : 0;
+        break;
+    case Kind::OpenWebAddress:
+        got = fake.OpenWebAddress(QUrl(QStringLiteral("https://example.org/"))) ? 1 : 0;
+        break;
+    case Kind::RemoveFile:
+        got = fake.RemoveFile(QStringLiteral("deck.txt")) ? 1 : 0;
+        break;
+    case Kind::RunModal:
+        got = fake.RunModal(dialog);
+        QVERIFY(!dialog.isVisible());
+        break;
+    case Kind::Help:
+    case Kind::PostQuit:
+        QFAIL("no answer to script");
+    }
+    QCOMPARE(got, expected);
+    QCOMPARE(fake.calls().size(), 1);
+    QCOMPARE(fake.unscriptedCalls().size(), 1);
+    QCOMPARE(fake.unscriptedCalls().first().kind, kind);
+}
+
+void FakePlatformTest::messageBoxesRecordTextStyleAndOwner()
+{
+    FakePlatform fake;
+    auto owner = std::make_unique<QWidget>();
+    const MessageStyle style{MessageButtons::YesNo, MessageIcon::Stop, MessageAnswer::No};
+    fake.queueMessageAnswer(MessageAnswer::Yes);
+    fake.MessageBox(owner.get(), QStringLiteral("削除しますか。"), style);
+
+    const FakePlatform::Call call = fake.callsOf(Kind::MessageBox).value(0);
+    QCOMPARE(call.text, QStringLiteral("削除しますか。"));
+    QCOMPARE(call.style, style);
+    QCOMPARE(call.owner.data(), owner.get());
+    // The record outlives the window without pointing at freed memory.
+    owner.reset();
+    QVERIFY(fake.calls().first().owner.isNull());
+}
+
+void FakePlatformTest::openFileRecordsTheRequest()
+{
+    FakePlatform fake;
+    OpenFileRequest request;
+    request.title = QStringLiteral("アンキフダ用ファイル");
+    request.filters = {{QStringLiteral("テキストファイル (*.TXT,*.HPS)"),
+                        {QStringLiteral("*.txt"), QStringLiteral("*.hps")}},
+                       {QStringLiteral("すべてのファイル (*.*)"), {QStringLiteral("*.*")}}};
+    request.selectedFilter = 1;
+    fake.queueOpenFile(std::nullopt);
+    fake.OpenFile(nullptr, request);
+    QCOMPARE(fake.callsOf(Kind::OpenFile).value(0).request, request);
+}
+
+void FakePlatformTest::helpAndQuitNeedNoAnswer()
+{
+    FakePlatform fake;
+    QWidget owner;
+    QCOMPARE(fake.quitCode(), std::nullopt);
+    fake.Help(&owner, QStringLiteral("/opt/ankifuda/ankifuda.HLP"), HelpCommand::Context, 3000);
+    fake.Help(nullptr, QStringLiteral("/opt/ankifuda/ankifuda.HLP"), HelpCommand::Quit);
+    fake.PostQuit(0);
+
+    QVERIFY(fake.unscriptedCalls().isEmpty());
+    const QList<FakePlatform::Call> help = fake.callsOf(Kind::Help);
+    QCOMPARE(help.size(), 2);
+    QCOMPARE(help.at(0).owner.data(), &owner);
+    QCOMPARE(help.at(0).text, QStringLiteral("/opt/ankifuda/ankifuda.HLP"));
+    QCOMPARE(help.at(0).helpCommand, HelpCommand::Context);
+    QCOMPARE(help.at(0).number, 3000);
+    QCOMPARE(help.at(1).helpCommand, HelpCommand::Quit);
+    QCOMPARE(fake.quitCode(), std::optional<int>(0));
+}
+
+void FakePlatformTest::modalScriptsWorkOnTheDialogWithoutShowingIt()
+{
+    FakePlatform fake;
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("194"));
+    dialog.setWindowTitle(QStringLiteral("項目番号指定"));
+    auto *edit = new QLineEdit(&dialog);
+    fake.queueRunModal([edit](QDialog &d) {
+        edit->setText(QStringLiteral("7"));
+        d.accept();
+        return d.result();
+    });
+    fake.queueRunModal(QDialog::Rejected);
+
+    QCOMPARE(fake.RunModal(dialog), int(QDialog::Accepted));
+    QCOMPARE(edit->text(), QStringLiteral("7"));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(fake.RunModal(dialog), int(QDialog::Rejected));
+
+    const FakePlatform::Call call = fake.callsOf(Kind::RunModal).value(0);
+    QCOMPARE(call.text, QStringLiteral("194"));
+    QCOMPARE(call.title, QStringLiteral("項目番号指定"));
+    QVERIFY(fake.unscriptedCalls().isEmpty());
+}
+
+void FakePlatformTest::programPathAndClockAreSettable()
+{
+    FakePlatform fake;
+    QCOMPARE(fake.ProgramFilePath(), QStringLiteral("/opt/ankifuda/ankifuda"));
+    QCOMPARE(fake.Now(), QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+
+    const QDateTime now(QDate(1998, 5, 12), QTime(23, 59, 58));
+    fake.setNow(now);
+    fake.setProgramFilePath(QStringLiteral("/home/a/bin/ankifuda"));
+    QCOMPARE(fake.Now(), now);
+    QCOMPARE(fake.ProgramFilePath(), QStringLiteral("/home/a/bin/ankifuda"));
+    QVERIFY(fake.calls().isEmpty());
+}
+
+QTEST_MAIN(FakePlatformTest)
+#include "FakePlatformTest.moc"
