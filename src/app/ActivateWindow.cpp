@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QWidget>
+
+#if defined(ANKIFUDA_HAVE_XCB) && QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -14,6 +19,31 @@ void BringForward(QWidget *window)
         window->show();
     window->raise();
     window->activateWindow();
+}
+
+// Qt asks X for the focus with the time of the last event it saw; when the
+// request comes from a later start rather than from the user, that time is
+// older than the focus of the window in front, and without a window manager
+// to pass the request on, X keeps the focus where it is. The window asked for
+// now takes it. (Hiding and showing the window again would also do, but
+// hiding a dialog ends its modal run.)
+void TakeFocus(QWidget *window)
+{
+#if defined(ANKIFUDA_HAVE_XCB) && QT_CONFIG(xcb)
+    // The interface is there whatever the platform; only on xcb does it
+    // have a connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->isVisible())
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
+                        static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 // The dialog the window has open on top of it: the modal one that belongs to
@@ -43,6 +73,10 @@ void ActivateWindow(QWidget *window)
     if (!window)
         return;
     BringForward(window);
-    if (QWidget *dialog = OpenDialog(window))
+    QWidget *top = window;
+    if (QWidget *dialog = OpenDialog(window)) {
         BringForward(dialog);
+        top = dialog;
+    }
+    TakeFocus(top);
 }
