@@ -56,7 +56,8 @@ void DeckFile::Close()
     length_ = 0;
     pos_ = 0;
     fileEnded_ = false;
-    markKnown_ = false;
+    endMark_.known = false;
+    zero_.known = false;
 }
 
 bool DeckFile::Seek(std::int64_t offset)
@@ -79,19 +80,18 @@ bool DeckFile::Seek(std::int64_t offset)
     length_ = 0;
     pos_ = 0;
     fileEnded_ = false;
-    markKnown_ = false;
+    endMark_.known = false;
+    zero_.known = false;
     return true;
 }
 
-std::string_view DeckFile::Peek(std::size_t want)
+std::string_view DeckFile::PeekAfterFill(std::size_t want)
 {
     want = std::min(want, BufferSize);
-    std::size_t end = TextEndFrom(pos_);
-    if (end == length_ && length_ - pos_ < want && !fileEnded_) {
+    if (Find(endMark_, EndMark, pos_) == length_ && length_ - pos_ < want && !fileEnded_) {
         Fill();
-        end = TextEndFrom(pos_);
     }
-    return {buffer_.get() + pos_, std::min(want, end - pos_)};
+    return {buffer_.get() + pos_, std::min(want, Find(endMark_, EndMark, pos_) - pos_)};
 }
 
 void DeckFile::Fill()
@@ -101,7 +101,8 @@ void DeckFile::Fill()
     bufferStart_ += static_cast<std::int64_t>(pos_);
     length_ -= pos_;
     pos_ = 0;
-    markKnown_ = false;
+    endMark_.known = false;
+    zero_.known = false;
 
     const std::int64_t fileAt = bufferStart_ + static_cast<std::int64_t>(length_);
     const auto room = static_cast<std::int64_t>(BufferSize - length_);
@@ -117,17 +118,18 @@ void DeckFile::Fill()
     }
 }
 
-std::size_t DeckFile::TextEndFrom(std::size_t index)
+std::size_t DeckFile::Find(ByteMark &mark, char byte, std::size_t index)
 {
-    if (!markKnown_ || index < markFrom_ || index > mark_) {
-        const void *found = std::memchr(buffer_.get() + index, EndMark, length_ - index);
-        markFrom_ = index;
-        mark_ = found != nullptr
-                    ? static_cast<std::size_t>(static_cast<const char *>(found) - buffer_.get())
-                    : length_;
-        markKnown_ = true;
+    if (!mark.Covers(index)) {
+        // One search per stretch of the buffer, not one per line.
+        const void *found = std::memchr(buffer_.get() + index, byte, length_ - index);
+        mark.from = index;
+        mark.at = found != nullptr
+                      ? static_cast<std::size_t>(static_cast<const char *>(found) - buffer_.get())
+                      : length_;
+        mark.known = true;
     }
-    return mark_;
+    return mark.at;
 }
 
 } // namespace deck

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -43,14 +44,41 @@ public:
     // Up to `want` bytes (at most BufferSize) from the position on, fewer
     // only where the text ends (end of file, a read error or a byte 0x1A).
     // Empty when the text has ended. Valid until the next call.
-    std::string_view Peek(std::size_t want);
+    std::string_view Peek(std::size_t want)
+    {
+        if (endMark_.Covers(pos_) &&
+            (endMark_.at < length_ || length_ - pos_ >= want || fileEnded_)) {
+            return {buffer_.get() + pos_, std::min(want, endMark_.at - pos_)};
+        }
+        return PeekAfterFill(want);
+    }
+
+    // How many of the next n bytes (n no more than the last Peek gave) come
+    // before the first zero byte among them.
+    std::size_t BytesBeforeZero(std::size_t n)
+    {
+        const std::size_t zero = zero_.Covers(pos_) ? zero_.at : Find(zero_, '\0', pos_);
+        return std::min(zero - pos_, n);
+    }
 
     // Moves the position forward by n bytes of the last Peek.
     void Skip(std::size_t n) { pos_ += n; }
 
 private:
+    // Where a byte occurs first in buffer_ from some index on: buffer_ holds
+    // no such byte in [from, at), and at is its index or length_.
+    struct ByteMark
+    {
+        std::size_t from = 0;
+        std::size_t at = 0;
+        bool known = false;
+
+        bool Covers(std::size_t index) const { return known && index >= from && index <= at; }
+    };
+
+    std::string_view PeekAfterFill(std::size_t want);
     void Fill();
-    std::size_t TextEndFrom(std::size_t index);
+    std::size_t Find(ByteMark &mark, char byte, std::size_t index);
 
     std::filebuf file_;
     std::unique_ptr<char[]> buffer_;
@@ -61,9 +89,8 @@ private:
     std::size_t length_ = 0;       // bytes held in buffer_
     std::size_t pos_ = 0;          // index of the position in buffer_
     bool fileEnded_ = false;       // nothing more to read behind the buffer
-    std::size_t markFrom_ = 0;     // buffer_ holds no 0x1A in [markFrom_, mark_)
-    std::size_t mark_ = 0;         // index of a 0x1A, or length_
-    bool markKnown_ = false;
+    ByteMark endMark_;             // the next 0x1A
+    ByteMark zero_;                // the next zero byte
 };
 
 } // namespace deck

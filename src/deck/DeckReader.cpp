@@ -14,13 +14,6 @@ bool IsSkipped(char first)
     return first == '\t' || first == '\n' || first == ' ' || first == ';';
 }
 
-ReadResult Refused()
-{
-    ReadResult result;
-    result.Outcome = ReadOutcome::Refused;
-    return result;
-}
-
 } // namespace
 
 // One line as read: its bytes before the LF (a CR in front of the LF is not
@@ -28,6 +21,7 @@ ReadResult Refused()
 struct DeckReader::Line
 {
     std::string_view body;
+    std::size_t textLength = 0; // bytes of body before a zero byte
     bool hasLf = false;
     bool lfFollowsBody = false; // the LF sits right behind body in the buffer
 
@@ -35,10 +29,9 @@ struct DeckReader::Line
 
     void CopyTextTo(std::string &text) const
     {
-        // A zero byte ends the text; the rest of the line is dropped.
-        const void *zero = std::memchr(body.data(), '\0', body.size());
-        if (zero != nullptr) {
-            text.assign(body.data(), static_cast<const char *>(zero));
+        if (textLength < body.size()) {
+            // A zero byte ends the text; the rest of the line is dropped.
+            text.assign(body.data(), textLength);
         } else if (lfFollowsBody) {
             text.assign(body.data(), body.size() + 1);
         } else {
@@ -50,16 +43,17 @@ struct DeckReader::Line
     }
 };
 
-ReadResult DeckReader::Open(const std::filesystem::path &path, bool resume, Offset resumeOffset)
+const ReadResult &DeckReader::Open(const std::filesystem::path &path, bool resume,
+                                   Offset resumeOffset)
 {
     Close();
     if (!file_.Open(path)) {
-        return {};
+        return Answer(ReadOutcome::NotOpen);
     }
     if (file_.Size() > std::numeric_limits<Offset>::max()) {
         // Its offsets could not be numbered.
         file_.Close();
-        return {};
+        return Answer(ReadOutcome::NotOpen);
     }
     index_ = 0;
     startedAtFirstItem_ = !resume;
@@ -85,44 +79,46 @@ ReadResult DeckReader::Open(const std::filesystem::path &path, bool resume, Offs
     return ReadNextItem();
 }
 
-ReadResult DeckReader::ReadNextItem()
+const ReadResult &DeckReader::ReadNextItem()
 {
-    ReadResult result;
     if (!IsOpen()) {
-        return result;
+        return Answer(ReadOutcome::NotOpen);
     }
-    int wraps = 0;
+    bool wrapped = false;
     Line line;
     for (;;) {
         if (!ReadLine(line)) {
             if (!SeekTo(0)) {
-                result.Outcome = ReadOutcome::RewindFailed;
-                return result;
+                Answer(ReadOutcome::RewindFailed);
+                result_.Wrapped = wrapped;
+                return result_;
             }
             allItemsSeen_ = true;
             count_ = index_;
             index_ = 0;
             RecordEntry(0);
-            result.Wrapped = true;
-            if (++wraps == 2) {
+            if (wrapped) {
                 // A whole pass from the start found nothing to show.
-                result.Outcome = ReadOutcome::EmptyDeck;
-                return result;
+                Answer(ReadOutcome::EmptyDeck);
+                result_.Wrapped = true;
+                return result_;
             }
+            wrapped = true;
             continue;
         }
         if (!IsSkipped(line.First())) {
-            result.Outcome = ReadOutcome::Item;
-            line.CopyTextTo(result.Text);
-            return result;
+            result_.Outcome = ReadOutcome::Item;
+            result_.Wrapped = wrapped;
+            line.CopyTextTo(result_.Text);
+            return result_;
         }
     }
 }
 
-ReadResult DeckReader::First()
+const ReadResult &DeckReader::First()
 {
     if (!IsOpen()) {
-        return {};
+        return Answer(ReadOutcome::NotOpen);
     }
     index_ = 0;
     RecordEntry(0);
@@ -130,36 +126,36 @@ ReadResult DeckReader::First()
     return ReadNextItem();
 }
 
-ReadResult DeckReader::Next()
+const ReadResult &DeckReader::Next()
 {
     if (!IsOpen()) {
-        return {};
+        return Answer(ReadOutcome::NotOpen);
     }
     ++index_;
     RecordEntry(Tell());
     return ReadNextItem();
 }
 
-ReadResult DeckReader::Previous()
+const ReadResult &DeckReader::Previous()
 {
     if (!IsOpen()) {
-        return {};
+        return Answer(ReadOutcome::NotOpen);
     }
     if (index_ <= 0) {
-        return Refused();
+        return Answer(ReadOutcome::Refused);
     }
     --index_;
     MoveToEntry(index_);
     return ReadNextItem();
 }
 
-ReadResult DeckReader::JumpTo(int number)
+const ReadResult &DeckReader::JumpTo(int number)
 {
     if (!IsOpen()) {
-        return {};
+        return Answer(ReadOutcome::NotOpen);
     }
     if (!CanJumpTo(number)) {
-        return Refused();
+        return Answer(ReadOutcome::Refused);
     }
     index_ = number - 1;
     MoveToEntry(index_);
@@ -184,6 +180,14 @@ void DeckReader::Close()
     currentEntry_ = 0;
 }
 
+const ReadResult &DeckReader::Answer(ReadOutcome outcome)
+{
+    result_.Outcome = outcome;
+    result_.Wrapped = false;
+    result_.Text.clear();
+    return result_;
+}
+
 bool DeckReader::SeekTo(std::int64_t offset)
 {
     return file_.Seek(offset);
@@ -196,26 +200,28 @@ bool DeckReader::ReadLine(Line &line)
     if (bytes.empty()) {
         return false;
     }
+    std::size_t length = std::min(bytes.size(), MaxLineLength);
+    std::size_t consumed = length;
+    line.hasLf = false;
+    line.lfFollowsBody = false;
     const void *lf = std::memchr(bytes.data(), '\n', bytes.size());
     if (lf != nullptr) {
         const auto at = static_cast<std::size_t>(static_cast<const char *>(lf) - bytes.data());
         const bool cr = at > 0 && bytes[at - 1] == '\r';
-        const std::size_t length = cr ? at - 1 : at;
-        if (length + 1 <= MaxLineLength) {
-            line.body = bytes.substr(0, length);
+        const std::size_t bodyLength = cr ? at - 1 : at;
+        if (bodyLength + 1 <= MaxLineLength) {
+            length = bodyLength;
+            consumed = at + 1;
             line.hasLf = true;
             line.lfFollowsBody = !cr;
-            file_.Skip(at + 1);
-            return true;
         }
     }
-    // No LF within reach: the line is cut after its 999th byte (or is the
-    // deck's last line, shorter and without LF), and its rest is the next line.
-    const std::size_t length = std::min(bytes.size(), MaxLineLength);
+    // Otherwise no LF is within reach: the line is cut after its 999th byte
+    // (or is the deck's last line, shorter and without LF), and its rest is
+    // the next line.
     line.body = bytes.substr(0, length);
-    line.hasLf = false;
-    line.lfFollowsBody = false;
-    file_.Skip(length);
+    line.textLength = file_.BytesBeforeZero(length);
+    file_.Skip(consumed);
     return true;
 }
 

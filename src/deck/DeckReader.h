@@ -37,6 +37,10 @@ struct ReadResult
 // 999 bytes is cut and its rest is read as the next line; a byte 0x1A ends
 // the deck; lines beginning with TAB, LF, space or ';' are not items; a zero
 // byte ends an item's text.
+//
+// Every move answers with the reader's own ReadResult, which stays valid and
+// unchanged until the next move; copy it to keep it longer. Reusing one
+// result keeps a pass through a large deck free of allocations.
 class DeckReader
 {
 public:
@@ -53,18 +57,18 @@ public:
     // resuming, from resumeOffset (that item is then numbered 1). Clears
     // AllItemsSeen first. NotOpen when the file cannot be opened or is larger
     // than an Offset can number; the reader is then closed.
-    ReadResult Open(const std::filesystem::path &path, bool resume, Offset resumeOffset);
+    const ReadResult &Open(const std::filesystem::path &path, bool resume, Offset resumeOffset);
 
     // Reads from the current position to the next item, wrapping to the
     // start of the deck at its end.
-    ReadResult ReadNextItem();
+    const ReadResult &ReadNextItem();
 
-    ReadResult First();
-    ReadResult Next();
+    const ReadResult &First();
+    const ReadResult &Next();
     // Offered while Index() > 0; otherwise Refused.
-    ReadResult Previous();
+    const ReadResult &Previous();
     // 1-based; offered while CanJumpTo(number); otherwise Refused.
-    ReadResult JumpTo(int number);
+    const ReadResult &JumpTo(int number);
     // StartedAtFirstItem() && AllItemsSeen() && 1 <= number <= Count().
     bool CanJumpTo(int number) const;
 
@@ -94,12 +98,14 @@ private:
     static constexpr int EntriesPerMark = 64;
 
     struct Line;
+    const ReadResult &Answer(ReadOutcome outcome);
     bool ReadLine(Line &line);
     bool SkipItem();
     void RecordEntry(Offset offset);
     void MoveToEntry(int index);
 
     DeckFile file_;
+    ReadResult result_;
     int index_ = 0;
     int count_ = 0;
     bool allItemsSeen_ = false;
