@@ -1,21 +1,25 @@
 #include "deck/CheckFileName.h"
 
-#include <array>
-#include <cstdio>
-
 namespace deck {
 
 namespace {
 
+// Two decimal digits of a value from 0 to 99.
+void AppendTwoDigits(std::string &text, int value)
+{
+    text += static_cast<char>('0' + value / 10 % 10);
+    text += static_cast<char>('0' + value % 10);
+}
+
 std::string DatedName(std::string_view prefix, const std::tm &localTime, int extension)
 {
-    // %y%m%d by hand: strftime would follow the process locale for nothing
-    // here, and the name must always be twelve characters.
-    std::array<char, 16> name{};
-    const int year = (localTime.tm_year + 1900) % 100;
-    std::snprintf(name.data(), name.size(), "%.2s%02d%02d%02d.%s", prefix.data(), year,
-                  localTime.tm_mon + 1, localTime.tm_mday, extension == 0 ? "TXT" : "HPS");
-    return name.data();
+    // %y%m%d by hand: the name is always twelve characters, in any locale.
+    std::string name(prefix);
+    AppendTwoDigits(name, (localTime.tm_year + 1900) % 100);
+    AppendTwoDigits(name, localTime.tm_mon + 1);
+    AppendTwoDigits(name, localTime.tm_mday);
+    name += extension == 0 ? ".TXT" : ".HPS";
+    return name;
 }
 
 char FoldAsciiUpper(char c)
