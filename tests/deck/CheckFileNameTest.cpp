@@ -15,7 +15,8 @@ std::tm Day(int year, int month, int day)
 
 TEST(CheckFileName, NamesCarryTheDateAndTheChosenExtension)
 {
-    struct Case {
+    struct Case
+    {
         std::tm day;
         int extension;
         const char *check;
@@ -36,14 +37,15 @@ TEST(CheckFileName, NamesCarryTheDateAndTheChosenExtension)
 
 TEST(CheckFileName, RecognisesCheckFilesByTheirFirstTwoLetters)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         bool isCheckFile;
     };
     const Case cases[] = {
-        {"CK980101.TXT", true}, {"ck980512.txt", true}, {"cK980512.HPS", true},
-        {"Ck", true},           {"checks.txt", false},  {"TX980512.TXT", false},
-        {"C", false},           {"", false},            {"\x82\x62K.txt", false},
+        {"CK980101.TXT", true},   {"ck980512.txt", true},  {"cK980512.HPS", true}, {"Ck", true},
+        {"checks.txt", false},    {"TX980512.TXT", false}, {"C", false},           {"", false},
+        {"\x82\x62K.txt", false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(deck::IsCheckFileName(c.name), c.isCheckFile) << c.name;
