@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The real program on its own X server: a first start on the sample deck,
+# Enter three times, Esc; then the settings it stored on the way out.
+#
+# usage: end_to_end.sh PROGRAM SAMPLE_DECK
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/session.sh"
+e2e_begin "$2"
+
+# After three presses of Enter the fourth item is shown: the program must
+# remember the offset it read that item from.
+expected=$(item_offset define.txt 4) || fail "the sample deck has fewer than 4 items"
+
+e2e_start "$program"
+window=$(wait_for_window 'アンキフダ' 30) || fail "no window \"アンキフダ\" within 30 s"
+[[ -n $window ]] || fail "no window \"アンキフダ\""
+xdotool windowfocus --sync "$window"
+for _ in 1 2 3; do
+  xdotool key --clearmodifiers Return
+  sleep 0.3
+done
+xdotool key --clearmodifiers Escape
+e2e_expect_exit "$pid" 30
+
+[[ -f $conf ]] || fail "no settings file at $conf"
+grep -qx 'FileName=define.txt' "$conf" || fail "FileName is not define.txt: $(cat "$conf")"
+grep -qx "FilePos=$expected" "$conf" || fail "FilePos is not $expected: $(cat "$conf")"
+echo "end_to_end: FileName=define.txt, FilePos=$expected"

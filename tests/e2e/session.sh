@@ -1,0 +1,57 @@
+# Sourced by the end-to-end tests: a private X server, a scratch folder with
+# a settings folder of its own and a copy of the sample deck as define.txt
+# (the current folder from then on), and a cleanup that ends what the test
+# started.
+e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$e2e_here/../../scripts/lib/xvfb.sh"
+source "$e2e_here/deck_offsets.sh"
+
+e2e_started=() # processes to end if the test stops early
+
+fail() {
+  echo "$(basename "$0" .sh): $*" >&2
+  exit 1
+}
+
+# usage: e2e_begin SAMPLE_DECK; sets work, conf and the deck copy.
+e2e_begin() {
+  work=$(mktemp -d)
+  xvfb_start
+  trap e2e_end EXIT
+  export XDG_CONFIG_HOME=$work/config
+  conf="$XDG_CONFIG_HOME/Sazanka/ZA zuv Ozorede.conf"
+  mkdir -p "$work/decks"
+  cp "$1" "$work/decks/define.txt"
+  cd "$work/decks"
+}
+
+# Runs a command in the background, to be ended with the test; sets pid.
+e2e_start() {
+  "$@" &
+  pid=$!
+  e2e_started+=("$pid")
+}
+
+# Waits at most seconds for the process pid to end; fails unless it ended
+# with status 0.
+e2e_expect_exit() {
+  local pid=$1 seconds=$2 status=0
+  wait_for_exit "$pid" "$seconds" || status=$?
+  ((status != 124)) || fail "process $pid was still running after $seconds s"
+  local kept=()
+  for p in "${e2e_started[@]}"; do
+    [[ $p == "$pid" ]] || kept+=("$p")
+  done
+  e2e_started=("${kept[@]}")
+  ((status == 0)) || fail "process $pid ended with status $status"
+}
+
+e2e_end() {
+  for p in "${e2e_started[@]}"; do
+    kill "$p" 2>/dev/null || true
+  done
+  cd /
+  xvfb_stop
+  [[ -n ${work:-} ]] && rm -rf "$work"
+  return 0
+}
