@@ -117,7 +117,9 @@ T FakePlatform::answer(std::deque<T> &queue, const T &fallback, const Call &call
         m_unscripted.append(call);
         return fallback;
     }
-    T next = std::move(queue.front());
+    // A copy, not a move: GCC's optimiser takes a moved-from
+    // std::optional<QString> for uninitialised.
+    const T next = queue.front();
     queue.pop_front();
     return next;
 }
