@@ -16,6 +16,8 @@ struct Settings
     int FilePos = 0;   // offset of the item shown when the program last ended
     QString FileName = QStringLiteral("define.txt"); // the deck; relative to the current folder
     QString Editor = QStringLiteral("notepad.exe");  // the program files are edited with
+
+    bool operator==(const Settings &) const = default;
 };
 
 // True when the deck at path is a check file: its file name begins with "CK"

@@ -3,7 +3,7 @@
 #include "platform/FakePlatform.h"
 #include "ui/CCardDlg.h"
 
-#include "TemporaryStore.h"
+#include "support/TemporaryStore.h"
 
 #include <QApplication>
 #include <QDir>

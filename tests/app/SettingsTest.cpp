@@ -1,43 +1,25 @@
 #include "app/Settings.h"
 #include "app/SettingsStore.h"
+#include "support/TemporaryStore.h"
 
-#include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
-// Every test works on a settings store in a temporary folder of its own: the
-// store caches files by path, so a fresh folder is a fresh store.
+// Every test works on a settings store in a temporary folder of its own.
 class SettingsTest : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_configDir;
-
-    QString ConfigFile() const
-    {
-        return m_configDir->filePath(QStringLiteral("Sazanka/ZA zuv Ozorede.conf"));
-    }
-
-    // Writes the store's file directly, as another run of the program (or a
-    // user with a text editor) would have left it.
-    void WriteConfigFile(const QByteArray &content)
-    {
-        QFile file(ConfigFile());
-        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
+    std::unique_ptr<TemporaryStore> m_store;
 
 private Q_SLOTS:
     void init()
     {
-        m_configDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_configDir->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_configDir->path());
+        m_store = std::make_unique<TemporaryStore>();
+        QVERIFY(m_store->isValid());
     }
 
     void emptyStoreGivesTheDefaults()
@@ -48,51 +30,36 @@ private Q_SLOTS:
         const SettingsStore store;
         LoadSettings(settings, store);
         LoadEditor(settings, store);
-
-        QCOMPARE(settings.StartUp, 0);
-        QCOMPARE(settings.DispMode, 0);
-        QCOMPARE(settings.Extension, 0);
-        QCOMPARE(settings.Demilita, 0);
-        QCOMPARE(settings.Mask, 0);
+        QCOMPARE(settings, Settings{});
         QCOMPARE(settings.Sapn, 3);
-        QCOMPARE(settings.Strip, 0);
-        QCOMPARE(settings.FilePos, 0);
         QCOMPARE(settings.FileName, QStringLiteral("define.txt"));
         QCOMPARE(settings.Editor, QStringLiteral("notepad.exe"));
     }
 
     void storedValuesComeBackInANewStore()
     {
-        Settings written;
-        written.StartUp = 1;
-        written.DispMode = 1;
-        written.Extension = 1;
-        written.Demilita = 4;
-        written.Mask = 7;
-        written.Sapn = 10;
-        written.Strip = 1;
-        written.Editor = QStringLiteral("/usr/bin/mousepad");
+        const Settings written{.StartUp = 1,
+                               .DispMode = 1,
+                               .Extension = 1,
+                               .Demilita = 4,
+                               .Mask = 7,
+                               .Sapn = 10,
+                               .Strip = 1,
+                               .FilePos = 123456,
+                               .FileName = QStringLiteral("/home/学習者/単語 帳/CK980512.TXT"),
+                               .Editor = QStringLiteral("/usr/bin/mousepad")};
         {
             SettingsStore store;
             StoreOptions(store, written);
-            StoreDeckPosition(store, 123456);
-            StoreDeckPath(store, QStringLiteral("/home/学習者/単語 帳/CK980512.TXT"));
+            StoreDeckPosition(store, written.FilePos);
+            StoreDeckPath(store, written.FileName);
         }
 
         Settings read;
         const SettingsStore store;
         LoadSettings(read, store);
         LoadEditor(read, store);
-        QCOMPARE(read.StartUp, 1);
-        QCOMPARE(read.DispMode, 1);
-        QCOMPARE(read.Extension, 1);
-        QCOMPARE(read.Demilita, 4);
-        QCOMPARE(read.Mask, 7);
-        QCOMPARE(read.Sapn, 10);
-        QCOMPARE(read.Strip, 1);
-        QCOMPARE(read.FilePos, 123456);
-        QCOMPARE(read.FileName, QStringLiteral("/home/学習者/単語 帳/CK980512.TXT"));
-        QCOMPARE(read.Editor, QStringLiteral("/usr/bin/mousepad"));
+        QCOMPARE(read, written);
     }
 
     void valuesLiveInTheOptionSectionUnderTheirOwnNames()
@@ -103,7 +70,7 @@ private Q_SLOTS:
             StoreDeckPosition(store, 42);
             StoreDeckPath(store, QStringLiteral("define.txt"));
         }
-        QSettings file(ConfigFile(), QSettings::IniFormat);
+        QSettings file(m_store->file(), QSettings::IniFormat);
         QCOMPARE(file.childGroups(), QStringList{QStringLiteral("Option")});
         file.beginGroup(QStringLiteral("Option"));
         QStringList keys = file.childKeys();
@@ -143,7 +110,7 @@ private Q_SLOTS:
         QFETCH(int Settings::*, field);
         QFETCH(int, expected);
 
-        WriteConfigFile("[Option]\n" + line + "\n");
+        QVERIFY(m_store->write("[Option]\n" + line + "\n"));
         Settings settings;
         LoadSettings(settings, SettingsStore());
         QCOMPARE(settings.*field, expected);
@@ -151,7 +118,7 @@ private Q_SLOTS:
 
     void anEmptyDeckPathReadsAsTheDefault()
     {
-        WriteConfigFile("[Option]\nFileName=\n");
+        QVERIFY(m_store->write("[Option]\nFileName=\n"));
         Settings settings;
         LoadSettings(settings, SettingsStore());
         QCOMPARE(settings.FileName, QStringLiteral("define.txt"));

@@ -4,6 +4,7 @@
 #include "platform/FakePlatform.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "support/TemporaryStore.h"
 #include "templates/CardDialogTemplate.h"
 #include "ui/CCardDlg.h"
 #include "ui/ItemNumberPainter.h"
@@ -82,6 +83,7 @@ class CardDlgTest : public QObject
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TemporaryStore> m_stored;
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<SettingsStore> m_store;
@@ -100,15 +102,13 @@ private:
     // Stores the options a previous run left behind.
     void Store(const QString &entry, const QVariant &value)
     {
-        QSettings stored(Path(QStringLiteral("config/Sazanka/ZA zuv Ozorede.conf")),
-                         QSettings::IniFormat);
+        QSettings stored(m_stored->file(), QSettings::IniFormat);
         stored.setValue(QStringLiteral("Option/") + entry, value);
     }
 
     QVariant Stored(const QString &entry) const
     {
-        QSettings stored(Path(QStringLiteral("config/Sazanka/ZA zuv Ozorede.conf")),
-                         QSettings::IniFormat);
+        QSettings stored(m_stored->file(), QSettings::IniFormat);
         return stored.value(QStringLiteral("Option/") + entry);
     }
 
@@ -160,9 +160,8 @@ private Q_SLOTS:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("config")));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           Path(QStringLiteral("config")));
+        m_stored = std::make_unique<TemporaryStore>();
+        QVERIFY(m_stored->isValid());
         m_platform = std::make_unique<FakePlatform>();
         m_platform->setProgramFilePath(Path(QStringLiteral("ankifuda")));
     }
