@@ -76,7 +76,10 @@ QWidget *makePushButton(const DialogControl &control, QWidget *parent)
     auto *button = new QPushButton(parent);
     setCaption(button, control);
     if (control.kind == ControlKind::PushLikeCheckBox) {
+        // A check box, though drawn as a button: Enter on it presses the
+        // dialog's default button, not the check box.
         button->setCheckable(true);
+        button->setAutoDefault(false);
     } else if (control.kind == ControlKind::DefaultPushButton) {
         button->setDefault(true);
     }

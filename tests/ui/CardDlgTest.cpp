@@ -481,15 +481,29 @@ private Q_SLOTS:
         QTRY_COMPARE(Number(), number);
     }
 
+    void enterClicksTheFocusedPushButtonElseNext_data()
+    {
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("on next") << int(Id::Next) << QStringLiteral(" No.  3 ");
+        QTest::newRow("on first") << int(Id::First) << QStringLiteral(" No.  1 ");
+        QTest::newRow("on a push-like check box")
+            << int(Id::AutoShowsOriginal) << QStringLiteral(" No.  3 ");
+    }
+
     void enterClicksTheFocusedPushButtonElseNext()
     {
+        QFETCH(int, focus);
+        QFETCH(QString, number);
         OpenCard(QStringLiteral("deck.txt"), ThreeItems());
+        QCOMPARE(QApplication::focusWidget(), Button(Id::Next));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(Number(), QStringLiteral(" No.  2 "));
 
-        Button(Id::First)->setFocus();
-        QTest::keyClick(Button(Id::First), Qt::Key_Return);
-        QCOMPARE(Number(), QStringLiteral(" No.  1 "));
+        Button(focus)->setFocus();
+        QTest::keyClick(Button(focus), Qt::Key_Return);
+        QCOMPARE(Number(), number);
+        QVERIFY(!Button(Id::AutoShowsOriginal)->isChecked());
     }
 
     void aDeckWithoutItemsSaysSoAndOffersOnlyWhatMakesSense_data()
