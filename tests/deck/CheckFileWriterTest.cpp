@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -192,6 +193,12 @@ struct RecordCase
     std::string raw;
     std::string stored;
 };
+
+// Names the case in test listings rather than dumping its bytes.
+void PrintTo(const RecordCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class CheckFileWriterRecord : public CheckFileWriterTest,
                               public testing::WithParamInterface<RecordCase>
