@@ -10,6 +10,8 @@
 #include "ui/CCardDlg.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 
 CCardApp::CCardApp(Platform &platform, SingleInstanceGuard &guard)
     : m_platform(platform)
@@ -18,6 +20,18 @@ CCardApp::CCardApp(Platform &platform, SingleInstanceGuard &guard)
     QCoreApplication::setOrganizationName(OrganizationName);
     QCoreApplication::setApplicationName(res::LoadString(res::StringId::AppName));
     QApplication::setWindowIcon(res::ArtworkIcon(res::IconId::Application));
+    InstallQtTranslation();
+}
+
+void CCardApp::InstallQtTranslation()
+{
+    // Every text of the program is Japanese, whatever the desktop's language;
+    // "はい" and "キャンセル" belong beside them, not "Yes" and "Cancel". Without
+    // Qt's translations installed, Qt's texts simply stay English.
+    if (m_qtTranslation.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                             QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslation);
 }
 
 bool CCardApp::InitInstance()

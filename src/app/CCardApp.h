@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 
 #include <QString>
+#include <QTranslator>
 
 class Platform;
 class SingleInstanceGuard;
@@ -21,8 +22,9 @@ public:
     static inline const QString OrganizationName = QStringLiteral("Sazanka");
 
     // Names the application and its organisation (the settings store is
-    // found by these names) and sets the program's icon. A QApplication must
-    // exist.
+    // found by these names), sets the program's icon and has Qt's own texts
+    // (the buttons of message boxes, file dialogs) speak Japanese like the
+    // rest of the program. A QApplication must exist.
     CCardApp(Platform &platform, SingleInstanceGuard &guard);
 
     CCardApp(const CCardApp &) = delete;
@@ -40,8 +42,11 @@ public:
     const QString &helpFile() const { return m_helpFile; }
 
 private:
+    void InstallQtTranslation();
+
     Platform &m_platform;
     SingleInstanceGuard &m_guard;
     Settings m_settings;
     QString m_helpFile;
+    QTranslator m_qtTranslation;
 };

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -94,6 +96,17 @@ private Q_SLOTS:
         QCOMPARE(stored.value(QStringLiteral("Option/FileName")).toString(),
                  QStringLiteral("define.txt"));
         QCOMPARE(stored.value(QStringLiteral("Option/Editor")).toString(), QStringLiteral("vi"));
+    }
+
+    void qtTextsSpeakJapanese()
+    {
+        FakePlatform platform;
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        const CCardApp app(platform, guard);
+        QMessageBox box(QMessageBox::Warning, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("はい(&Y)"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));
     }
 
     void laterStartBringsTheWindowForward()
