@@ -1,10 +1,10 @@
 #include "Artwork.h"
 
 #include "SvgIconEngine.h"
+#include "SvgImage.h"
 
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 
 #include <limits>
@@ -119,15 +119,8 @@ QPixmap ArtworkBitmap(BitmapId id, qreal devicePixelRatio)
         return {};
     }
     // At a fractional ratio the device size is rounded to whole pixels.
-    const QSize size = renderer.defaultSize();
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), image.size()));
-    }
+    const QSize deviceSize = renderer.defaultSize() * devicePixelRatio;
+    const QImage image = RenderSvg(renderer, deviceSize, QRectF(QPointF(0, 0), deviceSize));
     QPixmap picture = QPixmap::fromImage(image);
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;

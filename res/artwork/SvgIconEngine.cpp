@@ -1,5 +1,7 @@
 #include "SvgIconEngine.h"
 
+#include "SvgImage.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -96,18 +98,11 @@ QPixmap SvgIconEngine::render(const QSize &size, QIcon::Mode mode) const
     if (!renderer.isValid()) {
         return {};
     }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        // Icons are square drawings; a non-square request gets the drawing
-        // centred at the largest square that fits.
-        const int side = qMin(size.width(), size.height());
-        const QRect target((size.width() - side) / 2, (size.height() - side) / 2, side, side);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer.render(&painter, target);
-    }
+    // Icons are square drawings; a non-square request gets the drawing
+    // centred at the largest square that fits.
+    const int side = qMin(size.width(), size.height());
+    const QRect target((size.width() - side) / 2, (size.height() - side) / 2, side, side);
+    const QImage image = RenderSvg(renderer, size, target);
     QPixmap picture = QPixmap::fromImage(disabled ? disabledLook(image) : image);
     QPixmapCache::insert(cacheKey, picture);
     return picture;

@@ -1,15 +1,10 @@
 #include "deck/CheckFileName.h"
 
+#include "deck/TwoDigits.h"
+
 namespace deck {
 
 namespace {
-
-// Two decimal digits of a value from 0 to 99.
-void AppendTwoDigits(std::string &text, int value)
-{
-    text += static_cast<char>('0' + value / 10 % 10);
-    text += static_cast<char>('0' + value % 10);
-}
 
 std::string DatedName(std::string_view prefix, const std::tm &localTime, int extension)
 {

@@ -1,6 +1,7 @@
 #include "deck/CheckFileWriter.h"
 
 #include "deck/CheckFileName.h"
+#include "deck/TwoDigits.h"
 
 #include <array>
 #include <chrono>
@@ -23,11 +24,6 @@ constexpr std::string_view Second = "\x95\x62";
 // English whatever the process locale, which the program does not keep at "C".
 constexpr std::array<std::string_view, 7> Weekdays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
-std::string TwoDigits(int value)
-{
-    return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
-
 std::string_view Weekday(const std::tm &time)
 {
     // From the date itself, so a clock that leaves tm_wday unset still gets
@@ -42,12 +38,17 @@ std::string RunHeader(const std::tm &time)
 {
     std::string header = "----- ";
     header += std::to_string(time.tm_year + 1900);
-    header.append(Year).append(" ").append(TwoDigits(time.tm_mon + 1)).append(Month);
-    header.append(" ").append(TwoDigits(time.tm_mday)).append(Day);
-    header.append(" (").append(Weekday(time)).append(") ");
-    header.append(TwoDigits(time.tm_hour)).append(Hour);
-    header.append(" ").append(TwoDigits(time.tm_min)).append(Minute);
-    header.append(" ").append(TwoDigits(time.tm_sec)).append(Second);
+    header.append(Year).append(" ");
+    AppendTwoDigits(header, time.tm_mon + 1);
+    header.append(Month).append(" ");
+    AppendTwoDigits(header, time.tm_mday);
+    header.append(Day).append(" (").append(Weekday(time)).append(") ");
+    AppendTwoDigits(header, time.tm_hour);
+    header.append(Hour).append(" ");
+    AppendTwoDigits(header, time.tm_min);
+    header.append(Minute).append(" ");
+    AppendTwoDigits(header, time.tm_sec);
+    header.append(Second);
     header.append(" -----\r\n");
     return header;
 }

@@ -204,7 +204,6 @@ int QtPlatform::RunModal(QDialog &dialog)
 void QtPlatform::PostQuit(int code)
 {
     m_exitCode = code;
-    m_quitPosted = true;
     // Ends every event loop running now, the modal ones included, and keeps
     // any loop started later in this handler from running.
     QCoreApplication::exit(code);

@@ -21,7 +21,6 @@ public:
     // The code PostQuit was last given, 0 when it was not called: what the
     // program returns from main().
     int exitCode() const { return m_exitCode; }
-    bool quitPosted() const { return m_quitPosted; }
 
     // The help window, once a help request has created it (for tests).
     HelpWindow *helpWindow() const { return m_helpWindow.get(); }
@@ -44,5 +43,4 @@ private:
     QString m_caption;
     std::unique_ptr<HelpWindow> m_helpWindow;
     int m_exitCode = 0;
-    bool m_quitPosted = false;
 };

@@ -88,6 +88,7 @@ QString NumberText(int number)
     return QString::asprintf(" No.%3d ", number);
 }
 
+// The date and time the check-file writer names its files and headers by.
 std::tm ToLocalTm(const QDateTime &now)
 {
     std::tm tm{};
@@ -96,12 +97,9 @@ std::tm ToLocalTm(const QDateTime &now)
     tm.tm_year = date.year() - 1900;
     tm.tm_mon = date.month() - 1;
     tm.tm_mday = date.day();
-    tm.tm_wday = date.dayOfWeek() % 7; // Qt counts Monday as 1 and Sunday as 7
-    tm.tm_yday = date.dayOfYear() - 1;
     tm.tm_hour = time.hour();
     tm.tm_min = time.minute();
     tm.tm_sec = time.second();
-    tm.tm_isdst = -1;
     return tm;
 }
 
