@@ -1,10 +1,10 @@
 #include "app/CCardApp.h"
 
 #include "app/ActivateWindow.h"
-#include "app/SettingsStore.h"
 #include "app/SingleInstanceGuard.h"
 #include "artwork/Artwork.h"
 #include "platform/Platform.h"
+#include "settings/SettingsStore.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "ui/CCardDlg.h"

@@ -1,9 +1,9 @@
 #include "ui/CCardDlg.h"
 
-#include "app/SettingsStore.h"
 #include "artwork/Artwork.h"
 #include "deck/MaskItem.h"
 #include "platform/Platform.h"
+#include "settings/SettingsStore.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "templates/CardDialogTemplate.h"

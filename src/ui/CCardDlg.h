@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Settings.h"
 #include "deck/CheckFileWriter.h"
 #include "deck/DeckReader.h"
 #include "deck/ItemText.h"
+#include "settings/Settings.h"
 
 #include <QColor>
 #include <QDialog>

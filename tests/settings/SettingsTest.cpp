@@ -1,5 +1,5 @@
-#include "app/Settings.h"
-#include "app/SettingsStore.h"
+#include "settings/Settings.h"
+#include "settings/SettingsStore.h"
 #include "support/TemporaryStore.h"
 
 #include <QSettings>
