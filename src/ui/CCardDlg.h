@@ -14,6 +14,7 @@
 #include <memory>
 
 class QAbstractButton;
+class ButtonPresser;
 class QLabel;
 class QProgressBar;
 class Platform;
@@ -91,6 +92,7 @@ private:
 
     QHash<int, QWidget *> m_controls;
     QHash<QAbstractButton *, QChar> m_mnemonics;
+    ButtonPresser *m_presser;
     QLabel *m_textLabel = nullptr;
     QLabel *m_pathLabel = nullptr;
     QLabel *m_numberLabel = nullptr;
