@@ -379,13 +379,20 @@ void CCardDlg::EndOnReadFailure()
     m_platform.PostQuit(0);
 }
 
+void CCardDlg::StoreDeckAndPosition()
+{
+    // After a broken deck only the default deck is remembered.
+    if (m_ended)
+        return;
+    if (m_reader->IsOpen())
+        StoreDeckPosition(m_store, m_reader->CurrentItemOffset());
+    StoreDeckPath(m_store, m_settings.FileName);
+}
+
 void CCardDlg::OnCancel()
 {
-    if (m_reader->IsOpen()) {
-        StoreDeckPosition(m_store, m_reader->CurrentItemOffset());
-        m_reader->Close();
-    }
-    StoreDeckPath(m_store, m_settings.FileName);
+    StoreDeckAndPosition();
+    m_reader->Close();
     m_platform.Help(this, HelpFilePath(m_platform.ProgramFilePath()), HelpCommand::Quit);
     QDialog::reject();
 }

@@ -55,6 +55,10 @@ public:
     void OnShowOriginal();
     void AdvanceItem();
     void OnAddToCheckFile();
+    // Remembers the deck and the position of the item shown for the next
+    // start; the window stays as it is. Quitting runs it, and so does the end
+    // of the desktop session.
+    void StoreDeckAndPosition();
     // The exit sequence: remembers the deck and the position, then ends.
     void OnCancel();
 
