@@ -30,8 +30,7 @@ extern "C" void OnEndSignal(int signal)
 
 void SetHandler(int signal, void (*handler)(int))
 {
-    struct sigaction action
-    {};
+    struct sigaction action = {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -122,8 +122,7 @@ QString SingleInstanceGuard::PrivateDirectory(const QString &parent, const QStri
     return QFileInfo(path).isDir() ? path : QString();
 #else
     const QByteArray native = QFile::encodeName(path);
-    struct stat status
-    {};
+    struct stat status = {};
     if (::lstat(native.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || !isOwn(path))
         return QString();
     if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::chmod(native.constData(), S_IRWXU) != 0)
@@ -138,8 +137,7 @@ bool SingleInstanceGuard::IsOwnedByUser(const QString &path)
     Q_UNUSED(path);
     return true; // the folders the guard uses are the user's own
 #else
-    struct stat status
-    {};
+    struct stat status = {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
            status.st_uid == ::geteuid();
 #endif

@@ -83,8 +83,7 @@ bool RegularFile::Open(const std::filesystem::path &path)
     if (descriptor < 0) {
         return false;
     }
-    struct stat status
-    {};
+    struct stat status = {};
     const int flags = ::fcntl(descriptor, F_GETFL);
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
         ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
