@@ -1,6 +1,7 @@
 #include "app/CCardApp.h"
 
 #include "app/ActivateWindow.h"
+#include "app/SessionEnd.h"
 #include "app/SingleInstanceGuard.h"
 #include "artwork/Artwork.h"
 #include "platform/Platform.h"
@@ -49,6 +50,14 @@ bool CCardApp::InitInstance()
     CCardDlg dialog(m_settings, store, m_platform);
     QObject::connect(&m_guard, &SingleInstanceGuard::activationRequested, &dialog,
                      [&dialog] { ActivateWindow(&dialog); });
+    // A logout or a signal to end keeps the position, as quitting does.
+    SessionEnd sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEnd::saveRequested, &dialog,
+                     &CCardDlg::StoreDeckAndPosition);
+    QObject::connect(&sessionEnd, &SessionEnd::endRequested, &dialog, [this, &dialog] {
+        dialog.StoreDeckAndPosition();
+        m_platform.PostQuit(0);
+    });
     m_platform.RunModal(dialog);
     return false;
 }

@@ -33,7 +33,9 @@ public:
     // The start-up sequence. A second start asks the running copy to come to
     // the front and ends without reading or writing any setting. The first
     // fixes the help file, reads Editor, then runs the card window modally
-    // and returns once it has closed. Always false: the program then ends.
+    // and returns once it has closed. A logout stores the deck and the
+    // position; SIGTERM and SIGHUP store them too and end the program with
+    // code 0. Always false: the program then ends.
     bool InitInstance();
 
     // The options of this run, as the card window left them.

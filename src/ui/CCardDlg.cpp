@@ -11,6 +11,7 @@
 #include "templates/DialogBuilder.h"
 #include "templates/MenuBuilder.h"
 #include "templates/Mnemonic.h"
+#include "ui/ButtonPresser.h"
 #include "ui/ItemNumberPainter.h"
 #include "ui/ShiftJisText.h"
 
@@ -118,6 +119,7 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     , m_settings(settings)
     , m_store(store)
     , m_platform(platform)
+    , m_presser(new ButtonPresser(this))
     , m_reader(reader ? std::move(reader) : std::make_unique<deck::DeckReader>())
     , m_checkFileWriter(
           QFileInfo(platform.ProgramFilePath()).absoluteDir().filesystemAbsolutePath(),
@@ -131,8 +133,10 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     for (const res::BuiltControl &control : built.controls()) {
         auto *button = qobject_cast<QAbstractButton *>(control.widget);
         const QChar mnemonic = res::MnemonicOf(control.data->caption);
-        if (button != nullptr && !mnemonic.isNull())
+        if (button != nullptr && !mnemonic.isNull()) {
             m_mnemonics.insert(button, mnemonic.toUpper());
+            m_presser->TakeShortcutOf(button);
+        }
     }
     m_indicatorRect = built.mapDialogRect(res::CardIndicatorRect);
 
@@ -375,13 +379,20 @@ void CCardDlg::EndOnReadFailure()
     m_platform.PostQuit(0);
 }
 
+void CCardDlg::StoreDeckAndPosition()
+{
+    // After a broken deck only the default deck is remembered.
+    if (m_ended)
+        return;
+    if (m_reader->IsOpen())
+        StoreDeckPosition(m_store, m_reader->CurrentItemOffset());
+    StoreDeckPath(m_store, m_settings.FileName);
+}
+
 void CCardDlg::OnCancel()
 {
-    if (m_reader->IsOpen()) {
-        StoreDeckPosition(m_store, m_reader->CurrentItemOffset());
-        m_reader->Close();
-    }
-    StoreDeckPath(m_store, m_settings.FileName);
+    StoreDeckAndPosition();
+    m_reader->Close();
     m_platform.Help(this, HelpFilePath(m_platform.ProgramFilePath()), HelpCommand::Quit);
     QDialog::reject();
 }
@@ -436,8 +447,8 @@ QAbstractButton *CCardDlg::ButtonForMnemonic(const QKeyEvent &event) const
 void CCardDlg::keyPressEvent(QKeyEvent *event)
 {
     if (QAbstractButton *button = ButtonForMnemonic(*event)) {
-        if (button->isEnabled())
-            button->animateClick();
+        // Every press counts, and so does every repeat of a held key.
+        m_presser->Press(button);
         event->accept();
         return;
     }

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QAbstractButton;
+class ButtonPresser;
 class QLabel;
 class QProgressBar;
 class Platform;
@@ -54,6 +55,10 @@ public:
     void OnShowOriginal();
     void AdvanceItem();
     void OnAddToCheckFile();
+    // Remembers the deck and the position of the item shown for the next
+    // start; the window stays as it is. Quitting runs it, and so does the end
+    // of the desktop session.
+    void StoreDeckAndPosition();
     // The exit sequence: remembers the deck and the position, then ends.
     void OnCancel();
 
@@ -91,6 +96,7 @@ private:
 
     QHash<int, QWidget *> m_controls;
     QHash<QAbstractButton *, QChar> m_mnemonics;
+    ButtonPresser *m_presser;
     QLabel *m_textLabel = nullptr;
     QLabel *m_pathLabel = nullptr;
     QLabel *m_numberLabel = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include <csignal>
 #include <memory>
 
 // The start-up sequence, on the scripted platform and a settings store in a
@@ -96,6 +98,43 @@ private Q_SLOTS:
         QCOMPARE(stored.value(QStringLiteral("Option/FileName")).toString(),
                  QStringLiteral("define.txt"));
         QCOMPARE(stored.value(QStringLiteral("Option/Editor")).toString(), QStringLiteral("vi"));
+    }
+
+    void aSignalToEndStoresThePositionAndEndsCleanly_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+
+    void aSignalToEndStoresThePositionAndEndsCleanly()
+    {
+        QFETCH(int, signal);
+        QFile deck(m_workDir->filePath(QStringLiteral("define.txt")));
+        QVERIFY(deck.open(QIODevice::WriteOnly) && deck.write("a\r\nb\r\nc\r\nd\r\ne\r\n") == 15);
+        deck.close();
+        FakePlatform platform;
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        CCardApp app(platform, guard);
+
+        bool ended = false;
+        platform.queueRunModal([&](QDialog &dialog) {
+            dialog.show();
+            auto &card = static_cast<CCardDlg &>(dialog);
+            for (int step = 0; step < 3; ++step)
+                card.OnNext();
+            std::raise(signal);
+            ended = QTest::qWaitFor([&] { return platform.quitCode().has_value(); });
+            return int(QDialog::Rejected);
+        });
+        app.InitInstance();
+
+        QVERIFY(ended);
+        QCOMPARE(platform.quitCode(), std::optional<int>(0));
+        const QSettings stored(m_store->file(), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("Option/FilePos")).toInt(), 9); // item 4, "d"
+        QCOMPARE(stored.value(QStringLiteral("Option/FileName")).toString(),
+                 QStringLiteral("define.txt"));
     }
 
     void qtTextsSpeakJapanese()
