@@ -54,6 +54,9 @@ public:
     void OnShowOriginal();
     void AdvanceItem();
     void OnAddToCheckFile();
+    // Opens a file the user picks in the editor; help contents.
+    void OnEditFile();
+    void OnHelpContents();
     // The exit sequence: remembers the deck and the position, then ends.
     void OnCancel();
 
