@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/HelpKeyFilter.h"
 #include "settings/Settings.h"
 
+#include <QPointer>
 #include <QString>
 #include <QTranslator>
 
+class CCardDlg;
 class Platform;
 class SingleInstanceGuard;
 
@@ -20,6 +23,9 @@ class CCardApp
 {
 public:
     static inline const QString OrganizationName = QStringLiteral("Sazanka");
+    // The maker's home page, opened from the context menu.
+    static inline const QString HomePageAddress =
+        QStringLiteral("https://sazanka.example/ankifuda/");
 
     // Names the application and its organisation (the settings store is
     // found by these names), sets the program's icon and has Qt's own texts
@@ -43,6 +49,16 @@ public:
     // The help file of every help request; empty until InitInstance set it.
     const QString &helpFile() const { return m_helpFile; }
 
+    // The commands of the card window's context menu, by their numbers.
+    void OnContextCommand(int commandId);
+    void OnStartEditor();
+    void OnHelpButtons();
+    void OnHelpDataNotes();
+    void OnHomePage();
+    // F1 anywhere: the help contents, whatever the window or message; a
+    // help file that cannot be shown is reported (61703).
+    void WinHelp();
+
 private:
     void InstallQtTranslation();
 
@@ -51,4 +67,7 @@ private:
     Settings m_settings;
     QString m_helpFile;
     QTranslator m_qtTranslation;
+    QPointer<CCardDlg> m_mainWindow;
+    HelpKeyFilter m_helpKey;
+    bool m_reportingHelpFailure = false;
 };

@@ -162,12 +162,13 @@ bool FakePlatform::OpenWebAddress(const QUrl &address)
     return answer(m_openWebAddressAnswers, false, call);
 }
 
-void FakePlatform::Help(QWidget *owner, const QString &helpFile, HelpCommand command, int context)
+bool FakePlatform::Help(QWidget *owner, const QString &helpFile, HelpCommand command, int context)
 {
     Call call = NewCall(Kind::Help, owner, helpFile);
     call.helpCommand = command;
     call.number = context;
     record(call);
+    return command == HelpCommand::Quit || m_helpAvailable;
 }
 
 QString FakePlatform::ProgramFilePath() const

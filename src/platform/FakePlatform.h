@@ -66,6 +66,9 @@ public:
     void queueRunModal(int result);
     void queueRunModal(ModalScript script);
 
+    // Help needs no answer: it is shown unless this says it cannot be.
+    void setHelpAvailable(bool available) { m_helpAvailable = available; }
+
     // Until set: /opt/ankifuda/ankifuda, and 1 January 2000 at midnight.
     void setProgramFilePath(const QString &path);
     void setNow(const QDateTime &now);
@@ -86,7 +89,7 @@ public:
     bool StartProcess(const QString &program, const QStringList &arguments) override;
     bool OpenDocument(const QString &path) override;
     bool OpenWebAddress(const QUrl &address) override;
-    void Help(QWidget *owner, const QString &helpFile, HelpCommand command,
+    bool Help(QWidget *owner, const QString &helpFile, HelpCommand command,
               int context = 0) override;
     QString ProgramFilePath() const override;
     QDateTime Now() const override;
@@ -111,4 +114,5 @@ private:
     QString m_programFilePath;
     QDateTime m_now;
     std::optional<int> m_quitCode;
+    bool m_helpAvailable = true;
 };

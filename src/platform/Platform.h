@@ -108,8 +108,9 @@ public:
 
     // Shows help from helpFile (a path; it names no window): the topic of
     // context for Context, the start for Contents; Quit closes it. A help
-    // file that is missing is reported by the help display itself.
-    virtual void Help(QWidget *owner, const QString &helpFile, HelpCommand command,
+    // file that is missing is reported by the help display itself, and the
+    // answer is false: the help could not be shown.
+    virtual bool Help(QWidget *owner, const QString &helpFile, HelpCommand command,
                       int context = 0) = 0;
 
     // The program file's own full path.

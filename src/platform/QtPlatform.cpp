@@ -162,21 +162,20 @@ bool QtPlatform::OpenWebAddress(const QUrl &address)
     return QDesktopServices::openUrl(address);
 }
 
-void QtPlatform::Help(QWidget *owner, const QString &helpFile, HelpCommand command, int context)
+bool QtPlatform::Help(QWidget *owner, const QString &helpFile, HelpCommand command, int context)
 {
     // The help window belongs to no window: it outlives the dialog that
     // asked for it, as a help viewer of its own would.
     Q_UNUSED(owner);
     if (command == HelpCommand::Quit) {
         m_helpWindow.reset();
-        return;
+        return true;
     }
     if (!m_helpWindow)
         m_helpWindow = std::make_unique<HelpWindow>();
     if (command == HelpCommand::Context)
-        m_helpWindow->ShowTopic(helpFile, context);
-    else
-        m_helpWindow->ShowContents(helpFile);
+        return m_helpWindow->ShowTopic(helpFile, context);
+    return m_helpWindow->ShowContents(helpFile);
 }
 
 QString QtPlatform::ProgramFilePath() const

@@ -31,7 +31,7 @@ public:
     bool StartProcess(const QString &program, const QStringList &arguments) override;
     bool OpenDocument(const QString &path) override;
     bool OpenWebAddress(const QUrl &address) override;
-    void Help(QWidget *owner, const QString &helpFile, HelpCommand command,
+    bool Help(QWidget *owner, const QString &helpFile, HelpCommand command,
               int context = 0) override;
     QString ProgramFilePath() const override;
     QDateTime Now() const override;

@@ -2,6 +2,7 @@
 
 #include "artwork/Artwork.h"
 #include "deck/MaskItem.h"
+#include "dialogs/EditorLauncher.h"
 #include "platform/Platform.h"
 #include "settings/SettingsStore.h"
 #include "strings/LoadString.h"
@@ -182,6 +183,8 @@ void CCardDlg::ConnectHandlers()
     connectButton(Id::ShowOriginal, &CCardDlg::OnShowOriginal);
     connectButton(Id::AddToCheckFile, &CCardDlg::OnAddToCheckFile);
     connectButton(Id::Quit, &CCardDlg::OnCancel);
+    connectButton(Id::EditFile, &CCardDlg::OnEditFile);
+    connectButton(Id::HelpContents, &CCardDlg::OnHelpContents);
 }
 
 void CCardDlg::showEvent(QShowEvent *event)
@@ -366,6 +369,36 @@ void CCardDlg::OnAddToCheckFile()
 {
     m_checkFileWriter.AppendItem(m_itemText.Raw, m_itemText.Original,
                                  {m_settings.Extension, m_settings.DispMode, m_settings.Strip});
+}
+
+void CCardDlg::OnEditFile()
+{
+    const EditorLauncher editor(m_platform, m_settings);
+    QAbstractButton *button = Button(Id::EditFile);
+    if (!editor.EditorIsSet(this)) {
+        button->setFocus();
+        return;
+    }
+    const std::optional<QString> chosen =
+        m_platform.OpenFile(this, EditorLauncher::EditFileRequest());
+    if (!chosen)
+        return;
+    // The shown deck is edited with "&C", which also closes it first. A
+    // space stays refused, as users of the program know it.
+    if (IsShownDeckPath(*chosen, m_settings.FileName))
+        m_platform.MessageBox(this, res::LoadString(res::StringId::IsShownDeck),
+                              MessageStyle::Ok());
+    else if (chosen->contains(QLatin1Char(' ')))
+        m_platform.MessageBox(this, res::LoadString(res::StringId::PathHasSpace),
+                              MessageStyle::Ok());
+    else
+        editor.Start(this, *chosen);
+    button->setFocus();
+}
+
+void CCardDlg::OnHelpContents()
+{
+    m_platform.Help(nullptr, HelpFilePath(m_platform.ProgramFilePath()), HelpCommand::Contents);
 }
 
 void CCardDlg::EndOnReadFailure()

@@ -59,6 +59,9 @@ public:
     // start; the window stays as it is. Quitting runs it, and so does the end
     // of the desktop session.
     void StoreDeckAndPosition();
+    // Opens a file the user picks in the editor; help contents.
+    void OnEditFile();
+    void OnHelpContents();
     // The exit sequence: remembers the deck and the position, then ends.
     void OnCancel();
 

@@ -168,8 +168,9 @@ void FakePlatformTest::helpAndQuitNeedNoAnswer()
     FakePlatform fake;
     QWidget owner;
     QCOMPARE(fake.quitCode(), std::nullopt);
-    fake.Help(&owner, QStringLiteral("/opt/ankifuda/ankifuda.HLP"), HelpCommand::Context, 3000);
-    fake.Help(nullptr, QStringLiteral("/opt/ankifuda/ankifuda.HLP"), HelpCommand::Quit);
+    QVERIFY(fake.Help(&owner, QStringLiteral("/opt/ankifuda/ankifuda.HLP"), HelpCommand::Context,
+                      3000));
+    QVERIFY(fake.Help(nullptr, QStringLiteral("/opt/ankifuda/ankifuda.HLP"), HelpCommand::Quit));
     fake.PostQuit(0);
 
     QVERIFY(fake.unscriptedCalls().isEmpty());
@@ -181,6 +182,14 @@ void FakePlatformTest::helpAndQuitNeedNoAnswer()
     QCOMPARE(help.at(0).number, 3000);
     QCOMPARE(help.at(1).helpCommand, HelpCommand::Quit);
     QCOMPARE(fake.quitCode(), std::optional<int>(0));
+
+    // A help that cannot be shown fails, and is still recorded; quitting it
+    // never fails.
+    fake.setHelpAvailable(false);
+    QVERIFY(!fake.Help(nullptr, QStringLiteral("/missing.HLP"), HelpCommand::Contents));
+    QVERIFY(fake.Help(nullptr, QStringLiteral("/missing.HLP"), HelpCommand::Quit));
+    QCOMPARE(fake.callsOf(Kind::Help).size(), 4);
+    QVERIFY(fake.unscriptedCalls().isEmpty());
 }
 
 void FakePlatformTest::modalScriptsWorkOnTheDialogWithoutShowingIt()

@@ -385,7 +385,7 @@ void QtPlatformTest::helpOpensTheFileAtTheTopic()
 
     QtPlatform platform(Caption);
     QCOMPARE(platform.helpWindow(), nullptr);
-    platform.Help(nullptr, helpFile, HelpCommand::Context, 1000);
+    QVERIFY(platform.Help(nullptr, helpFile, HelpCommand::Context, 1000));
     HelpWindow *window = platform.helpWindow();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -396,7 +396,7 @@ void QtPlatformTest::helpOpensTheFileAtTheTopic()
 
     platform.Help(nullptr, helpFile, HelpCommand::Context, 2000);
     QVERIFY(scroll->value() > at1000);
-    platform.Help(nullptr, helpFile, HelpCommand::Contents);
+    QVERIFY(platform.Help(nullptr, helpFile, HelpCommand::Contents));
     QCOMPARE(scroll->value(), 0);
     platform.Help(nullptr, helpFile, HelpCommand::Context, 2000);
     platform.Help(nullptr, helpFile, HelpCommand::Context, 4242); // no such topic
@@ -414,7 +414,7 @@ void QtPlatformTest::helpReportsAMissingFileInItsWindow()
     const QString missing = folder.filePath(QStringLiteral("ankifuda.HLP"));
 
     QtPlatform platform(Caption);
-    platform.Help(nullptr, missing, HelpCommand::Contents);
+    QVERIFY(!platform.Help(nullptr, missing, HelpCommand::Contents));
     HelpWindow *window = platform.helpWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -425,7 +425,7 @@ void QtPlatformTest::helpReportsAMissingFileInItsWindow()
 
     // Once the file is there, the same window shows it.
     WriteFile(missing, "<html><body><a name=\"3000\">オプション</a></body></html>");
-    platform.Help(nullptr, missing, HelpCommand::Context, 3000);
+    QVERIFY(platform.Help(nullptr, missing, HelpCommand::Context, 3000));
     QCOMPARE(window->browser()->toPlainText(), QStringLiteral("オプション"));
     QCOMPARE(window->helpFile(), QFileInfo(missing).absoluteFilePath());
 }

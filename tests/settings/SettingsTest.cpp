@@ -147,6 +147,38 @@ private Q_SLOTS:
         QCOMPARE(IsCheckFile(path), expected);
     }
 
+    void isShownDeckPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("deck");
+        QTest::addColumn<bool>("expected");
+
+        const QString deck = QStringLiteral("/home/learner/Decks/words.txt");
+        QTest::newRow("the same path") << deck << deck << true;
+        QTest::newRow("ASCII letters in another case")
+            << QStringLiteral("/HOME/learner/decks/Words.TXT") << deck << true;
+        QTest::newRow("another file")
+            << QStringLiteral("/home/learner/Decks/word.txt") << deck << false;
+        QTest::newRow("a relative deck path") << deck << QStringLiteral("words.txt") << false;
+        QTest::newRow("not made absolute")
+            << QStringLiteral("/home/learner/Decks/../Decks/words.txt") << deck << false;
+        QTest::newRow("full-width letters do not fold")
+            << QStringLiteral("/decks/Ａ.txt") << QStringLiteral("/decks/ａ.txt") << false;
+        QTest::newRow("other letters do not fold")
+            << QStringLiteral("/decks/Ä.txt") << QStringLiteral("/decks/ä.txt") << false;
+        QTest::newRow("no letter folds into a sign")
+            << QStringLiteral("/decks/[.txt") << QStringLiteral("/decks/{.txt") << false;
+    }
+
+    void isShownDeckPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, deck);
+        QFETCH(bool, expected);
+        QCOMPARE(IsShownDeckPath(path, deck), expected);
+        QCOMPARE(IsShownDeckPath(deck, path), expected);
+    }
+
     void helpFilePath_data()
     {
         QTest::addColumn<QString>("program");
