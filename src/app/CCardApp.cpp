@@ -3,12 +3,15 @@
 #include "app/ActivateWindow.h"
 #include "app/SingleInstanceGuard.h"
 #include "artwork/Artwork.h"
+#include "dialogs/CConvertDlg.h"
 #include "platform/Platform.h"
 #include "settings/SettingsStore.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "templates/ContextMenuTemplate.h"
 #include "ui/CCardDlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -34,6 +37,22 @@ void CCardApp::InstallQtTranslation()
         QCoreApplication::installTranslator(&m_qtTranslation);
 }
 
+void CCardApp::AddCommandShortcut(QWidget &window, int command, const QKeySequence &keys,
+                                  const std::function<void()> &handler)
+{
+    auto *action = new QAction(&window);
+    action->setData(command);
+    action->setShortcut(keys);
+    window.addAction(action);
+    QObject::connect(action, &QAction::triggered, &window, handler);
+}
+
+void CCardApp::OnConvertFile(QWidget *owner)
+{
+    CConvertDlg convert(m_platform, owner);
+    m_platform.RunModal(convert);
+}
+
 bool CCardApp::InitInstance()
 {
     // Before anything else: a second copy only knocks and goes, leaving the
@@ -49,6 +68,8 @@ bool CCardApp::InitInstance()
     CCardDlg dialog(m_settings, store, m_platform);
     QObject::connect(&m_guard, &SingleInstanceGuard::activationRequested, &dialog,
                      [&dialog] { ActivateWindow(&dialog); });
+    AddCommandShortcut(dialog, res::Command::ConvertFile, ConvertFileShortcut,
+                       [this, &dialog] { OnConvertFile(&dialog); });
     m_platform.RunModal(dialog);
     return false;
 }

@@ -2,10 +2,14 @@
 
 #include "settings/Settings.h"
 
+#include <QKeySequence>
 #include <QString>
 #include <QTranslator>
 
+#include <functional>
+
 class Platform;
+class QWidget;
 class SingleInstanceGuard;
 
 // The application object: starts the program, lets one copy run per user
@@ -20,6 +24,8 @@ class CCardApp
 {
 public:
     static inline const QString OrganizationName = QStringLiteral("Sazanka");
+    // The key of the conversion command (32775), which no button or menu offers.
+    static inline const QKeySequence ConvertFileShortcut{Qt::CTRL | Qt::SHIFT | Qt::Key_C};
 
     // Names the application and its organisation (the settings store is
     // found by these names), sets the program's icon and has Qt's own texts
@@ -41,8 +47,14 @@ public:
     // The help file of every help request; empty until InitInstance set it.
     const QString &helpFile() const { return m_helpFile; }
 
+    // Command 32775: the file conversion dialog, over owner.
+    void OnConvertFile(QWidget *owner);
+
 private:
     void InstallQtTranslation();
+    // A command of the window reached by keys alone (no button or menu item).
+    static void AddCommandShortcut(QWidget &window, int command, const QKeySequence &keys,
+                                   const std::function<void()> &handler);
 
     Platform &m_platform;
     SingleInstanceGuard &m_guard;
