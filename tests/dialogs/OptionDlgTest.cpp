@@ -293,10 +293,13 @@ private Q_SLOTS:
         const auto dialog = Open();
         Type(*dialog, Id::Editor, u"vi"_s);
         QString product;
+        int pictures = 0;
         m_platform->queueRunModal([&](QDialog &version) {
-            for (const QLabel *label : version.findChildren<QLabel *>())
+            for (const QLabel *label : version.findChildren<QLabel *>()) {
                 if (label->text().startsWith(u"アンキフダ"_s))
                     product = label->text();
+                pictures += label->pixmap().isNull() ? 0 : 1;
+            }
             return int(QDialog::Accepted);
         });
         Click(*dialog, Id::Version);
@@ -306,6 +309,7 @@ private Q_SLOTS:
         QCOMPARE(runs.front().text, u"CVersionDlg"_s);
         QCOMPARE(runs.front().title, u"バージョン情報"_s);
         QCOMPARE(product, u"アンキフダ  Ver 1.2"_s);
+        QCOMPARE(pictures, 2); // bitmap 159 and the program's icon
         QCOMPARE(TextOf(*dialog, Id::Editor), u"vi"_s);
     }
 };
