@@ -50,6 +50,16 @@ inline constexpr int MenuHelpDataNotes = 32774;
 // The card's text when a deck holds no item at all.
 inline constexpr int DeckHasNoItem = 33000;
 
+// The item-number dialog's label, "%1 から %2 までの範囲" (1 and the count).
+inline constexpr int ItemNumberRange = 33010;
+// A deletion that failed: %1 the file, %2 the reason.
+inline constexpr int DeleteFailed = 33011;
+// Reasons a file is not deleted, beside what the system answers.
+inline constexpr int NoSuchFile = 33012;
+inline constexpr int CannotRemoveFolder = 33013;
+// What the progress window says while a file is converted.
+inline constexpr int Converting = 33014;
+
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;
 

@@ -5,6 +5,7 @@
 #include "app/SingleInstanceGuard.h"
 #include "artwork/Artwork.h"
 #include "dialogs/EditorLauncher.h"
+#include "dialogs/CConvertDlg.h"
 #include "platform/Platform.h"
 #include "settings/SettingsStore.h"
 #include "strings/LoadString.h"
@@ -12,6 +13,7 @@
 #include "templates/ContextMenuTemplate.h"
 #include "ui/CCardDlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -46,6 +48,22 @@ void CCardApp::InstallQtTranslation()
         QCoreApplication::installTranslator(&m_qtTranslation);
 }
 
+void CCardApp::AddCommandShortcut(QWidget &window, int command, const QKeySequence &keys,
+                                  const std::function<void()> &handler)
+{
+    auto *action = new QAction(&window);
+    action->setData(command);
+    action->setShortcut(keys);
+    window.addAction(action);
+    QObject::connect(action, &QAction::triggered, &window, handler);
+}
+
+void CCardApp::OnConvertFile(QWidget *owner)
+{
+    CConvertDlg convert(m_platform, owner);
+    m_platform.RunModal(convert);
+}
+
 bool CCardApp::InitInstance()
 {
     // Before anything else: a second copy only knocks and goes, leaving the
@@ -74,6 +92,8 @@ bool CCardApp::InitInstance()
                      [this](int commandId) { OnContextCommand(commandId); });
     QObject::connect(&m_helpKey, &HelpKeyFilter::helpRequested, &dialog, [this] { WinHelp(); });
     qApp->installEventFilter(&m_helpKey);
+    AddCommandShortcut(dialog, res::Command::ConvertFile, ConvertFileShortcut,
+                       [this, &dialog] { OnConvertFile(&dialog); });
     m_platform.RunModal(dialog);
     qApp->removeEventFilter(&m_helpKey);
     return false;

@@ -3,12 +3,16 @@
 #include "app/HelpKeyFilter.h"
 #include "settings/Settings.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QString>
 #include <QTranslator>
 
+#include <functional>
+
 class CCardDlg;
 class Platform;
+class QWidget;
 class SingleInstanceGuard;
 
 // The application object: starts the program, lets one copy run per user
@@ -26,6 +30,8 @@ public:
     // The maker's home page, opened from the context menu.
     static inline const QString HomePageAddress =
         QStringLiteral("https://sazanka.example/ankifuda/");
+    // The key of the conversion command (32775), which no button or menu offers.
+    static inline const QKeySequence ConvertFileShortcut{Qt::CTRL | Qt::SHIFT | Qt::Key_C};
 
     // Names the application and its organisation (the settings store is
     // found by these names), sets the program's icon and has Qt's own texts
@@ -58,9 +64,14 @@ public:
     // F1 anywhere: the help contents, whatever the window or message; a
     // help file that cannot be shown is reported (61703).
     void WinHelp();
+    // Command 32775: the file conversion dialog, over owner.
+    void OnConvertFile(QWidget *owner);
 
 private:
     void InstallQtTranslation();
+    // A command of the window reached by keys alone (no button or menu item).
+    static void AddCommandShortcut(QWidget &window, int command, const QKeySequence &keys,
+                                   const std::function<void()> &handler);
 
     Platform &m_platform;
     SingleInstanceGuard &m_guard;

@@ -59,9 +59,9 @@ void FakePlatform::queueOpenWebAddress(bool opened)
     m_openWebAddressAnswers.push_back(opened);
 }
 
-void FakePlatform::queueRemoveFile(bool removed)
+void FakePlatform::queueRemoveFile(bool removed, const QString &reason)
 {
-    m_removeFileAnswers.push_back(removed);
+    m_removeFileAnswers.push_back({removed, removed ? QString() : reason});
 }
 
 void FakePlatform::queueRunModal(int result)
@@ -181,10 +181,10 @@ QDateTime FakePlatform::Now() const
     return m_now;
 }
 
-bool FakePlatform::RemoveFile(const QString &path)
+RemoveResult FakePlatform::RemoveFile(const QString &path)
 {
     const Call call = NewCall(Kind::RemoveFile, nullptr, path);
-    return answer(m_removeFileAnswers, false, call);
+    return answer(m_removeFileAnswers, RemoveResult{}, call);
 }
 
 int FakePlatform::RunModal(QDialog &dialog)

@@ -62,7 +62,7 @@ public:
     void queueStartProcess(bool started);
     void queueOpenDocument(bool opened);
     void queueOpenWebAddress(bool opened);
-    void queueRemoveFile(bool removed);
+    void queueRemoveFile(bool removed, const QString &reason = {});
     void queueRunModal(int result);
     void queueRunModal(ModalScript script);
 
@@ -93,7 +93,7 @@ public:
               int context = 0) override;
     QString ProgramFilePath() const override;
     QDateTime Now() const override;
-    bool RemoveFile(const QString &path) override;
+    RemoveResult RemoveFile(const QString &path) override;
     int RunModal(QDialog &dialog) override;
     void PostQuit(int code) override;
 
@@ -109,7 +109,7 @@ private:
     std::deque<bool> m_startProcessAnswers;
     std::deque<bool> m_openDocumentAnswers;
     std::deque<bool> m_openWebAddressAnswers;
-    std::deque<bool> m_removeFileAnswers;
+    std::deque<RemoveResult> m_removeFileAnswers;
     std::deque<ModalScript> m_modalAnswers;
     QString m_programFilePath;
     QDateTime m_now;

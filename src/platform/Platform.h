@@ -75,6 +75,17 @@ struct OpenFileRequest
     bool operator==(const OpenFileRequest &) const = default;
 };
 
+// What became of a deletion. When the file was not deleted, reason says why
+// in words the user can read (the file is missing, is a folder, or what the
+// system answered).
+struct RemoveResult
+{
+    bool removed = false;
+    QString reason;
+
+    bool operator==(const RemoveResult &) const = default;
+};
+
 enum class HelpCommand
 {
     Context,  // the topic of a context number
@@ -119,8 +130,8 @@ public:
     // Now, in local time.
     virtual QDateTime Now() const = 0;
 
-    // Deletes the file at path. False when it was not deleted, for any reason.
-    virtual bool RemoveFile(const QString &path) = 0;
+    // Deletes the file at path; a folder is never deleted.
+    virtual RemoveResult RemoveFile(const QString &path) = 0;
 
     // Runs dialog modally and returns its result (QDialog::Accepted or
     // QDialog::Rejected, or what done() was given).

@@ -1,6 +1,8 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/HelpWindow.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -188,11 +190,17 @@ QDateTime QtPlatform::Now() const
     return QDateTime::currentDateTime();
 }
 
-bool QtPlatform::RemoveFile(const QString &path)
+RemoveResult QtPlatform::RemoveFile(const QString &path)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return false;
-    return QFile::remove(path);
+    const QFileInfo file(path);
+    if (path.isEmpty() || (!file.exists() && !file.isSymLink()))
+        return {false, res::LoadString(res::StringId::NoSuchFile)};
+    if (file.isDir())
+        return {false, res::LoadString(res::StringId::CannotRemoveFolder)};
+    QFile removed(path);
+    if (!removed.remove())
+        return {false, removed.errorString()};
+    return {true, {}};
 }
 
 int QtPlatform::RunModal(QDialog &dialog)

@@ -35,7 +35,7 @@ public:
               int context = 0) override;
     QString ProgramFilePath() const override;
     QDateTime Now() const override;
-    bool RemoveFile(const QString &path) override;
+    RemoveResult RemoveFile(const QString &path) override;
     int RunModal(QDialog &dialog) override;
     void PostQuit(int code) override;
 

@@ -3,6 +3,9 @@
 #include "artwork/Artwork.h"
 #include "deck/MaskItem.h"
 #include "dialogs/EditorLauncher.h"
+#include "dialogs/CDeleteFileDlg.h"
+#include "dialogs/CItemNumberDlg.h"
+#include "dialogs/COptionDlg.h"
 #include "platform/Platform.h"
 #include "settings/SettingsStore.h"
 #include "strings/LoadString.h"
@@ -185,6 +188,9 @@ void CCardDlg::ConnectHandlers()
     connectButton(Id::Quit, &CCardDlg::OnCancel);
     connectButton(Id::EditFile, &CCardDlg::OnEditFile);
     connectButton(Id::HelpContents, &CCardDlg::OnHelpContents);
+    connectButton(Id::Options, &CCardDlg::OnOptions);
+    connectButton(Id::DeleteFile, &CCardDlg::OnDeleteFile);
+    connectButton(Id::GoToNumber, &CCardDlg::OnGoToNumber);
 }
 
 void CCardDlg::showEvent(QShowEvent *event)
@@ -325,11 +331,9 @@ void CCardDlg::ShowItem(const deck::ReadResult &result)
 
 void CCardDlg::MaskShownItem()
 {
-    const std::size_t pair = static_cast<std::size_t>(m_settings.Demilita);
-    const std::size_t symbol = static_cast<std::size_t>(m_settings.Mask);
-    Q_ASSERT(pair < deck::BracketPairs.size() && symbol < deck::MaskSymbols.size());
     deck::MaskedItem masked =
-        deck::MaskItem(m_itemText.Raw, deck::BracketPairs[pair], deck::MaskSymbols[symbol]);
+        deck::MaskItem(m_itemText.Raw, deck::BracketPairAt(m_settings.Demilita),
+                       deck::MaskSymbolAt(m_settings.Mask));
     m_itemText.Masked = std::move(masked.Masked);
     m_itemText.Original = std::move(masked.Original);
 }
@@ -428,6 +432,40 @@ void CCardDlg::OnCancel()
     m_reader->Close();
     m_platform.Help(this, HelpFilePath(m_platform.ProgramFilePath()), HelpCommand::Quit);
     QDialog::reject();
+}
+
+void CCardDlg::OnOptions()
+{
+    COptionDlg options(m_settings, m_store, m_platform, m_autoMode == 1, this);
+    if (m_platform.RunModal(options) != QDialog::Accepted)
+        return;
+    // The shown item stays as it is; "&N" follows the display mode at once
+    // (while there is an item to reveal).
+    Enable(Id::ShowOriginal, m_settings.DispMode != 1 && !m_deckMissing && !m_deckEmpty);
+}
+
+void CCardDlg::OnDeleteFile()
+{
+    CDeleteFileDlg deleteFile(m_settings.FileName, m_platform, this);
+    m_platform.RunModal(deleteFile);
+}
+
+void CCardDlg::OnGoToNumber()
+{
+    if (!m_reader->StartedAtFirstItem() || !m_reader->AllItemsSeen()) {
+        m_platform.MessageBox(this, res::LoadString(res::StringId::OnlyAfterFullPass),
+                              MessageStyle::Ok());
+        return;
+    }
+    CItemNumberDlg itemNumber(*m_reader, m_platform, this);
+    itemNumber.SetLabelText(
+        res::LoadString(res::StringId::ItemNumberRange).arg(1).arg(m_reader->Count()));
+    if (m_platform.RunModal(itemNumber) != QDialog::Accepted)
+        return;
+    // The reader's table of offsets finds the item: no pass from the start.
+    ShowItem(m_reader->JumpTo(static_cast<int>(itemNumber.Number())));
+    if (m_reader->Index() == 0)
+        Enable(Id::Previous, false);
 }
 
 void CCardDlg::reject()

@@ -65,6 +65,11 @@ public:
     // The exit sequence: remembers the deck and the position, then ends.
     void OnCancel();
 
+    // The secondary dialogs: options, deleting a file, going to an item number.
+    void OnOptions();
+    void OnDeleteFile();
+    void OnGoToNumber();
+
 Q_SIGNALS:
     // A command of the context menu; the application carries it out.
     void ContextCommand(int commandId);

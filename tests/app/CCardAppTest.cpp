@@ -209,6 +209,37 @@ private Q_SLOTS:
                  QStringLiteral("define.txt"));
     }
 
+    void ctrlShiftCOpensTheConversionDialogOverTheWindow()
+    {
+        FakePlatform platform;
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        CCardApp app(platform, guard);
+
+        QWidget *card = nullptr;
+        platform.queueRunModal([&](QDialog &dialog) {
+            card = &dialog;
+            dialog.show();
+            if (QTest::qWaitForWindowActive(&dialog))
+                QTest::keyClick(&dialog, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        QWidget *convertOwner = nullptr;
+        platform.queueRunModal([&](QDialog &convert) { // the conversion dialog: "終了"
+            convertOwner = convert.parentWidget();
+            return int(QDialog::Rejected);
+        });
+        app.InitInstance();
+
+        const auto runs = platform.callsOf(FakePlatform::Kind::RunModal);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs.at(1).text, QStringLiteral("CConvertDlg"));
+        QCOMPARE(runs.at(1).title, QStringLiteral("ファイル相互変換－非公開版"));
+        QVERIFY(card);
+        QCOMPARE(convertOwner, card);
+        QCOMPARE(CCardApp::ConvertFileShortcut.toString(), QStringLiteral("Ctrl+Shift+C"));
+    }
+
     void qtTextsSpeakJapanese()
     {
         FakePlatform platform;

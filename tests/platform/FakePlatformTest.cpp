@@ -44,7 +44,7 @@ void FakePlatformTest::answersComeFromTheQueueOfTheirKindInOrder()
              MessageAnswer::No);
     QCOMPARE(fake.OpenFile(nullptr, {}), std::nullopt);
     QCOMPARE(fake.StartProcess(QStringLiteral("editor"), {}), true);
-    QCOMPARE(fake.RemoveFile(QStringLiteral("old.txt")), true);
+    QCOMPARE(fake.RemoveFile(QStringLiteral("old.txt")).removed, true);
     QCOMPARE(fake.OpenWebAddress(QUrl(QStringLiteral("https://example.org/"))), true);
 
     QVERIFY(fake.unscriptedCalls().isEmpty());
@@ -116,7 +116,7 @@ void FakePlatformTest::unscriptedCallsGetTheSafeAnswer()
         got = fake.OpenWebAddress(QUrl(QStringLiteral("https://example.org/"))) ? 1 : 0;
         break;
     case Kind::RemoveFile:
-        got = fake.RemoveFile(QStringLiteral("deck.txt")) ? 1 : 0;
+        got = fake.RemoveFile(QStringLiteral("deck.txt")).removed ? 1 : 0;
         break;
     case Kind::RunModal:
         got = fake.RunModal(dialog);

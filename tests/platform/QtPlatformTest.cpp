@@ -1,5 +1,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/HelpWindow.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -322,17 +324,21 @@ void QtPlatformTest::removeFile_data()
 {
     QTest::addColumn<QString>("name"); // inside a fresh folder; empty: an empty path
     QTest::addColumn<bool>("removed");
+    QTest::addColumn<int>("reason"); // string id; 0: none
 
-    QTest::newRow("a file") << QStringLiteral("CK990105.TXT") << true;
-    QTest::newRow("a file that does not exist") << QStringLiteral("missing.txt") << false;
-    QTest::newRow("a folder") << QStringLiteral("folder") << false;
-    QTest::newRow("an empty path") << QString() << false;
+    QTest::newRow("a file") << QStringLiteral("CK990105.TXT") << true << 0;
+    QTest::newRow("a file that does not exist")
+        << QStringLiteral("missing.txt") << false << res::StringId::NoSuchFile;
+    QTest::newRow("a folder") << QStringLiteral("folder") << false
+                              << res::StringId::CannotRemoveFolder;
+    QTest::newRow("an empty path") << QString() << false << res::StringId::NoSuchFile;
 }
 
 void QtPlatformTest::removeFile()
 {
     QFETCH(QString, name);
     QFETCH(bool, removed);
+    QFETCH(int, reason);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -342,7 +348,9 @@ void QtPlatformTest::removeFile()
     const bool existed = !path.isEmpty() && QFileInfo::exists(path);
 
     QtPlatform platform(Caption);
-    QCOMPARE(platform.RemoveFile(path), removed);
+    const RemoveResult result = platform.RemoveFile(path);
+    QCOMPARE(result.removed, removed);
+    QCOMPARE(result.reason, reason == 0 ? QString() : res::LoadString(reason));
     if (existed)
         QCOMPARE(QFileInfo::exists(path), !removed);
 }

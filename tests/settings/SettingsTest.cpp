@@ -124,6 +124,37 @@ private Q_SLOTS:
         QCOMPARE(settings.FileName, QStringLiteral("define.txt"));
     }
 
+    void textsWithCommasComeBackWhole_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("written by hand") << QByteArray("Editor=ed, x") << QStringLiteral("ed, x");
+        QTest::newRow("three parts")
+            << QByteArray("Editor=/opt/a, b, c") << QStringLiteral("/opt/a, b, c");
+        QTest::newRow("quoted") << QByteArray("Editor=\"ed,x\"") << QStringLiteral("ed,x");
+        QTest::newRow("no comma") << QByteArray("Editor=vi") << QStringLiteral("vi");
+    }
+
+    void textsWithCommasComeBackWhole()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, expected);
+        QVERIFY(m_store->write("[Option]\n" + line + "\n"));
+        Settings settings;
+        LoadEditor(settings, SettingsStore());
+        QCOMPARE(settings.Editor, expected);
+
+        // Written back and read again, it stays the same text.
+        {
+            SettingsStore store;
+            StoreOptions(store, settings);
+        }
+        Settings again;
+        LoadEditor(again, SettingsStore());
+        QCOMPARE(again.Editor, expected);
+    }
+
     void isCheckFile_data()
     {
         QTest::addColumn<QString>("path");
