@@ -103,8 +103,8 @@ CheckFileWriter::CheckFileWriter(std::filesystem::path directory, LocalClock clo
 {}
 
 std::optional<std::filesystem::path> CheckFileWriter::AppendItem(std::string_view raw,
-                                                                std::string_view original,
-                                                                const CheckFileOptions &options)
+                                                                 std::string_view original,
+                                                                 const CheckFileOptions &options)
 {
     // One reading of the clock names both files and stamps the header.
     const std::tm now = clock_();

@@ -37,7 +37,8 @@ public:
     // end; every LF is stored as CR LF. Returns the file that could not be
     // opened or completely written, nothing when all went in. When the check
     // file fails, the stripped file is not tried.
-    std::optional<std::filesystem::path> AppendItem(std::string_view raw, std::string_view original, const CheckFileOptions &options);
+    std::optional<std::filesystem::path> AppendItem(std::string_view raw, std::string_view original,
+                                                    const CheckFileOptions &options);
 
     const std::filesystem::path &Directory() const { return directory_; }
 

@@ -455,8 +455,8 @@ void CCardDlg::paintEvent(QPaintEvent *)
                        res::ArtworkBitmap(res::BitmapId::CardHeader, devicePixelRatioF()));
     painter.restore();
 
-    const res::BitmapId indicator =
-        m_autoDisplay.IsAutomatic() ? res::BitmapId::AutomaticIndicator : res::BitmapId::ManualIndicator;
+    const res::BitmapId indicator = m_autoDisplay.IsAutomatic() ? res::BitmapId::AutomaticIndicator
+                                                                : res::BitmapId::ManualIndicator;
     painter.setClipRect(m_indicatorRect);
     painter.drawPixmap(m_indicatorRect.topLeft(),
                        res::ArtworkBitmap(indicator, devicePixelRatioF()));

@@ -66,7 +66,8 @@ constexpr ToolTip ToolTips[] = {
 CardButtons::CardButtons(const QHash<int, QWidget *> &controls)
 {
     for (const StartIcon &start : StartIcons)
-        m_buttons.insert(start.control, qobject_cast<QAbstractButton *>(controls.value(start.control)));
+        m_buttons.insert(start.control,
+                         qobject_cast<QAbstractButton *>(controls.value(start.control)));
     Q_ASSERT(!m_buttons.values().contains(nullptr));
 }
 

@@ -206,8 +206,7 @@ TEST_F(CheckFileWriterTest, RecordThatGoesInOnlyPartlyIsCutOffAgain)
     const std::string longItem(300, 'A');
     {
         const FileSizeLimit limit(before.size() + 10);
-        EXPECT_EQ(writer.AppendItem(longItem + "\n", longItem + "\n", Plain),
-                  dir / "CK980512.TXT");
+        EXPECT_EQ(writer.AppendItem(longItem + "\n", longItem + "\n", Plain), dir / "CK980512.TXT");
     }
     EXPECT_EQ(TempDirectory::Read(dir / "CK980512.TXT"), before);
 
