@@ -277,7 +277,8 @@ private Q_SLOTS:
         m_platform->tickTimers(2);
         QTest::keyClick(m_card.get(), Qt::Key_Escape);
         QVERIFY(m_platform->runningTimerPeriods().isEmpty());
-        QCOMPARE(Stored(QStringLiteral("FilePos")).toInt(), deck.indexOf(QByteArray("item " + Open + "03")));
+        QCOMPARE(Stored(QStringLiteral("FilePos")).toInt(),
+                 deck.indexOf(QByteArray("item " + Open + "03")));
     }
 
     void aBrokenDeckDuringATickEndsTheProgramAndTouchesNothing()
@@ -300,8 +301,8 @@ private Q_SLOTS:
     void aDeckEmptiedOnDiskStopsTheDisplay()
     {
         // Longer than the reader holds at once, so that it reads the file again.
-        OpenCard(QStringLiteral("deck.txt"), SixItems() + QByteArray(2000, ';') + "\r\n" +
-                                                 QByteArray(100000, ';') + "\r\n");
+        OpenCard(QStringLiteral("deck.txt"),
+                 SixItems() + QByteArray(2000, ';') + "\r\n" + QByteArray(100000, ';') + "\r\n");
         Start();
         WriteFile(QStringLiteral("deck.txt"), QByteArray(";only a comment\r\n"));
         m_platform->tickTimers(6); // to the end, and no item found from the start
