@@ -4,7 +4,10 @@
 # its path, then the display runs by itself for a few seconds (one second an
 # item). Second run: the deck is handed to the desktop's program for editing
 # (a stand-in xdg-open notes what it was given), changed on disk, and read
-# again. What the program stored on the way out tells what it showed.
+# again. Third run, from a copy of the program in a folder of its own: an item
+# is marked into the day's check file beside it, and that file opens as a
+# deck in which nothing can be marked. What the program stored on the way out
+# tells what it showed.
 #
 # usage: deck_commands.sh PROGRAM SAMPLE_DECK
 set -euo pipefail
@@ -36,21 +39,25 @@ start_window() {
 
 stored() { sed -n "s/^$1=//p" "$conf"; }
 
+# Chooses the deck at path in the file dialog of "&V", by typing.
+change_deck() {
+  xdotool key --clearmodifiers alt+v
+  dialog=$(wait_for_window 'アンキフダ用ファイル' 15) || fail "no file dialog within 15 s"
+  [[ -n $dialog ]] || fail "no file dialog"
+  xdotool windowfocus --sync "$dialog"
+  xdotool type --delay 15 "$1"
+  # The first Return may only close the name completion.
+  for ((i = 0; i < 5; i++)); do
+    xdotool key --clearmodifiers Return
+    sleep 0.5
+    xdotool search --onlyvisible --name '^アンキフダ用ファイル$' >/dev/null || return 0
+  done
+  fail "the file dialog did not take the typed path"
+}
+
 # --- first run: change the deck by typing its path, then run by itself
 start_window
-xdotool key --clearmodifiers alt+v
-dialog=$(wait_for_window 'アンキフダ用ファイル' 15) || fail "no file dialog within 15 s"
-[[ -n $dialog ]] || fail "no file dialog"
-xdotool windowfocus --sync "$dialog"
-xdotool type --delay 15 "$deck"
-# The first Return may only close the name completion.
-for ((i = 0; i < 5; i++)); do
-  xdotool key --clearmodifiers Return
-  sleep 0.5
-  xdotool search --onlyvisible --name '^アンキフダ用ファイル$' >/dev/null || break
-done
-xdotool search --onlyvisible --name '^アンキフダ用ファイル$' >/dev/null &&
-  fail "the file dialog did not take the typed path"
+change_deck "$deck"
 
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+j
@@ -91,3 +98,25 @@ expected=$(item_offset "$deck" 2)
 [[ $(stored FilePos) == "$expected" ]] ||
   fail "after redisplay and one step FilePos is not $expected: $(cat "$conf")"
 echo "deck_commands: handed over, redisplayed from the new first item"
+
+# --- third run: mark an item, then study the check file
+mkdir -p "$work/prog"
+cp "$program" "$work/prog/ankifuda"
+program=$work/prog/ankifuda
+start_window
+xdotool key --clearmodifiers alt+b
+sleep 0.5
+check=$(find "$work/prog" -name 'CK*.TXT' | head -n 1)
+[[ -s $check ]] || fail "no check file beside the program: $(ls "$work/prog")"
+grep -q 'new first' "$check" || fail "the check file lacks the marked item"
+size=$(stat -c %s "$check")
+
+change_deck "$check"
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+b # not offered on a check file
+sleep 0.5
+xdotool key --clearmodifiers Escape
+e2e_expect_exit "$pid" 30
+[[ $(stat -c %s "$check") == "$size" ]] || fail "an item of the check file was marked again"
+[[ $(stored FileName) == "$check" ]] || fail "FileName is not $check: $(cat "$conf")"
+echo "deck_commands: marked into $(basename "$check"), which opened as a deck without marking"
