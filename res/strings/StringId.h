@@ -49,6 +49,8 @@ inline constexpr int MenuHelpDataNotes = 32774;
 
 // The card's text when a deck holds no item at all.
 inline constexpr int DeckHasNoItem = 33000;
+// A marked item that did not reach its file; %1 is the file.
+inline constexpr int CheckFileNotWritten = 33001;
 
 // The item-number dialog's label, "%1 から %2 までの範囲" (1 and the count).
 inline constexpr int ItemNumberRange = 33010;

@@ -29,6 +29,18 @@ FakePlatform::Call NewCall(FakePlatform::Kind kind, QWidget *owner, const QStrin
 
 } // namespace
 
+class FakePlatform::FakeTimer final : public RepeatingTimer
+{
+public:
+    explicit FakeTimer(std::shared_ptr<TimerSlot> slot)
+        : m_slot(std::move(slot))
+    {}
+    ~FakeTimer() override { m_slot->running = false; }
+
+private:
+    std::shared_ptr<TimerSlot> m_slot;
+};
+
 FakePlatform::FakePlatform()
     : m_programFilePath(QStringLiteral("/opt/ankifuda/ankifuda"))
     , m_now(QDate(2000, 1, 1), QTime(0, 0))
@@ -74,6 +86,34 @@ void FakePlatform::queueRunModal(ModalScript script)
     m_modalAnswers.push_back(std::move(script));
 }
 
+void FakePlatform::queueStartTimer(bool started)
+{
+    m_startTimerAnswers.push_back(started);
+}
+
+void FakePlatform::tickTimers(int times)
+{
+    for (int i = 0; i < times; ++i) {
+        // A tick may start or stop timers: walk a copy.
+        const std::vector<std::shared_ptr<TimerSlot>> timers = m_timers;
+        for (const std::shared_ptr<TimerSlot> &timer : timers) {
+            if (timer->running)
+                timer->tick();
+        }
+    }
+    std::erase_if(m_timers, [](const auto &timer) { return !timer->running; });
+}
+
+QList<int> FakePlatform::runningTimerPeriods() const
+{
+    QList<int> periods;
+    for (const std::shared_ptr<TimerSlot> &timer : m_timers) {
+        if (timer->running)
+            periods.append(timer->periodMs);
+    }
+    return periods;
+}
+
 void FakePlatform::setProgramFilePath(const QString &path)
 {
     m_programFilePath = path;
@@ -99,7 +139,7 @@ int FakePlatform::pendingAnswers() const
     const size_t pending = m_messageAnswers.size() + m_openFileAnswers.size() +
                            m_startProcessAnswers.size() + m_openDocumentAnswers.size() +
                            m_openWebAddressAnswers.size() + m_removeFileAnswers.size() +
-                           m_modalAnswers.size();
+                           m_modalAnswers.size() + m_startTimerAnswers.size();
     return static_cast<int>(pending);
 }
 
@@ -194,6 +234,20 @@ int FakePlatform::RunModal(QDialog &dialog)
     const ModalScript reject = [](QDialog &) { return int(QDialog::Rejected); };
     const ModalScript script = answer(m_modalAnswers, reject, call);
     return script(dialog);
+}
+
+std::unique_ptr<RepeatingTimer> FakePlatform::StartTimer(std::chrono::milliseconds period,
+                                                         std::function<void()> tick)
+{
+    Call call = NewCall(Kind::StartTimer, nullptr, QString());
+    call.number = static_cast<int>(period.count());
+    if (!answer(m_startTimerAnswers, false, call))
+        return nullptr;
+    auto slot = std::make_shared<TimerSlot>();
+    slot->periodMs = call.number;
+    slot->tick = std::move(tick);
+    m_timers.push_back(slot);
+    return std::make_unique<FakeTimer>(std::move(slot));
 }
 
 void FakePlatform::PostQuit(int code)

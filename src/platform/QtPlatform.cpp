@@ -77,6 +77,27 @@ QString NameFilter(const FileFilter &filter)
     return filter.label + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
+// A QTimer on the thread that started it. Its events come through every
+// event loop, the modal ones of dialogs and message boxes included.
+class QtRepeatingTimer final : public RepeatingTimer
+{
+public:
+    QtRepeatingTimer(std::chrono::milliseconds period, std::function<void()> tick)
+    {
+        // A precise timer schedules each tick from the one before it, not from
+        // when that one was handled, so the period does not drift.
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(period);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, std::move(tick));
+        m_timer.start();
+    }
+
+    bool IsRunning() const { return m_timer.timerId() > 0; }
+
+private:
+    QTimer m_timer;
+};
+
 // A modal window blocks only the window it belongs to, so that the help
 // window stays usable while a dialog or a message box is open.
 int RunWindowModal(QDialog &dialog)
@@ -131,6 +152,8 @@ std::optional<QString> QtPlatform::OpenFile(QWidget *owner, const OpenFileReques
         dialog.selectNameFilter(filters.at(request.selectedFilter));
     if (!request.initialFile.isEmpty())
         dialog.selectFile(request.initialFile);
+    if (!request.sidebarUrls.isEmpty())
+        dialog.setSidebarUrls(dialog.sidebarUrls() + request.sidebarUrls);
 
     if (RunWindowModal(dialog) != QDialog::Accepted)
         return std::nullopt;
@@ -206,6 +229,15 @@ RemoveResult QtPlatform::RemoveFile(const QString &path)
 int QtPlatform::RunModal(QDialog &dialog)
 {
     return RunWindowModal(dialog);
+}
+
+std::unique_ptr<RepeatingTimer> QtPlatform::StartTimer(std::chrono::milliseconds period,
+                                                       std::function<void()> tick)
+{
+    auto timer = std::make_unique<QtRepeatingTimer>(period, std::move(tick));
+    if (!timer->IsRunning())
+        return nullptr;
+    return timer;
 }
 
 void QtPlatform::PostQuit(int code)

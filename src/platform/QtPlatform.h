@@ -37,6 +37,8 @@ public:
     QDateTime Now() const override;
     RemoveResult RemoveFile(const QString &path) override;
     int RunModal(QDialog &dialog) override;
+    std::unique_ptr<RepeatingTimer> StartTimer(std::chrono::milliseconds period,
+                                               std::function<void()> tick) override;
     void PostQuit(int code) override;
 
 private:

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void helpAndQuitNeedNoAnswer();
     void modalScriptsWorkOnTheDialogWithoutShowingIt();
     void programPathAndClockAreSettable();
+    void timersTickWhenTheTestSaysSoUntilDestroyed();
 };
 
 void FakePlatformTest::answersComeFromTheQueueOfTheirKindInOrder()
@@ -87,6 +88,7 @@ void FakePlatformTest::unscriptedCallsGetTheSafeAnswer_data()
     QTest::newRow("remove file: failed") << Kind::RemoveFile << MessageButtons::Ok << 0;
     QTest::newRow("modal dialog: rejected")
         << Kind::RunModal << MessageButtons::Ok << int(QDialog::Rejected);
+    QTest::newRow("timer: not started") << Kind::StartTimer << MessageButtons::Ok << 0;
 }
 
 void FakePlatformTest::unscriptedCallsGetTheSafeAnswer()
@@ -121,6 +123,10 @@ void FakePlatformTest::unscriptedCallsGetTheSafeAnswer()
     case Kind::RunModal:
         got = fake.RunModal(dialog);
         QVERIFY(!dialog.isVisible());
+        break;
+    case Kind::StartTimer:
+        got = fake.StartTimer(std::chrono::seconds(1), [] {}) ? 1 : 0;
+        QVERIFY(fake.runningTimerPeriods().isEmpty());
         break;
     case Kind::Help:
     case Kind::PostQuit:
@@ -229,6 +235,35 @@ void FakePlatformTest::programPathAndClockAreSettable()
     QCOMPARE(fake.Now(), now);
     QCOMPARE(fake.ProgramFilePath(), QStringLiteral("/home/a/bin/ankifuda"));
     QVERIFY(fake.calls().isEmpty());
+}
+
+void FakePlatformTest::timersTickWhenTheTestSaysSoUntilDestroyed()
+{
+    FakePlatform fake;
+    fake.queueStartTimer(true);
+    fake.queueStartTimer(true);
+    QStringList ticks;
+    auto first = fake.StartTimer(std::chrono::seconds(3),
+                                 [&ticks] { ticks.append(QStringLiteral("first")); });
+    std::unique_ptr<RepeatingTimer> second;
+    second = fake.StartTimer(std::chrono::milliseconds(500), [&] {
+        ticks.append(QStringLiteral("second"));
+        first.reset(); // a tick may stop another timer: it ticks no more
+    });
+    QVERIFY(first && second);
+    QCOMPARE(fake.callsOf(Kind::StartTimer).front().number, 3000);
+    QCOMPARE(fake.runningTimerPeriods(), (QList<int>{3000, 500}));
+
+    fake.tickTimers(2);
+    QCOMPARE(ticks, (QStringList{QStringLiteral("first"), QStringLiteral("second"),
+                                 QStringLiteral("second")}));
+    QCOMPARE(fake.runningTimerPeriods(), QList<int>{500});
+
+    second.reset();
+    fake.tickTimers();
+    QCOMPARE(ticks.size(), 3);
+    QVERIFY(fake.runningTimerPeriods().isEmpty());
+    QVERIFY(fake.unscriptedCalls().isEmpty());
 }
 
 QTEST_MAIN(FakePlatformTest)

@@ -95,6 +95,8 @@ private Q_SLOTS:
     void nowIsLocalTime();
     void helpOpensTheFileAtTheTopic();
     void helpReportsAMissingFileInItsWindow();
+    void timerTicksWhileAMessageBoxIsOpen();
+    void openFileOffersTheSidebarFolders();
     void postQuitEndsTheProgram_data();
     void postQuitEndsTheProgram();
 };
@@ -265,8 +267,8 @@ void QtPlatformTest::openFileAcceptsATypedNameOrNothing()
         else
             dialog->reject();
     });
-    const std::optional<QString> chosen =
-        platform.OpenFile(nullptr, {QStringLiteral("編集するファイル"), {}, 0, {}, true, false});
+    const std::optional<QString> chosen = platform.OpenFile(
+        nullptr, {QStringLiteral("編集するファイル"), {}, 0, {}, true, false, {}});
 
     if (accept)
         QCOMPARE(chosen, std::optional<QString>(QDir::toNativeSeparators(folder.filePath(typed))));
@@ -436,6 +438,48 @@ void QtPlatformTest::helpReportsAMissingFileInItsWindow()
     QVERIFY(platform.Help(nullptr, missing, HelpCommand::Context, 3000));
     QCOMPARE(window->browser()->toPlainText(), QStringLiteral("オプション"));
     QCOMPARE(window->helpFile(), QFileInfo(missing).absoluteFilePath());
+}
+
+void QtPlatformTest::timerTicksWhileAMessageBoxIsOpen()
+{
+    QtPlatform platform(Caption);
+    int ticks = 0;
+    std::unique_ptr<RepeatingTimer> timer =
+        platform.StartTimer(std::chrono::milliseconds(10), [&ticks] { ++ticks; });
+    QVERIFY(timer);
+
+    int ticksWhileOpen = 0;
+    WhenShown<QMessageBox>([&](QMessageBox *box) {
+        const int before = ticks;
+        (void)QTest::qWaitFor([&] { return ticks >= before + 3; }, 5000);
+        ticksWhileOpen = ticks - before;
+        box->accept();
+    });
+    platform.MessageBox(nullptr, QStringLiteral("..."), MessageStyle::Ok());
+    QVERIFY2(ticksWhileOpen >= 3, qPrintable(QString::number(ticksWhileOpen)));
+
+    timer.reset();
+    const int stoppedAt = ticks;
+    QTest::qWait(50);
+    QCOMPARE(ticks, stoppedAt);
+}
+
+void QtPlatformTest::openFileOffersTheSidebarFolders()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QtPlatform platform(Caption);
+    QList<QUrl> offered;
+    WhenShown<QFileDialog>([&](QFileDialog *dialog) {
+        offered = dialog->sidebarUrls();
+        dialog->reject();
+    });
+    OpenFileRequest request;
+    request.title = QStringLiteral("アンキフダ用ファイル");
+    request.sidebarUrls = {QUrl::fromLocalFile(folder.path())};
+    QCOMPARE(platform.OpenFile(nullptr, request), std::nullopt);
+    QVERIFY(offered.contains(QUrl::fromLocalFile(folder.path())));
+    QVERIFY(offered.size() > 1); // the platform's own places stay
 }
 
 void QtPlatformTest::postQuitEndsTheProgram_data()
