@@ -1,5 +1,6 @@
 #include "dialogs/EditorLauncher.h"
 
+#include "dialogs/DeckFileFilter.h"
 #include "settings/Settings.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
@@ -51,13 +52,7 @@ OpenFileRequest EditorLauncher::EditFileRequest()
 {
     OpenFileRequest request;
     request.title = QStringLiteral("編集するファイル");
-    request.filters = {
-        {QStringLiteral("テキストファイル (*.TXT,*.HPS)"),
-         {QStringLiteral("*.txt"), QStringLiteral("*.hps")}},
-        {QStringLiteral("チェックファイル (CK*.TXT,CK*.HPS)"),
-         {QStringLiteral("ck*.txt"), QStringLiteral("ck*.hps")}},
-        {QStringLiteral("すべてのファイル (*.*)"), {QStringLiteral("*.*")}},
-    };
+    request.filters = DeckFileFilter();
     request.selectedFilter = 0;
     request.hideReadOnly = true;
     return request;

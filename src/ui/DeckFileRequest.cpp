@@ -1,16 +1,12 @@
 #include "ui/DeckFileRequest.h"
 
+#include "dialogs/DeckFileFilter.h"
+
 OpenFileRequest DeckFileRequest(const QString &checkFileFolder)
 {
     OpenFileRequest request;
     request.title = QStringLiteral("アンキフダ用ファイル");
-    request.filters = {
-        {QStringLiteral("テキストファイル (*.TXT,*.HPS)"),
-         {QStringLiteral("*.txt"), QStringLiteral("*.hps")}},
-        {QStringLiteral("チェックファイル (CK*.TXT,CK*.HPS)"),
-         {QStringLiteral("ck*.txt"), QStringLiteral("ck*.hps")}},
-        {QStringLiteral("すべてのファイル (*.*)"), {QStringLiteral("*.*")}},
-    };
+    request.filters = DeckFileFilter();
     request.selectedFilter = 0;
     request.hideReadOnly = true;
     request.mustExist = false;
