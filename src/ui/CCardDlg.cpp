@@ -2,10 +2,10 @@
 
 #include "artwork/Artwork.h"
 #include "deck/MaskItem.h"
-#include "dialogs/EditorLauncher.h"
 #include "dialogs/CDeleteFileDlg.h"
 #include "dialogs/CItemNumberDlg.h"
 #include "dialogs/COptionDlg.h"
+#include "dialogs/EditorLauncher.h"
 #include "platform/Platform.h"
 #include "settings/SettingsStore.h"
 #include "strings/LoadString.h"
@@ -378,7 +378,15 @@ void CCardDlg::StartAutoDisplay()
         m_platform.PostQuit(0);
     }
     // Revealing, marking, the options, help and quitting stay as they were.
+    QWidget *focused = focusWidget();
     m_buttons->ShowAutomatic(true);
+    // Qt hands the focus of a disabled button on to the next one, where
+    // Enter would reveal or mark items: it waits on "&J" instead, and goes
+    // back when the display stops.
+    if (focused != nullptr && !focused->isEnabled()) {
+        m_focusBeforeAutomatic = focused;
+        Button(Id::AutoManual)->setFocus();
+    }
 }
 
 void CCardDlg::StopAutoDisplay()
@@ -387,6 +395,10 @@ void CCardDlg::StopAutoDisplay()
     m_buttons->ShowAutomatic(false);
     Enable(Id::Previous, m_reader->Index() != 0);
     Enable(Id::ShowOriginal, m_settings.DispMode == 0);
+    if (m_focusBeforeAutomatic && m_focusBeforeAutomatic->isEnabled() &&
+        focusWidget() == Button(Id::AutoManual))
+        m_focusBeforeAutomatic->setFocus();
+    m_focusBeforeAutomatic.clear();
 }
 
 void CCardDlg::OnAutoShowsOriginal()

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -142,6 +143,7 @@ private:
     deck::ItemText m_itemText;
     CheckFileCommand m_checkFileCommand;
     AutoDisplay m_autoDisplay;
+    QPointer<QWidget> m_focusBeforeAutomatic; // where the focus was when the display started
     QString m_pathText;
     QString m_numberText;
     bool m_deckMissing = false;
