@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::size_t HeadLength = 64 * 1024;
 
+// Check files hold a run header in Shift-JIS in front of the items of every
+// run, whatever the encoding of the items: it tells nothing about them.
+constexpr std::string_view RunHeaderStart = "----- ";
+
 struct Utf8Reading
 {
     bool wellFormed = true;
@@ -106,6 +110,9 @@ DeckEncoding DeckEncodingOf(std::string_view head)
         const std::size_t lf = head.find('\n');
         const std::string_view line = head.substr(0, lf);
         head = lf == std::string_view::npos ? std::string_view() : head.substr(lf + 1);
+        if (line.starts_with(RunHeaderStart)) {
+            continue;
+        }
         // Asked once with each lean: a line that reads the same either way
         // speaks for neither.
         const LineEncoding asShiftJis = ClassifyLine(line, DeckEncoding::ShiftJis);

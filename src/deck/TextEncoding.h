@@ -41,7 +41,9 @@ enum class DeckEncoding : std::uint8_t
 //
 // The deck's lean is UTF-8 when the deck begins with a UTF-8 byte-order mark,
 // or when, among the lines in the first 64 KiB, more are UTF-8 by the rules
-// above (2, or UTF-8 alone in 4) than Shift-JIS alone. Otherwise, and for a
+// above (2, or UTF-8 alone in 4) than Shift-JIS alone; the run headers of a
+// check file ("----- " and the date in Shift-JIS) are not counted, as they
+// are Shift-JIS whatever the items are. Otherwise, and for a
 // deck of plain ASCII, it is Shift-JIS. Looking at a fixed amount of the
 // deck's head keeps opening constant-time.
 //
