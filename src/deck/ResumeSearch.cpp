@@ -8,6 +8,8 @@ namespace deck {
 
 namespace {
 
+constexpr std::int64_t FirstReach = 4 * 1024;
+
 // Whether a line begins at offset: the deck's start, or just past an LF.
 bool BeginsLine(DeckFile &file, std::int64_t offset)
 {
@@ -50,25 +52,26 @@ bool ItemAtHasFingerprint(DeckFile &file, DeckLines &lines, std::int64_t offset,
     return false;
 }
 
-} // namespace
-
-ResumePoint FindResumePoint(DeckFile &file, DeckLines &lines, std::int64_t offset,
-                            const ItemFingerprint &fingerprint)
+// What one pass over the lines that begin within reach of an offset found.
+struct WindowScan
 {
-    using Found = ResumePoint::Found;
-    offset = std::max<std::int64_t>(offset, 0);
-    const std::int64_t from = std::max<std::int64_t>(offset - ResumeSearchReach, 0);
-    const std::int64_t to = offset + ResumeSearchReach;
-    if (BeginsLine(file, offset) && ItemAtHasFingerprint(file, lines, offset, to, fingerprint)) {
-        return {Found::SameItem, offset};
-    }
+    bool synced = false;                   // a line start was found in the window
+    std::optional<std::int64_t> nearest;   // the nearest item with the fingerprint
+    std::optional<std::int64_t> container; // the line that holds the offset
+    std::optional<std::int64_t> textEnd;   // the text ends here, at or before the offset
+};
 
+WindowScan ScanWindow(DeckFile &file, DeckLines &lines, std::int64_t offset, std::int64_t reach,
+                      const ItemFingerprint &fingerprint)
+{
+    WindowScan scan;
+    const std::int64_t from = std::max<std::int64_t>(offset - reach, 0);
+    const std::int64_t to = offset + reach;
     // The first line start in the window: the deck's start, or past an LF.
-    if (from > 0 ? !(file.Seek(from - 1) && lines.SkipPastLf(to)) : !file.Seek(0)) {
-        return {Found::Nothing, offset};
+    scan.synced = from > 0 ? file.Seek(from - 1) && lines.SkipPastLf(to) : file.Seek(0);
+    if (!scan.synced) {
+        return scan;
     }
-    std::optional<std::int64_t> nearest;
-    std::optional<std::int64_t> container;
     const auto distance = [offset](std::int64_t at) {
         return at > offset ? at - offset : offset - at;
     };
@@ -76,29 +79,56 @@ ResumePoint FindResumePoint(DeckFile &file, DeckLines &lines, std::int64_t offse
     std::string scratch;
     for (;;) {
         const std::int64_t start = file.Position();
-        if (start > to || (nearest && start > offset && distance(start) >= distance(*nearest))) {
+        if (start > to ||
+            (scan.nearest && start > offset && distance(start) >= distance(*scan.nearest))) {
             break;
         }
         if (!lines.Read(line)) {
-            if (start <= offset && !container) {
-                return nearest ? ResumePoint{Found::Moved, *nearest}
-                               : ResumePoint{Found::PastTheEnd, start};
+            if (start <= offset && !scan.container) {
+                scan.textEnd = start;
             }
             break;
         }
         if (start <= offset && file.Position() > offset) {
-            container = start;
+            scan.container = start;
         }
         if (HasFingerprint(line, fingerprint, scratch) &&
-            (!nearest || distance(start) < distance(*nearest))) {
-            nearest = start;
+            (!scan.nearest || distance(start) < distance(*scan.nearest))) {
+            scan.nearest = start;
         }
     }
-    if (nearest) {
-        return {*nearest == offset ? Found::SameItem : Found::Moved, *nearest};
+    return scan;
+}
+
+} // namespace
+
+ResumePoint FindResumePoint(DeckFile &file, DeckLines &lines, std::int64_t offset,
+                            const ItemFingerprint &fingerprint)
+{
+    using Found = ResumePoint::Found;
+    offset = std::max<std::int64_t>(offset, 0);
+    if (BeginsLine(file, offset) &&
+        ItemAtHasFingerprint(file, lines, offset, offset + ResumeSearchReach, fingerprint)) {
+        return {Found::SameItem, offset};
     }
-    if (container) {
-        return {Found::Container, *container};
+    // Windows that grow fourfold up to the reach: a small edit costs a small
+    // read. Every line that begins within a window is looked at, so the first
+    // window with a match holds the nearest one.
+    WindowScan scan;
+    for (std::int64_t reach = FirstReach;; reach = std::min(reach * 4, ResumeSearchReach)) {
+        scan = ScanWindow(file, lines, offset, reach, fingerprint);
+        if (scan.nearest) {
+            return {*scan.nearest == offset ? Found::SameItem : Found::Moved, *scan.nearest};
+        }
+        if (reach == ResumeSearchReach) {
+            break;
+        }
+    }
+    if (scan.container) {
+        return {Found::Container, *scan.container};
+    }
+    if (scan.textEnd) {
+        return {Found::PastTheEnd, *scan.textEnd};
     }
     return {Found::Nothing, offset};
 }

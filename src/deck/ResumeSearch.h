@@ -25,10 +25,12 @@ struct ResumePoint
 };
 
 // Looks for the item with the fingerprint first at offset, then among the
-// lines within ResumeSearchReach bytes before and after it (lines are counted
-// from the first line start in that window, so the 999-byte cuts fall as they
-// do for a reading from the deck's start). Reads at most about twice the
-// reach, whatever the size of the deck. Leaves the file anywhere.
+// lines that begin within ResumeSearchReach bytes before and after it, in
+// windows that grow from a few KiB (lines are counted from the first line
+// start in a window, so the 999-byte cuts fall as they do for a reading from
+// the deck's start). Reads a few times the reach at most, whatever the size
+// of the deck, and little when the item moved little. Leaves the file
+// anywhere.
 ResumePoint FindResumePoint(DeckFile &file, DeckLines &lines, std::int64_t offset,
                             const ItemFingerprint &fingerprint);
 

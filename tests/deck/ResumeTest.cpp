@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"CutShortAtTheOffset", "one\ntwo\n", "one\n", 0, true},
         EditCase{"CutShortBeforeTheOffset", "one\n", "one\n", 0, true},
         EditCase{"CutShortButTheItemMovedUp", "three\n", "three\n", 0},
+        EditCase{"ManyLinesInsertedAbove", "one\n" + Repeat(Filler, 300) + "two\nthree\nfour\n",
+                 "three\n", 90008},
         // Moved further than the search reaches: the line at the offset.
         EditCase{"MovedOutOfReach", "one\n" + Repeat(Filler, 1000) + "two\nthree\nfour\n", Filler,
                  4}),
