@@ -247,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Require(text.size() <= deck::DeckReader::MaxLineLength);
         // Read in the encoding of its line, and never with a UTF-8 character
         // cut in two.
-        Require(read->Encoding == deck::ClassifyLine(text, lean));
+        Require(read->Encoding() == deck::ClassifyLine(text, lean));
         Require(reader.Lean() == lean);
         Require(text.find('\0') == std::string::npos);
         Require(text.empty() || !IsSkipped(text.front()));

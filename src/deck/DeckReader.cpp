@@ -54,7 +54,6 @@ std::optional<ReadOutcome> DeckReader::OpenFile(const std::filesystem::path &pat
     }
     path_ = path;
     stamp_ = StampOf(path);
-    seenEncodings_ = 0;
     lines_.ReadHead();
     return std::nullopt;
 }
@@ -98,18 +97,20 @@ std::optional<DeckReader::FileStamp> DeckReader::StampOf(const std::filesystem::
 
 bool DeckReader::ChangedOnDisk() const
 {
-    if (!stamp_) {
+    const std::time_t now = Now();
+    if (!stamp_ || now == lastLook_) {
         return false;
     }
+    lastLook_ = now;
     // A deck that cannot be looked at now (moved away, say) is read on from
     // the open file.
-    const std::optional<FileStamp> now = StampOf(path_);
-    return now && *now != *stamp_;
+    const std::optional<FileStamp> stamp = StampOf(path_);
+    return stamp && *stamp != *stamp_;
 }
 
 const ReadResult &DeckReader::Reload()
 {
-    const std::optional<ItemFingerprint> shown = shownFingerprint_;
+    const std::optional<ItemFingerprint> shown = ShownFingerprint();
     const Offset shownOffset = currentEntry_;
     const std::filesystem::path path = path_;
     Close();
@@ -164,9 +165,8 @@ const ReadResult &DeckReader::ReadNextItem()
             result_.Wrapped = wrapped;
             result_.Reloaded = false;
             line.CopyTextTo(result_.Text);
-            result_.Encoding = lines_.EncodingOf(result_.Text);
-            seenEncodings_ |= 1u << static_cast<unsigned>(result_.Encoding);
-            shownFingerprint_ = FingerprintOf(result_.Text);
+            result_.Lean = lines_.Lean();
+            fingerprintInResult_ = true;
             return result_;
         }
     }
@@ -253,18 +253,31 @@ void DeckReader::Close()
     file_.Close();
     stamp_.reset();
     shownFingerprint_.reset();
+    fingerprintInResult_ = false;
     allItemsSeen_ = false;
     index_ = 0;
     currentEntry_ = 0;
 }
 
+std::optional<ItemFingerprint> DeckReader::ShownFingerprint() const
+{
+    if (fingerprintInResult_) {
+        return FingerprintOf(result_.Text);
+    }
+    return shownFingerprint_;
+}
+
 const ReadResult &DeckReader::Answer(ReadOutcome outcome)
 {
+    if (fingerprintInResult_) {
+        // The item stays on show; its text goes.
+        shownFingerprint_ = FingerprintOf(result_.Text);
+        fingerprintInResult_ = false;
+    }
     result_.Outcome = outcome;
     result_.Wrapped = false;
     result_.Reloaded = false;
     result_.Text.clear();
-    result_.Encoding = LineEncoding::Ascii;
     return result_;
 }
 

@@ -6,6 +6,7 @@
 #include "deck/TextEncoding.h"
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,8 +32,11 @@ struct ReadResult
     bool Wrapped = false;  // the read passed the end of the deck and restarted
     bool Reloaded = false; // the deck had changed on disk and was opened again first
     std::string Text;      // the item as read (its own bytes), with its LF if it had one
-    LineEncoding Encoding = LineEncoding::Ascii; // how Text is to be read
+    DeckEncoding Lean = DeckEncoding::ShiftJis; // the deck's, for lines that read both ways
     bool HasItem() const { return Outcome == ReadOutcome::Item; }
+    // How Text is to be read (ClassifyLine); worked out on asking, as only
+    // the item on show needs it.
+    LineEncoding Encoding() const { return ClassifyLine(Text, Lean); }
 };
 
 // Reads a deck one item at a time straight from its file and keeps a cursor
@@ -49,7 +53,9 @@ struct ReadResult
 // start belongs to no line.
 //
 // Every move but ReadNextItem first looks whether the deck file changed on
-// disk (its size or modification time). If it did, the deck is opened again,
+// disk (its size or modification time), once a second at most, so that a
+// pass through a large deck is not held up by it while a learner's next move
+// always looks. If it did, the deck is opened again,
 // so that nothing read before the change is shown, and the item shown last is
 // looked for as a resume looks for it (FindResumePoint); the numbering starts
 // again from it, as after a resume. Next then goes on from it; Previous and
@@ -112,17 +118,11 @@ public:
     bool IsOpen() const { return file_.IsOpen(); }
 
     // The fingerprint of the item read last; none before the first item.
-    const std::optional<ItemFingerprint> &ShownFingerprint() const { return shownFingerprint_; }
+    std::optional<ItemFingerprint> ShownFingerprint() const;
     // The encoding the open deck leans to, and whether it begins with a
     // UTF-8 byte-order mark.
     DeckEncoding Lean() const { return lines_.Lean(); }
     bool HasByteOrderMark() const { return lines_.HasByteOrderMark(); }
-    // Whether an item in this encoding has been read since the deck was
-    // opened (or opened again after a change).
-    bool HasSeen(LineEncoding encoding) const
-    {
-        return (seenEncodings_ & 1u << static_cast<unsigned>(encoding)) != 0;
-    }
 
     // Closes the deck, clears AllItemsSeen and sets Index to 0.
     void Close();
@@ -131,6 +131,8 @@ protected:
     // Positions the file; false leaves the position where it was. Every move
     // of the cursor goes through here.
     virtual bool SeekTo(std::int64_t offset);
+    // The clock that spaces the looks at the file on disk: whole seconds.
+    virtual std::time_t Now() const { return std::time(nullptr); }
 
 private:
     static constexpr int EntriesPerMark = 64;
@@ -157,8 +159,11 @@ private:
     DeckLines lines_{file_};
     std::filesystem::path path_;
     std::optional<FileStamp> stamp_;
-    std::optional<ItemFingerprint> shownFingerprint_;
-    unsigned seenEncodings_ = 0;
+    // The fingerprint of the item on show, taken from result_ only when
+    // asked for, or before result_ lets go of the item.
+    mutable std::optional<ItemFingerprint> shownFingerprint_;
+    bool fingerprintInResult_ = false;
+    mutable std::time_t lastLook_ = 0;
     ReadResult result_;
     int index_ = 0;
     int count_ = 0;

@@ -11,6 +11,8 @@ namespace deck {
 namespace {
 
 constexpr std::size_t HeadLength = 64 * 1024;
+// Enough lines that speak for one encoding to decide.
+constexpr int DecidingLines = 32;
 
 // Check files hold a run header in Shift-JIS in front of the items of every
 // run, whatever the encoding of the items: it tells nothing about them.
@@ -39,11 +41,6 @@ Utf8Reading ReadAsUtf8(std::string_view bytes, bool cutShort)
     return reading;
 }
 
-bool IsTrailByte(unsigned char b)
-{
-    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
-}
-
 bool IsWellFormedShiftJis(std::string_view bytes)
 {
     std::size_t i = 0;
@@ -57,7 +54,7 @@ bool IsWellFormedShiftJis(std::string_view bytes)
                 return false;
             }
             i += 2;
-        } else if (b < 0x80 || (b >= 0xA1 && b <= 0xDF)) {
+        } else if (IsSingleByteCharacter(b)) {
             ++i;
         } else {
             return false;
@@ -73,29 +70,53 @@ std::size_t FirstNonAscii(std::string_view bytes)
     return static_cast<std::size_t>(it - bytes.begin());
 }
 
-} // namespace
+// What a line's bytes say, before the deck's lean is asked.
+enum class Evidence
+{
+    Ascii,
+    Utf8,     // UTF-8 by its own bytes
+    ShiftJis, // Shift-JIS by its own bytes
+    Either,   // well formed both ways, with two-byte UTF-8 sequences only
+    Neither,
+};
 
-LineEncoding ClassifyLine(std::string_view bytes, DeckEncoding lean, bool cutShort)
+Evidence EvidenceOf(std::string_view bytes, bool cutShort)
 {
     // Everything in front of the first byte >= 0x80 is a single-byte
     // character in both encodings.
     const std::size_t first = FirstNonAscii(bytes);
     if (first == bytes.size()) {
-        return LineEncoding::Ascii;
+        return Evidence::Ascii;
     }
     const std::string_view rest = bytes.substr(first);
     const Utf8Reading utf8 = ReadAsUtf8(rest, cutShort);
     if (utf8.wellFormed && utf8.longSequence) {
-        return LineEncoding::Utf8;
+        return Evidence::Utf8;
     }
     const bool shiftJis = IsWellFormedShiftJis(rest);
-    if (utf8.wellFormed && shiftJis) {
-        return lean == DeckEncoding::Utf8 ? LineEncoding::Utf8 : LineEncoding::ShiftJis;
-    }
     if (utf8.wellFormed) {
-        return LineEncoding::Utf8;
+        return shiftJis ? Evidence::Either : Evidence::Utf8;
     }
-    return shiftJis ? LineEncoding::ShiftJis : LineEncoding::Undecodable;
+    return shiftJis ? Evidence::ShiftJis : Evidence::Neither;
+}
+
+} // namespace
+
+LineEncoding ClassifyLine(std::string_view bytes, DeckEncoding lean, bool cutShort)
+{
+    switch (EvidenceOf(bytes, cutShort)) {
+    case Evidence::Ascii:
+        return LineEncoding::Ascii;
+    case Evidence::Utf8:
+        return LineEncoding::Utf8;
+    case Evidence::ShiftJis:
+        return LineEncoding::ShiftJis;
+    case Evidence::Either:
+        return lean == DeckEncoding::Utf8 ? LineEncoding::Utf8 : LineEncoding::ShiftJis;
+    case Evidence::Neither:
+        break;
+    }
+    return LineEncoding::Undecodable;
 }
 
 DeckEncoding DeckEncodingOf(std::string_view head)
@@ -106,22 +127,16 @@ DeckEncoding DeckEncodingOf(std::string_view head)
     head = head.substr(0, HeadLength);
     int utf8Lines = 0;
     int shiftJisLines = 0;
-    while (!head.empty()) {
+    while (!head.empty() && utf8Lines + shiftJisLines < DecidingLines) {
         const std::size_t lf = head.find('\n');
         const std::string_view line = head.substr(0, lf);
         head = lf == std::string_view::npos ? std::string_view() : head.substr(lf + 1);
         if (line.starts_with(RunHeaderStart)) {
             continue;
         }
-        // Asked once with each lean: a line that reads the same either way
-        // speaks for neither.
-        const LineEncoding asShiftJis = ClassifyLine(line, DeckEncoding::ShiftJis);
-        const LineEncoding asUtf8 = ClassifyLine(line, DeckEncoding::Utf8);
-        if (asShiftJis != asUtf8) {
-            continue;
-        }
-        utf8Lines += asUtf8 == LineEncoding::Utf8 ? 1 : 0;
-        shiftJisLines += asShiftJis == LineEncoding::ShiftJis ? 1 : 0;
+        const Evidence evidence = EvidenceOf(line, false);
+        utf8Lines += evidence == Evidence::Utf8 ? 1 : 0;
+        shiftJisLines += evidence == Evidence::ShiftJis ? 1 : 0;
     }
     return utf8Lines > shiftJisLines ? DeckEncoding::Utf8 : DeckEncoding::ShiftJis;
 }

@@ -40,8 +40,8 @@ enum class DeckEncoding : std::uint8_t
 //      shown with replacement characters and masked as Shift-JIS.
 //
 // The deck's lean is UTF-8 when the deck begins with a UTF-8 byte-order mark,
-// or when, among the lines in the first 64 KiB, more are UTF-8 by the rules
-// above (2, or UTF-8 alone in 4) than Shift-JIS alone; the run headers of a
+// or when, among the first 32 lines in the first 64 KiB that speak for one
+// encoding (by 2, or by 4), more are UTF-8 than Shift-JIS; the run headers of a
 // check file ("----- " and the date in Shift-JIS) are not counted, as they
 // are Shift-JIS whatever the items are. Otherwise, and for a
 // deck of plain ASCII, it is Shift-JIS. Looking at a fixed amount of the

@@ -288,6 +288,7 @@ bool CCardDlg::Accept(const deck::ReadResult &result)
         ShowEmptyDeck();
         return false;
     case deck::ReadOutcome::NotOpen:
+    case deck::ReadOutcome::TooLarge:
     case deck::ReadOutcome::Refused:
         return false;
     }

@@ -112,6 +112,18 @@ TEST(Resume, WithoutAFingerprintReadsOnFromTheOffset)
     EXPECT_EQ(reader.Open(path, true, ShownOffset, std::nullopt).Text, "line\n");
 }
 
+// A reader whose clock moves on a second at every look, so that every move
+// looks at the file on disk.
+class TickingReader : public DeckReader
+{
+public:
+protected:
+    std::time_t Now() const override { return ++ticks_; }
+
+private:
+    mutable std::time_t ticks_ = 1000;
+};
+
 class DeckChangedOnDisk : public testing::Test
 {
 protected:
@@ -129,7 +141,7 @@ protected:
 
     TempDirectory dir_;
     std::filesystem::path path_ = dir_ / "deck.txt";
-    DeckReader reader_;
+    TickingReader reader_;
 };
 
 TEST_F(DeckChangedOnDisk, NextGoesOnFromTheShownItemWhereItNowStands)
@@ -220,3 +232,28 @@ TEST(DeckSize, OverTwoGibibytesIsTooLargeAndTwoGibibytesLessOneOpens)
 }
 
 } // namespace
+
+// Moves within one second of the clock share one look at the file.
+TEST(DeckChangedOnDiskQuickly, IsNoticedByTheFirstMoveOfTheNextSecond)
+{
+    class StoppedClockReader : public DeckReader
+    {
+    public:
+        std::time_t now = 1000;
+
+    protected:
+        std::time_t Now() const override { return now; }
+    };
+    TempDirectory dir;
+    const auto path = dir / "deck.txt";
+    TempDirectory::Write(path, "a\nb\nc\n");
+    StoppedClockReader reader;
+    reader.Open(path, false, 0);
+    EXPECT_FALSE(reader.Next().Reloaded); // looks, and finds no change
+    TempDirectory::Write(path, "a\nb\nc\nd\n");
+    EXPECT_FALSE(reader.Next().Reloaded);
+    reader.now = 1001;
+    const ReadResult &read = reader.Previous();
+    EXPECT_TRUE(read.Reloaded);
+    EXPECT_EQ(read.Text, "c\n");
+}

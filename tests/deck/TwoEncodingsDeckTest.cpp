@@ -53,9 +53,9 @@ std::vector<ShownItem> ShowOnePass(const std::filesystem::path &path)
     std::vector<ShownItem> items;
     for (const deck::ReadResult *read = &reader.Open(path, false, 0);
          read->HasItem() && !(read->Wrapped && !items.empty()); read = &reader.Next()) {
-        const deck::MaskedItem masked =
-            deck::MaskItem(read->Text, read->Encoding, deck::BracketPairs[0], deck::MaskSymbols[0]);
-        items.push_back({read->Text, read->Encoding, masked.Masked, masked.Original});
+        const deck::MaskedItem masked = deck::MaskItem(read->Text, read->Encoding(),
+                                                       deck::BracketPairs[0], deck::MaskSymbols[0]);
+        items.push_back({read->Text, read->Encoding(), masked.Masked, masked.Original});
     }
     return items;
 }
