@@ -50,6 +50,16 @@ inline constexpr int MenuHelpDataNotes = 32774;
 // The card's text when a deck holds no item at all.
 inline constexpr int DeckHasNoItem = 33000;
 
+// The card's text for a deck larger than its offsets can number (2 GiB).
+inline constexpr int DeckTooLarge = 33020;
+// The encoding of the shown deck, in the deck path's tooltip.
+inline constexpr int EncodingShiftJis = 33021;
+inline constexpr int EncodingUtf8 = 33022;
+inline constexpr int EncodingUtf8WithMark = 33023;
+inline constexpr int EncodingMixed = 33024;
+// Said once for a deck with lines valid in neither encoding.
+inline constexpr int UndecodableLines = 33025;
+
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;
 
