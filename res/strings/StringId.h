@@ -49,6 +49,18 @@ inline constexpr int MenuHelpDataNotes = 32774;
 
 // The card's text when a deck holds no item at all.
 inline constexpr int DeckHasNoItem = 33000;
+// A marked item that did not reach its file; %1 is the file.
+inline constexpr int CheckFileNotWritten = 33001;
+
+// The item-number dialog's label, "%1 から %2 までの範囲" (1 and the count).
+inline constexpr int ItemNumberRange = 33010;
+// A deletion that failed: %1 the file, %2 the reason.
+inline constexpr int DeleteFailed = 33011;
+// Reasons a file is not deleted, beside what the system answers.
+inline constexpr int NoSuchFile = 33012;
+inline constexpr int CannotRemoveFolder = 33013;
+// What the progress window says while a file is converted.
+inline constexpr int Converting = 33014;
 
 // The card's text for a deck larger than its offsets can number (2 GiB).
 inline constexpr int DeckTooLarge = 33020;

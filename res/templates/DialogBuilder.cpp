@@ -174,6 +174,10 @@ QWidget *makeWidget(const DialogControl &control, QWidget *parent)
     case ControlKind::DropDownCombo: {
         auto *combo = new QComboBox(parent);
         combo->setEditable(true);
+        // Text typed into the field never becomes an entry of the list.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(control.items);
+        combo->setCurrentIndex(-1);
         return combo;
     }
     case ControlKind::ProgressBar:

@@ -2,6 +2,8 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -10,6 +12,7 @@
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -17,9 +20,9 @@ namespace {
 
 const QByteArray ActivateMessage = QByteArrayLiteral("activate\n");
 
-// How long a later start keeps trying to reach a first copy that holds the
-// lock but may not be listening yet.
-constexpr int KnockTimeoutMs = 3000;
+// How long a later start waits for its message to reach a first copy that
+// has answered, and between two knocks on a socket nobody answers yet.
+constexpr int SendTimeoutMs = 3000;
 constexpr int KnockRetryMs = 50;
 
 QString UserId()
@@ -64,14 +67,15 @@ SingleInstanceGuard::SingleInstanceGuard(QObject *parent)
 {}
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, const QString &directory,
-                                         QObject *parent)
+                                         QObject *parent, OwnerCheck isOwn)
     : QObject(parent)
     , m_key(key)
     , m_directory(directory)
+    , m_isOwn(std::move(isOwn))
     , m_lock(LockFilePath(directory, key))
 {
     // The first copy may run for days: its lock never turns stale by age,
-    // only when its process is gone.
+    // only when its process is gone or nobody answers for it.
     m_lock.setStaleLockTime(0);
 }
 
@@ -89,10 +93,60 @@ QString SingleInstanceGuard::DefaultKey()
 
 QString SingleInstanceGuard::DefaultDirectory()
 {
+    // Qt makes sure the runtime folder is the user's own and private.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty())
         return runtime;
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    // The temporary folder is shared by every user: anyone could leave a
+    // lock or a socket under our names there. Only a private folder will do.
+    const QString temporary =
+        PrivateDirectory(QStandardPaths::writableLocation(QStandardPaths::TempLocation),
+                         SafeName(QLatin1String("ankifuda-") + UserId()));
+    if (!temporary.isEmpty())
+        return temporary;
+    return PrivateDirectory(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
+                            QStringLiteral("ankifuda"));
+}
+
+QString SingleInstanceGuard::PrivateDirectory(const QString &parent, const QString &name,
+                                              const OwnerCheck &isOwn)
+{
+    if (parent.isEmpty())
+        return QString();
+    const QString path = QDir(parent).filePath(name);
+    QDir().mkpath(parent);
+    // Fails when it exists already; what is there is checked below.
+    QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#ifdef Q_OS_WIN
+    Q_UNUSED(isOwn);
+    return QFileInfo(path).isDir() ? path : QString();
+#else
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status = {};
+    if (::lstat(native.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || !isOwn(path))
+        return QString();
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::chmod(native.constData(), S_IRWXU) != 0)
+        return QString();
+    return path;
+#endif
+}
+
+bool SingleInstanceGuard::IsOwnedByUser(const QString &path)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return true; // the folders the guard uses are the user's own
+#else
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
+           status.st_uid == ::geteuid();
+#endif
+}
+
+bool SingleInstanceGuard::IsOthers(const QString &path) const
+{
+    const QFileInfo file(path);
+    return (file.exists() || file.isSymLink()) && !m_isOwn(path);
 }
 
 QString SingleInstanceGuard::LockFilePath(const QString &directory, const QString &key)
@@ -113,19 +167,39 @@ QString SingleInstanceGuard::ServerName(const QString &directory, const QString 
 
 bool SingleInstanceGuard::TryToBeFirst()
 {
-    if (m_lock.tryLock(0)) {
-        listen();
-        return true;
+    if (m_directory.isEmpty())
+        return true; // nowhere to meet other copies safely: run on
+    // A lock nobody answers for is taken over once; should another start
+    // take it over at the same moment, the second round knocks on its door.
+    for (int round = 0; round < 2; ++round) {
+        if (m_lock.tryLock(0)) {
+            listen();
+            return true;
+        }
+        if (m_lock.error() != QLockFile::LockFailedError) {
+            // The lock cannot be made at all (no folder, no right to write):
+            // that says nothing about another copy, and the program must not
+            // refuse to start because of it.
+            listen();
+            return true;
+        }
+        if (!IsOthers(LockFilePath(m_directory, m_key)) && knock())
+            return false;
+        TakeOverLock();
     }
-    if (m_lock.error() != QLockFile::LockFailedError) {
-        // The lock cannot be made at all (no folder, no right to write):
-        // that says nothing about another copy, and the program must not
-        // refuse to start because of it.
-        listen();
-        return true;
-    }
-    knock();
-    return false;
+    // The lock stays out of reach; the program runs all the same.
+    listen();
+    return true;
+}
+
+void SingleInstanceGuard::TakeOverLock()
+{
+    // Nobody answers for the lock, or it is another user's: whatever the
+    // file holds (a process id that now names another process, nothing,
+    // garbage), it is stale. A lock still held by a process of ours is
+    // removed only when that process does not answer either.
+    if (!m_lock.removeStaleLockFile())
+        QFile::remove(LockFilePath(m_directory, m_key));
 }
 
 void SingleInstanceGuard::listen()
@@ -160,18 +234,23 @@ void SingleInstanceGuard::acceptConnections()
 bool SingleInstanceGuard::knock() const
 {
     const QString name = ServerName(m_directory, m_key);
-    const QDeadlineTimer deadline(KnockTimeoutMs);
+    // Another user's socket is never knocked on: what listens there is not
+    // this user's copy.
+    if (IsOthers(name))
+        return false;
+    const QDeadlineTimer deadline(m_answerTimeout);
     do {
         QLocalSocket socket;
         socket.connectToServer(name);
         if (socket.waitForConnected(KnockRetryMs)) {
             socket.write(ActivateMessage);
-            const bool sent = socket.waitForBytesWritten(KnockTimeoutMs);
+            const bool sent = socket.waitForBytesWritten(SendTimeoutMs);
             socket.disconnectFromServer();
             if (socket.state() != QLocalSocket::UnconnectedState)
-                socket.waitForDisconnected(KnockTimeoutMs);
+                socket.waitForDisconnected(SendTimeoutMs);
             return sent;
         }
+        // The first copy may hold the lock but not listen yet.
         QThread::msleep(KnockRetryMs);
     } while (!deadline.hasExpired());
     return false;

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 class QLocalServer;
@@ -11,7 +13,9 @@ class QLocalServer;
 // Makes sure one copy of the program runs per user and display. The first
 // copy holds a lock file and listens on a local socket; a later start finds
 // the lock taken, knocks on the socket so that the running copy comes to the
-// front, and learns that it is not the first. Reads and writes no setting.
+// front, and learns that it is not the first. A lock nobody answers for
+// (left by a copy that died, empty, garbled) is taken over, and files of
+// another user are never trusted. Reads and writes no setting.
 //
 //     SingleInstanceGuard guard;
 //     if (!guard.TryToBeFirst())
@@ -22,11 +26,20 @@ class SingleInstanceGuard : public QObject
     Q_OBJECT
 
 public:
+    // True when the file or folder at path belongs to the user running the
+    // program (the link itself, for a symbolic link).
+    using OwnerCheck = std::function<bool(const QString &path)>;
+
+    // How long a later start waits for the holder of the lock to answer.
+    static constexpr std::chrono::milliseconds DefaultAnswerTimeout{1000};
+
     // The guard of this user on this display, with its files in the user's
-    // runtime folder (the temporary folder where there is none).
+    // runtime folder (a private folder of the user's own where there is none).
     explicit SingleInstanceGuard(QObject *parent = nullptr);
-    // A guard with its own key and folder (tests use one of their own).
-    SingleInstanceGuard(const QString &key, const QString &directory, QObject *parent = nullptr);
+    // A guard with its own key and folder (tests use one of their own). An
+    // empty folder guards nothing: every start is the first.
+    SingleInstanceGuard(const QString &key, const QString &directory, QObject *parent = nullptr,
+                        OwnerCheck isOwn = IsOwnedByUser);
     ~SingleInstanceGuard() override;
 
     // True when no other copy runs: this one now holds the lock and answers
@@ -34,27 +47,42 @@ public:
     // to the front. Call once.
     bool TryToBeFirst();
 
+    void SetAnswerTimeout(std::chrono::milliseconds timeout) { m_answerTimeout = timeout; }
+
     // "ankifuda-<user>-<display>", with every character other than an ASCII
     // letter, digit or '-' replaced by '_'.
     static QString KeyFor(const QString &user, const QString &display);
     // The key of this user on this display ($DISPLAY, else $WAYLAND_DISPLAY;
     // the session on Windows).
     static QString DefaultKey();
+    // The user's runtime folder; else "ankifuda-<user>" in the temporary
+    // folder, else "ankifuda" in the user's cache folder, whichever is
+    // private; else none.
     static QString DefaultDirectory();
+    // parent/name, made if missing, when it is a folder (not a link) that
+    // belongs to the user and that no one else may enter; its permissions
+    // are narrowed to the user if they are wider. Empty otherwise.
+    static QString PrivateDirectory(const QString &parent, const QString &name,
+                                    const OwnerCheck &isOwn = IsOwnedByUser);
     static QString LockFilePath(const QString &directory, const QString &key);
     static QString ServerName(const QString &directory, const QString &key);
+    static bool IsOwnedByUser(const QString &path);
 
 Q_SIGNALS:
     // A later start asked the running copy to come to the front.
     void activationRequested();
 
 private:
+    bool IsOthers(const QString &path) const;
+    void TakeOverLock();
     void listen();
     bool knock() const;
     void acceptConnections();
 
     QString m_key;
     QString m_directory;
+    OwnerCheck m_isOwn;
+    std::chrono::milliseconds m_answerTimeout = DefaultAnswerTimeout;
     QLockFile m_lock;
     std::unique_ptr<QLocalServer> m_server;
 };

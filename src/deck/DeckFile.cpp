@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <system_error>
 
 namespace deck {
 
@@ -25,33 +24,12 @@ DeckFile::~DeckFile() = default;
 bool DeckFile::Open(const std::filesystem::path &path)
 {
     Close();
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return false;
-    }
-    // Unbuffered: every read goes straight into buffer_.
-    file_.pubsetbuf(nullptr, 0);
-    if (file_.open(path, std::ios_base::in | std::ios_base::binary) == nullptr) {
-        return false;
-    }
-    const auto end = file_.pubseekoff(0, std::ios_base::end, std::ios_base::in);
-    const auto start = file_.pubseekpos(0, std::ios_base::in);
-    if (end == std::streampos(std::streamoff(-1)) || start != std::streampos(0)) {
-        file_.close();
-        return false;
-    }
-    open_ = true;
-    size_ = static_cast<std::int64_t>(std::streamoff(end));
-    return true;
+    return file_.Open(path);
 }
 
 void DeckFile::Close()
 {
-    if (file_.is_open()) {
-        file_.close();
-    }
-    open_ = false;
-    size_ = 0;
+    file_.Close();
     bufferStart_ = 0;
     length_ = 0;
     pos_ = 0;
@@ -62,18 +40,16 @@ void DeckFile::Close()
 
 bool DeckFile::Seek(std::int64_t offset)
 {
-    if (!open_ || offset < 0) {
+    if (!file_.IsOpen() || offset < 0) {
         return false;
     }
     if (offset >= bufferStart_ && offset - bufferStart_ <= static_cast<std::int64_t>(length_)) {
         pos_ = static_cast<std::size_t>(offset - bufferStart_);
         return true;
     }
-    if (file_.pubseekpos(std::streamoff(offset), std::ios_base::in) !=
-        std::streampos(std::streamoff(offset))) {
+    if (!file_.Seek(offset)) {
         // The file may stand anywhere now; bring it back behind the buffer.
-        file_.pubseekpos(std::streamoff(bufferStart_ + static_cast<std::int64_t>(length_)),
-                         std::ios_base::in);
+        file_.Seek(bufferStart_ + static_cast<std::int64_t>(length_));
         return false;
     }
     bufferStart_ = offset;
@@ -107,7 +83,7 @@ void DeckFile::Fill()
     const std::int64_t fileAt = bufferStart_ + static_cast<std::int64_t>(length_);
     const auto room = static_cast<std::int64_t>(BufferSize - length_);
     const std::int64_t want = std::min(room, std::max<std::int64_t>(ReadLimit - fileAt, 0));
-    const std::streamsize got = want > 0 ? file_.sgetn(buffer_.get() + length_, want) : 0;
+    const std::int64_t got = want > 0 ? file_.Read(buffer_.get() + length_, want) : 0;
     if (got > 0) {
         length_ += static_cast<std::size_t>(got);
     }

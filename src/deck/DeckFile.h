@@ -1,10 +1,11 @@
 #pragma once
 
+#include "deck/RegularFile.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string_view>
 
@@ -25,13 +26,14 @@ public:
     DeckFile &operator=(const DeckFile &) = delete;
 
     // Opens the file for reading and measures it. Fails for a file that
-    // cannot be opened or measured, and for a directory.
+    // cannot be opened or measured, and for anything but a regular file (or
+    // a symbolic link to one), without waiting on a FIFO or a device.
     bool Open(const std::filesystem::path &path);
     void Close();
-    bool IsOpen() const { return open_; }
+    bool IsOpen() const { return file_.IsOpen(); }
 
     // Size in bytes, measured by Open; 0 while closed.
-    std::int64_t Size() const { return size_; }
+    std::int64_t Size() const { return file_.Size(); }
 
     // Offset of the next byte to be read.
     std::int64_t Position() const { return bufferStart_ + static_cast<std::int64_t>(pos_); }
@@ -80,10 +82,8 @@ private:
     void Fill();
     std::size_t Find(ByteMark &mark, char byte, std::size_t index);
 
-    std::filebuf file_;
+    RegularFile file_;
     std::unique_ptr<char[]> buffer_;
-    bool open_ = false;
-    std::int64_t size_ = 0;
     std::int64_t bufferStart_ = 0; // file offset of buffer_[0]; the file stands at
                                    // bufferStart_ + length_
     std::size_t length_ = 0;       // bytes held in buffer_

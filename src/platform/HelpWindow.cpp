@@ -18,17 +18,17 @@ HelpWindow::HelpWindow(QWidget *parent)
     resize(640, 480);
 }
 
-void HelpWindow::ShowTopic(const QString &helpFile, int context)
+bool HelpWindow::ShowTopic(const QString &helpFile, int context)
 {
-    open(helpFile, QString::number(context));
+    return open(helpFile, QString::number(context));
 }
 
-void HelpWindow::ShowContents(const QString &helpFile)
+bool HelpWindow::ShowContents(const QString &helpFile)
 {
-    open(helpFile, QString());
+    return open(helpFile, QString());
 }
 
-void HelpWindow::open(const QString &helpFile, const QString &anchor)
+bool HelpWindow::open(const QString &helpFile, const QString &anchor)
 {
     showNormal();
     raise();
@@ -41,7 +41,7 @@ void HelpWindow::open(const QString &helpFile, const QString &anchor)
         m_browser->setPlainText(QStringLiteral("ヘルプファイルが見つかりません。\n") +
                                 QDir::toNativeSeparators(helpFile));
         setWindowTitle(QStringLiteral("ヘルプ"));
-        return;
+        return false;
     }
 
     const QString path = file.absoluteFilePath();
@@ -56,4 +56,5 @@ void HelpWindow::open(const QString &helpFile, const QString &anchor)
     m_browser->verticalScrollBar()->setValue(0);
     if (!anchor.isEmpty())
         m_browser->scrollToAnchor(anchor);
+    return true;
 }

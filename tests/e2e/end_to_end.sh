@@ -12,18 +12,9 @@ e2e_begin "$2"
 # remember the offset it read that item from.
 expected=$(item_offset define.txt 4) || fail "the sample deck has fewer than 4 items"
 
-e2e_start "$program"
-window=$(wait_for_window 'アンキフダ' 30) || fail "no window \"アンキフダ\" within 30 s"
-[[ -n $window ]] || fail "no window \"アンキフダ\""
-xdotool windowfocus --sync "$window"
-for _ in 1 2 3; do
-  xdotool key --clearmodifiers Return
-  sleep 0.3
-done
+e2e_start_three_steps "$program"
 xdotool key --clearmodifiers Escape
 e2e_expect_exit "$pid" 30
 
-[[ -f $conf ]] || fail "no settings file at $conf"
-grep -qx 'FileName=define.txt' "$conf" || fail "FileName is not define.txt: $(cat "$conf")"
-grep -qx "FilePos=$expected" "$conf" || fail "FilePos is not $expected: $(cat "$conf")"
+e2e_expect_stored "$expected"
 echo "end_to_end: FileName=define.txt, FilePos=$expected"

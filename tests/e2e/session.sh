@@ -32,6 +32,27 @@ e2e_start() {
   e2e_started+=("$pid")
 }
 
+# Starts the program on define.txt, waits for its window and presses Enter
+# three times, so that it shows the fourth item; sets pid and window.
+e2e_start_three_steps() {
+  e2e_start "$1"
+  window=$(wait_for_window 'アンキフダ' 30) || fail "no window \"アンキフダ\" within 30 s"
+  [[ -n $window ]] || fail "no window \"アンキフダ\""
+  xdotool windowfocus --sync "$window"
+  for _ in 1 2 3; do
+    xdotool key --clearmodifiers Return
+    sleep 0.3
+  done
+}
+
+# Fails unless the settings file remembers define.txt, at offset expected.
+e2e_expect_stored() {
+  local expected=$1
+  [[ -f $conf ]] || fail "no settings file at $conf"
+  grep -qx 'FileName=define.txt' "$conf" || fail "FileName is not define.txt: $(cat "$conf")"
+  grep -qx "FilePos=$expected" "$conf" || fail "FilePos is not $expected: $(cat "$conf")"
+}
+
 # Waits at most seconds for the process pid to end; fails unless it ended
 # with status 0.
 e2e_expect_exit() {

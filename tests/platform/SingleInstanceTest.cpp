@@ -1,8 +1,12 @@
 #include "app/SingleInstanceGuard.h"
+#include "support/SpecialFiles.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QLocalServer>
+#include <QLockFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,6 +71,10 @@ private Q_SLOTS:
     void aCopyThatDiedLeavesNothingInTheWay();
     void aLongRunningFirstCopyKeepsItsPlace();
     void aFolderWithoutRoomForTheLockDoesNotStopTheProgram();
+    void aLockNobodyAnswersForIsTakenOver_data();
+    void aLockNobodyAnswersForIsTakenOver();
+    void privateFolders_data();
+    void privateFolders();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -170,6 +178,137 @@ void SingleInstanceTest::aFolderWithoutRoomForTheLockDoesNotStopTheProgram()
     SingleInstanceGuard guard(QStringLiteral("ankifuda-test-nowhere"),
                               m_folder->filePath(QStringLiteral("no/such/folder")));
     QVERIFY(guard.TryToBeFirst());
+}
+
+namespace {
+
+// What a lock file of a copy that runs holds: it names this very process,
+// which is alive (as a reused process id would be), though it holds no lock.
+QByteArray LiveLockContent()
+{
+    const QTemporaryDir folder;
+    QLockFile lock(folder.filePath(QStringLiteral("probe.lock")));
+    if (!lock.tryLock(0))
+        return QByteArray();
+    QFile file(folder.filePath(QStringLiteral("probe.lock")));
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    lock.unlock();
+    return content;
+}
+
+enum class Owner
+{
+    User,
+    OthersLock,
+    OthersSocket,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Owner)
+
+void SingleInstanceTest::aLockNobodyAnswersForIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<bool>("deadSocket");
+    QTest::addColumn<bool>("strangerListens");
+    QTest::addColumn<Owner>("owner");
+
+    const QByteArray live = LiveLockContent();
+    QVERIFY(!live.isEmpty());
+    QTest::newRow("empty lock file") << QByteArray() << false << false << Owner::User;
+    QTest::newRow("garbage") << QByteArray("\xff\x01not a lock\n-7\n") << false << false
+                             << Owner::User;
+    QTest::newRow("live process id, dead owner's socket") << live << true << false << Owner::User;
+    QTest::newRow("another user's lock") << live << false << true << Owner::OthersLock;
+    QTest::newRow("another user's socket") << live << false << true << Owner::OthersSocket;
+}
+
+// A start that finds a lock whose holder does not answer, or a lock or a
+// socket of another user, becomes the first copy itself and answers later
+// starts; what listens on another user's socket never hears from it.
+void SingleInstanceTest::aLockNobodyAnswersForIsTakenOver()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(bool, deadSocket);
+    QFETCH(bool, strangerListens);
+    QFETCH(Owner, owner);
+
+    const QString key = QStringLiteral("ankifuda-test-stale");
+    const QString lockPath = SingleInstanceGuard::LockFilePath(m_folder->path(), key);
+    const QString serverName = SingleInstanceGuard::ServerName(m_folder->path(), key);
+    QFile lockFile(lockPath);
+    QVERIFY(lockFile.open(QIODevice::WriteOnly));
+    QCOMPARE(lockFile.write(lock), lock.size());
+    lockFile.close();
+    if (deadSocket)
+        QVERIFY(MakeSocketFile(serverName.toStdString()));
+    QLocalServer stranger;
+    if (strangerListens)
+        QVERIFY(stranger.listen(serverName));
+
+    const QString othersFile = owner == Owner::OthersLock     ? lockPath
+                               : owner == Owner::OthersSocket ? serverName
+                                                              : QString();
+    SingleInstanceGuard guard(key, m_folder->path(), nullptr, [&](const QString &path) {
+        return path != othersFile && SingleInstanceGuard::IsOwnedByUser(path);
+    });
+    guard.SetAnswerTimeout(std::chrono::milliseconds(100));
+    QVERIFY(guard.TryToBeFirst());
+    if (strangerListens)
+        QVERIFY(!stranger.waitForNewConnection(0));
+
+    QSignalSpy asked(&guard, &SingleInstanceGuard::activationRequested);
+    SingleInstanceGuard later(key, m_folder->path());
+    QVERIFY(!later.TryToBeFirst());
+    QTRY_COMPARE(asked.count(), 1);
+}
+
+void SingleInstanceTest::privateFolders_data()
+{
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("none yet: made") << QString() << true << true;
+    QTest::newRow("the user's, open to all: narrowed")
+        << QStringLiteral("open folder") << true << true;
+    QTest::newRow("another user's") << QStringLiteral("private folder") << false << false;
+    QTest::newRow("a link to a folder") << QStringLiteral("link") << true << false;
+    QTest::newRow("a file") << QStringLiteral("file") << true << false;
+}
+
+// The folder the guard falls back on in the shared temporary folder.
+void SingleInstanceTest::privateFolders()
+{
+    QFETCH(QString, found);
+    QFETCH(bool, own);
+    QFETCH(bool, accepted);
+
+    const QString path = m_folder->filePath(QStringLiteral("ankifuda-1000"));
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (found == QStringLiteral("open folder")) {
+        QVERIFY(QDir().mkdir(path, ownerOnly | QFile::ReadOther | QFile::WriteOther |
+                                       QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    } else if (found == QStringLiteral("private folder")) {
+        QVERIFY(QDir().mkdir(path, ownerOnly));
+    } else if (found == QStringLiteral("link")) {
+        QVERIFY(QDir().mkdir(m_folder->filePath(QStringLiteral("elsewhere")), ownerOnly));
+        QVERIFY(QFile::link(m_folder->filePath(QStringLiteral("elsewhere")), path));
+    } else if (found == QStringLiteral("file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    const QString folder = SingleInstanceGuard::PrivateDirectory(
+        m_folder->path(), QStringLiteral("ankifuda-1000"), [own](const QString &) { return own; });
+    QCOMPARE(folder, accepted ? path : QString());
+    if (accepted) {
+        const QFileInfo info(folder);
+        QVERIFY(info.isDir());
+        QCOMPARE(info.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 ownerOnly);
+    }
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceTest)

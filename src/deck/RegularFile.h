@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#ifdef _WIN32
+#include <fstream>
+#endif
+
+namespace deck {
+
+// True for a regular file or a symbolic link to one. Looks only at the
+// file's kind: nothing is opened, so a FIFO, a socket or a device never
+// makes the caller wait.
+bool IsRegularFile(const std::filesystem::path &path);
+
+// A regular file opened for reading in binary. Anything else is refused
+// without waiting: a FIFO named as a deck would otherwise block its reader
+// until someone writes to it. The kind is checked before the file is opened
+// and again on the open handle, so a file swapped for a FIFO in between is
+// refused too.
+class RegularFile
+{
+public:
+    RegularFile() = default;
+    ~RegularFile();
+    RegularFile(const RegularFile &) = delete;
+    RegularFile &operator=(const RegularFile &) = delete;
+
+    // Opens and measures the file; false for anything but a regular file,
+    // and for a file that cannot be opened or measured.
+    bool Open(const std::filesystem::path &path);
+    void Close();
+    bool IsOpen() const;
+
+    // Size in bytes, measured by Open.
+    std::int64_t Size() const { return size_; }
+
+    // Moves to offset from the start; false when the move is refused.
+    bool Seek(std::int64_t offset);
+
+    // Reads up to count bytes into buffer; fewer only at the end of the
+    // file or on a read error.
+    std::int64_t Read(char *buffer, std::int64_t count);
+
+private:
+#ifdef _WIN32
+    std::filebuf file_;
+#else
+    int descriptor_ = -1;
+#endif
+    std::int64_t size_ = 0;
+};
+
+} // namespace deck

@@ -1,0 +1,102 @@
+#include "deck/RegularFile.h"
+#include "deck/DeckReader.h"
+
+#include "support/SpecialFiles.h"
+#include "TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using deck::DeckReader;
+using deck::ReadOutcome;
+
+class NotARegularFile : public ::testing::TestWithParam<SpecialKind>
+{
+protected:
+    TempDirectory dir_;
+};
+
+// Opening must come back at once: a FIFO opened for reading would wait for a
+// writer that never comes.
+TEST_P(NotARegularFile, IsRefusedLikeAMissingDeck)
+{
+    const std::filesystem::path path = MakeSpecialFile(GetParam(), dir_.Path(), "deck.txt");
+    if (path.empty())
+        GTEST_SKIP() << "no " << NameOf(GetParam()) << " on this system";
+
+    EXPECT_FALSE(deck::IsRegularFile(path));
+    DeckReader reader;
+    const auto &read = reader.Open(path, false, 0);
+    EXPECT_EQ(read.Outcome, ReadOutcome::NotOpen);
+    EXPECT_FALSE(reader.IsOpen());
+    EXPECT_EQ(reader.Size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile,
+                         ::testing::Values(SpecialKind::Fifo, SpecialKind::Socket,
+                                           SpecialKind::CharacterDevice, SpecialKind::BlockDevice,
+                                           SpecialKind::Directory, SpecialKind::LinkToFifo),
+                         [](const auto &info) {
+                             std::string name = NameOf(info.param);
+                             for (char &c : name)
+                                 if (c == ' ')
+                                     c = '_';
+                             return name;
+                         });
+
+TEST(RegularFile, AFileOrALinkToOneIsRead)
+{
+    TempDirectory dir;
+    TempDirectory::Write(dir / "deck.txt", "a\nb\n");
+    std::filesystem::create_symlink(dir / "deck.txt", dir / "link.txt");
+    for (const char *name : {"deck.txt", "link.txt"}) {
+        DeckReader reader;
+        EXPECT_EQ(reader.Open(dir / name, false, 0).Text, "a\n") << name;
+        EXPECT_EQ(reader.Size(), 4) << name;
+        EXPECT_EQ(reader.Next().Text, "b\n") << name;
+    }
+}
+
+// The deck's name switches between a regular file and a FIFO while it is
+// opened again and again: whatever the name stands for at the moment of
+// opening, the open returns, and only ever with the regular file.
+TEST(RegularFile, ASwapForAFifoWhileOpeningNeverBlocks)
+{
+    TempDirectory dir;
+    const auto deckPath = dir / "deck.txt";
+    const auto regular = dir / "regular";
+    const auto fifo = MakeSpecialFile(SpecialKind::Fifo, dir.Path(), "fifo");
+    ASSERT_FALSE(fifo.empty());
+    TempDirectory::Write(regular, "a\n");
+    TempDirectory::Write(deckPath, "a\n");
+
+    constexpr int Swaps = 20000;
+    std::atomic<int> swaps = 0;
+    std::thread swapper([&] {
+        const auto staged = dir / "staged";
+        for (bool toFifo = true; swaps < Swaps; toFifo = !toFifo) {
+            std::error_code error;
+            std::filesystem::create_hard_link(toFifo ? fifo : regular, staged, error);
+            std::filesystem::rename(staged, deckPath, error);
+            ++swaps;
+        }
+    });
+    int opened = 0;
+    while (swaps < Swaps) {
+        deck::RegularFile file;
+        if (file.Open(deckPath)) {
+            ++opened;
+            char byte = 0;
+            EXPECT_EQ(file.Read(&byte, 1), 1);
+            EXPECT_EQ(byte, 'a');
+        }
+    }
+    swapper.join();
+    EXPECT_GT(opened, 0);
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include "platform/FakePlatform.h"
+#include "settings/Settings.h"
+#include "settings/SettingsStore.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+#include "support/SpecialFiles.h"
+#include "support/TemporaryStore.h"
+#include "templates/CardDialogTemplate.h"
+#include "ui/CCardDlg.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace Id = res::CardControl;
+
+Q_DECLARE_METATYPE(SpecialKind)
+
+// The card window under pressure: key presses faster than any animation, and
+// decks that are not files one can read.
+class CardDlgReliabilityTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TemporaryStore> m_stored;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<CCardDlg> m_card;
+
+    QString Path(const QString &name) const { return m_dir->filePath(name); }
+
+    // Opens the card window on the deck stored as FileName.
+    void ShowCard(const QString &deckPath)
+    {
+        QSettings(m_stored->file(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Option/FileName"), deckPath);
+        m_settings = std::make_unique<Settings>();
+        m_store = std::make_unique<SettingsStore>();
+        m_card = std::make_unique<CCardDlg>(*m_settings, *m_store, *m_platform);
+        m_card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
+    }
+
+    // A deck of 64 items, more than a burst of presses steps through, so
+    // that the number shows how far the presses went.
+    QString WriteLongDeck()
+    {
+        QByteArray deck;
+        for (int i = 1; i <= 64; ++i)
+            deck += "mark item " + QByteArray::number(i) + "\r\n";
+        QFile file(Path(QStringLiteral("deck.txt")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(deck) != deck.size())
+            return QString();
+        return file.fileName();
+    }
+
+    // How many items went to today's check file.
+    int MarkedItems() const
+    {
+        QFile check(Path(QStringLiteral("CK980512.TXT")));
+        return check.open(QIODevice::ReadOnly) ? int(check.readAll().count("mark item")) : 0;
+    }
+
+    QAbstractButton *Button(int id) const
+    {
+        return qobject_cast<QAbstractButton *>(m_card->Control(id));
+    }
+    QString Text(int id) const { return qobject_cast<QLabel *>(m_card->Control(id))->text(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_stored = std::make_unique<TemporaryStore>();
+        QVERIFY(m_dir->isValid() && m_stored->isValid());
+        m_platform = std::make_unique<FakePlatform>();
+        m_platform->setProgramFilePath(Path(QStringLiteral("ankifuda")));
+        m_platform->setNow(QDateTime(QDate(1998, 5, 12), QTime(14, 5, 9)));
+    }
+
+    void cleanup()
+    {
+        m_card.reset();
+        m_store.reset();
+        QVERIFY(m_platform->unscriptedCalls().isEmpty());
+    }
+
+    void everyPressOfABurstActsOnce_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("stepsFirst");
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<int>("number");
+
+        const auto none = Qt::KeyboardModifiers();
+        const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+        const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("b marks") << "b" << int(Qt::Key_B) << none << false << 0 << 50 << 1;
+        QTest::newRow("b held") << "b" << int(Qt::Key_B) << none << true << 0 << 50 << 1;
+        QTest::newRow("Alt+B marks") << QString() << int(Qt::Key_B) << alt << false << 0 << 50 << 1;
+        QTest::newRow("> moves") << ">" << int(Qt::Key_Greater) << shift << false << 0 << 0 << 51;
+        QTest::newRow("> held") << ">" << int(Qt::Key_Greater) << shift << true << 0 << 0 << 51;
+        QTest::newRow("< moves back") << "<" << int(Qt::Key_Less) << shift << false << 55 << 0 << 6;
+    }
+
+    // Fifty presses queued at once, as a fast typist or a held key (its
+    // auto-repeats) leaves them, each act once.
+    void everyPressOfABurstActsOnce()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, held);
+        QFETCH(int, stepsFirst);
+        QFETCH(int, marked);
+        QFETCH(int, number);
+
+        ShowCard(WriteLongDeck());
+        for (int i = 0; i < stepsFirst; ++i)
+            m_card->OnNext();
+        QWidget *focus = QApplication::focusWidget();
+        QCOMPARE(focus, Button(Id::Next));
+
+        for (int i = 0; i < 50; ++i) {
+            const bool repeat = held && i > 0;
+            QCoreApplication::postEvent(
+                focus, new QKeyEvent(QEvent::KeyPress, key, modifiers, text, repeat));
+        }
+        QCoreApplication::processEvents();
+
+        QCOMPARE(MarkedItems(), marked);
+        QCOMPARE(m_card->Reader().Index() + 1, number);
+    }
+
+    // The Alt+letter shortcuts of the icon buttons: each use clicks once.
+    void everyUseOfAShortcutActsOnce()
+    {
+        ShowCard(WriteLongDeck());
+        for (int i = 0; i < 50; ++i)
+            QTest::keyClick(m_card.get(), Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(MarkedItems(), 50);
+        // The last press still shows; the look goes after a moment.
+        QVERIFY(Button(Id::AddToCheckFile)->isDown());
+        QTRY_VERIFY(!Button(Id::AddToCheckFile)->isDown());
+    }
+
+    void aDeckThatIsNoRegularFileIsAMissingDeck_data()
+    {
+        QTest::addColumn<SpecialKind>("kind");
+        for (const SpecialKind kind :
+             {SpecialKind::Fifo, SpecialKind::Socket, SpecialKind::CharacterDevice,
+              SpecialKind::BlockDevice, SpecialKind::Directory, SpecialKind::LinkToFifo})
+            QTest::newRow(NameOf(kind)) << kind;
+    }
+
+    // The window comes up, says the deck is not found and offers another.
+    void aDeckThatIsNoRegularFileIsAMissingDeck()
+    {
+        QFETCH(SpecialKind, kind);
+        const std::filesystem::path path =
+            MakeSpecialFile(kind, m_dir->path().toStdString(), "deck.txt");
+        if (path.empty())
+            QSKIP("none of that kind on this system");
+
+        ShowCard(QString::fromStdString(path.string()));
+        QVERIFY(m_card->DeckMissing());
+        QVERIFY(!m_card->Reader().IsOpen());
+        QCOMPARE(Text(Id::ItemText), res::LoadString(res::StringId::FileNotFound));
+        QVERIFY(Button(Id::ChangeDeck)->isEnabled());
+        QVERIFY(!Button(Id::Next)->isEnabled());
+    }
+};
+
+QTEST_MAIN(CardDlgReliabilityTest)
+#include "CardDlgReliabilityTest.moc"
