@@ -6,6 +6,7 @@
 #include "ui/AutoDisplay.h"
 #include "ui/CardButtons.h"
 #include "ui/CheckFileCommand.h"
+#include "ui/DeckEncodingNote.h"
 
 #include <QColor>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class ButtonPresser;
@@ -117,6 +119,8 @@ private:
     bool ItemShown() const;
     void ShowMessage(int stringId);
     void ShowMissingDeck();
+    void ShowUnreadableDeck(deck::ReadOutcome outcome);
+    void NoteEncoding(deck::LineEncoding encoding);
     void ShowEmptyDeck();
     void ShowOriginalText();
     void MaskShownItem();
@@ -143,6 +147,9 @@ private:
     CheckFileCommand m_checkFileCommand;
     AutoDisplay m_autoDisplay;
     QString m_pathText;
+    DeckEncodingNote m_encodingNote;
+    // The fingerprint of the item to resume at, as the store held it at start.
+    std::optional<deck::ItemFingerprint> m_resumeItem;
     QString m_numberText;
     bool m_deckMissing = false;
     bool m_deckEmpty = false;
