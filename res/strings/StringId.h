@@ -62,6 +62,16 @@ inline constexpr int CannotRemoveFolder = 33013;
 // What the progress window says while a file is converted.
 inline constexpr int Converting = 33014;
 
+// The card's text for a deck larger than its offsets can number (2 GiB).
+inline constexpr int DeckTooLarge = 33020;
+// The encoding of the shown deck, in the deck path's tooltip.
+inline constexpr int EncodingShiftJis = 33021;
+inline constexpr int EncodingUtf8 = 33022;
+inline constexpr int EncodingUtf8WithMark = 33023;
+inline constexpr int EncodingMixed = 33024;
+// Said once for a deck with lines valid in neither encoding.
+inline constexpr int UndecodableLines = 33025;
+
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;
 

@@ -6,6 +6,7 @@
 #include "ui/AutoDisplay.h"
 #include "ui/CardButtons.h"
 #include "ui/CheckFileCommand.h"
+#include "ui/DeckEncodingNote.h"
 
 #include <QColor>
 #include <QDialog>
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class ButtonPresser;
@@ -118,6 +120,8 @@ private:
     bool ItemShown() const;
     void ShowMessage(int stringId);
     void ShowMissingDeck();
+    void ShowUnreadableDeck(deck::ReadOutcome outcome);
+    void NoteEncoding(deck::LineEncoding encoding);
     void ShowEmptyDeck();
     void ShowOriginalText();
     void MaskShownItem();
@@ -145,6 +149,9 @@ private:
     AutoDisplay m_autoDisplay;
     QPointer<QWidget> m_focusBeforeAutomatic; // where the focus was when the display started
     QString m_pathText;
+    DeckEncodingNote m_encodingNote;
+    // The fingerprint of the item to resume at, as the store held it at start.
+    std::optional<deck::ItemFingerprint> m_resumeItem;
     QString m_numberText;
     bool m_deckMissing = false;
     bool m_deckEmpty = false;
