@@ -13,6 +13,8 @@ struct Piece
     std::size_t end;
 };
 
+} // namespace
+
 void AppendFill(std::string &out, std::string_view piece, std::uint16_t maskSymbol)
 {
     const char high = static_cast<char>(maskSymbol >> 8);
@@ -26,14 +28,24 @@ void AppendFill(std::string &out, std::string_view piece, std::uint16_t maskSymb
     }
 }
 
-} // namespace
-
 MaskedItem MaskItem(std::string_view raw, BracketPair pair, std::uint16_t maskSymbol)
 {
     MaskedItem result;
     result.Masked.reserve(raw.size() + 1);
     result.Original.reserve(raw.size());
+    ForEachPiece(raw, pair, [&](std::string_view text, bool hidden) {
+        result.Original.append(text);
+        if (hidden) {
+            AppendFill(result.Masked, text, maskSymbol);
+        } else {
+            result.Masked.append(text);
+        }
+    });
+    return result;
+}
 
+void ForEachPiece(std::string_view raw, BracketPair pair, const PieceVisitor &visit)
+{
     const auto isSeparator = [pair](std::uint16_t code) {
         return code == pair.Opening || code == pair.Closing;
     };
@@ -49,13 +61,7 @@ MaskedItem MaskItem(std::string_view raw, BracketPair pair, std::uint16_t maskSy
             return; // adjacent separators, or one at either end: no piece
         }
         const std::string_view text = raw.substr(piece.begin, piece.end - piece.begin);
-        const bool hidden = (pieceNumber % 2 == 0) == beginsWithBracket;
-        result.Original.append(text);
-        if (hidden) {
-            AppendFill(result.Masked, text, maskSymbol);
-        } else {
-            result.Masked.append(text);
-        }
+        visit(text, (pieceNumber % 2 == 0) == beginsWithBracket);
         ++pieceNumber;
     };
 
@@ -85,7 +91,6 @@ MaskedItem MaskItem(std::string_view raw, BracketPair pair, std::uint16_t maskSy
     if (!loneLeadByte) {
         emit({pieceBegin, raw.size()});
     }
-    return result;
 }
 
 } // namespace deck

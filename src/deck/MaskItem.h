@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -57,5 +58,14 @@ struct MaskedItem
 // last byte. Original is every piece joined, without the bracket characters.
 // A last piece that is nothing but a lone trailing lead byte is dropped.
 MaskedItem MaskItem(std::string_view raw, BracketPair pair, std::uint16_t maskSymbol);
+
+// Visits the pieces MaskItem cuts raw into, left to right, each with whether
+// it is hidden.
+using PieceVisitor = std::function<void(std::string_view piece, bool hidden)>;
+void ForEachPiece(std::string_view raw, BracketPair pair, const PieceVisitor &visit);
+
+// Appends the fill of a hidden piece: one mask symbol for every two bytes,
+// a space for an odd last byte.
+void AppendFill(std::string &out, std::string_view piece, std::uint16_t maskSymbol);
 
 } // namespace deck
