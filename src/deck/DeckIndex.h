@@ -52,11 +52,14 @@ public:
     std::optional<std::size_t> ItemAt(Offset offset) const;
 
 private:
-    static constexpr std::size_t BlockEntries = 16 * 1024;
-    static constexpr std::size_t BufferSize = 1024 * 1024;
+    static constexpr std::size_t BlockEntries = 64 * 1024;
+    static constexpr std::size_t BufferSize = 128 * 1024;
 
     bool Fill();
-    void Append(Offset offset);
+    // Indexes the lines that begin in buffer_ from `from` up to `before`;
+    // returns where the next line begins.
+    std::size_t ScanLines(std::size_t from, std::size_t before);
+    void AddBlock();
     void Finish();
 
     RegularFile file_;
@@ -67,7 +70,18 @@ private:
     bool textEnded_ = false;       // the file (or a 0x1A) is behind buffer_[end_]
     bool complete_ = false;
     std::size_t count_ = 0;
-    std::vector<std::unique_ptr<Offset[]>> blocks_;
+    // A block of BlockEntries offsets, its memory taken from the system in
+    // one piece.
+    struct BlockDeleter
+    {
+        void operator()(Offset *block) const;
+    };
+    using Block = std::unique_ptr<Offset[], BlockDeleter>;
+    static Block NewBlock();
+
+    std::vector<Block> blocks_;
+    Offset *tail_ = nullptr;     // where the next offset goes in the last block
+    Offset *blockEnd_ = nullptr; // the end of the last block
 };
 
 } // namespace deck
