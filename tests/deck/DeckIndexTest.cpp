@@ -1,6 +1,7 @@
 #include "deck/DeckIndex.h"
 #include "deck/DeckReader.h"
 
+#include "ItemsOfOnePass.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -13,19 +14,6 @@ namespace {
 using namespace std::string_literals;
 using deck::DeckIndex;
 using deck::DeckReader;
-
-// Every item of one pass from the first item, as the reader gives them.
-std::vector<std::string> ItemsOfOnePass(const std::filesystem::path &deck)
-{
-    DeckReader reader;
-    std::vector<std::string> items;
-    const deck::ReadResult *read = &reader.Open(deck, false, 0);
-    while (read->HasItem() && !(read->Wrapped && !items.empty())) {
-        items.push_back(read->Text);
-        read = &reader.Next();
-    }
-    return items;
-}
 
 // What the reader reads from every offset of the index.
 std::vector<std::string> ItemsAtTheOffsets(const std::filesystem::path &deck,
@@ -68,7 +56,8 @@ TEST_P(DeckIndexOf, LeadsToEveryItemInFileOrder)
     DeckIndex index;
     ASSERT_TRUE(index.BuildAll(deck));
     EXPECT_TRUE(index.Complete());
-    EXPECT_EQ(ItemsAtTheOffsets(deck, index), ItemsOfOnePass(deck));
+    DeckReader reader;
+    EXPECT_EQ(ItemsAtTheOffsets(deck, index), ItemsOfOnePass(reader, deck));
 }
 
 // Built a few bytes at a time, the index is the same.
