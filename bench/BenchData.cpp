@@ -1,9 +1,38 @@
 #include "BenchData.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
 
 std::filesystem::path BenchDataFile(const char *name)
 {
     const char *folder = std::getenv("ANKIFUDA_BENCH_DATA");
     return std::filesystem::path(folder != nullptr ? folder : ".") / name;
+}
+
+long PeakKib()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            long kib = -1;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(4096, '\n');
+    }
+    return -1;
+}
+
+void PrintItemsAndPeak(long items, long baselineKib)
+{
+    const long peak = PeakKib();
+    std::cout << "items=" << items << " peak_kib=";
+    if (baselineKib < 0 || peak < 0) {
+        std::cout << "unknown\n";
+    } else {
+        std::cout << peak - baselineKib << "\n";
+    }
 }

@@ -4,32 +4,10 @@
 //
 //   deck_pass <deck>     prints: items=<n> peak_kib=<KiB above the baseline>
 
+#include "BenchData.h"
 #include "deck/DeckReader.h"
 
-#include <fstream>
 #include <iostream>
-#include <string>
-
-namespace {
-
-// The process's resident-memory high-water mark in KiB; -1 where the system
-// does not tell it.
-long PeakKib()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            long kib = -1;
-            status >> kib;
-            return kib;
-        }
-        status.ignore(4096, '\n');
-    }
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -51,12 +29,6 @@ int main(int argc, char **argv)
             read = &reader.Next();
         }
     }
-    const long peak = PeakKib();
-    std::cout << "items=" << items << " peak_kib=";
-    if (baseline < 0 || peak < 0) {
-        std::cout << "unknown\n";
-    } else {
-        std::cout << peak - baseline << "\n";
-    }
+    PrintItemsAndPeak(static_cast<long>(items), baseline);
     return 0;
 }

@@ -46,6 +46,7 @@ inline constexpr int MenuHelpButtons = 32771;
 inline constexpr int MenuHomePage = 32772;
 inline constexpr int MenuStartEditor = 32773;
 inline constexpr int MenuHelpDataNotes = 32774;
+inline constexpr int MenuUncoverNextBlank = 32776;
 
 // The card's text when a deck holds no item at all.
 inline constexpr int DeckHasNoItem = 33000;

@@ -7,7 +7,8 @@ const MenuTemplate &ContextMenuTemplate()
     static const MenuTemplate menu{
         .id = ContextMenuTemplateId,
         .items = {Command::StartEditor, MenuTemplate::Separator, Command::HelpButtons,
-                  Command::HelpDataNotes, MenuTemplate::Separator, Command::HomePage},
+                  Command::HelpDataNotes, MenuTemplate::Separator, Command::HomePage,
+                  MenuTemplate::Separator, Command::UncoverNextBlank},
     };
     return menu;
 }

@@ -8,11 +8,12 @@ namespace res {
 inline constexpr int ContextMenuTemplateId = 152;
 
 namespace Command {
-inline constexpr int HelpButtons = 32771;   // "画面上のボタンの説明"
-inline constexpr int HomePage = 32772;      // "青柳庵ホームページへ"
-inline constexpr int StartEditor = 32773;   // "エディタの起動"
-inline constexpr int HelpDataNotes = 32774; // "データ作成上の留意点"
-inline constexpr int ConvertFile = 32775;   // no menu item; reached by a shortcut
+inline constexpr int HelpButtons = 32771;      // "画面上のボタンの説明"
+inline constexpr int HomePage = 32772;         // "青柳庵ホームページへ"
+inline constexpr int StartEditor = 32773;      // "エディタの起動"
+inline constexpr int HelpDataNotes = 32774;    // "データ作成上の留意点"
+inline constexpr int ConvertFile = 32775;      // no menu item; reached by a shortcut
+inline constexpr int UncoverNextBlank = 32776; // "次の空欄を表示"; the card window's own
 } // namespace Command
 
 const MenuTemplate &ContextMenuTemplate();

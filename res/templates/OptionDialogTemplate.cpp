@@ -67,6 +67,8 @@ const DialogTemplate &OptionDialogTemplate()
                 {NoId, K::StaticRight, u"自動表示間隔"_s, QRect(153, 59, 50, 8)},
                 {1057, K::CheckBox, u"範囲指定記号を削除したファイルも作る"_s,
                  QRect(123, 148, 129, 10), F::TabStop},
+                // Added beside the icon, where the row of buttons has room.
+                {1065, K::PushButton, u"学習..."_s, QRect(30, 177, 44, 14), F::TabStop},
             },
     };
     return options;

@@ -21,6 +21,7 @@ inline constexpr int Help = 1016;         // "ﾍﾙﾌﾟ"
 inline constexpr int Version = 1013;      // "ﾊﾞｰｼﾞｮﾝ"
 inline constexpr int Interval = 1046;     // list of 1 to 10 seconds: Sapn - 1
 inline constexpr int Strip = 1057;        // check box: Strip
+inline constexpr int StudyOptions = 1065; // "学習...": opens the study options
 } // namespace OptionControl
 
 const DialogTemplate &OptionDialogTemplate();

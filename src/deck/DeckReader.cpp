@@ -238,6 +238,18 @@ const ReadResult &DeckReader::JumpTo(int number)
     return ReadNextItem();
 }
 
+const ReadResult &DeckReader::ReadFrom(Offset offset)
+{
+    if (!IsOpen()) {
+        return Answer(ReadOutcome::NotOpen);
+    }
+    index_ = 0;
+    startedAtFirstItem_ = false;
+    RecordEntry(offset);
+    SeekTo(offset);
+    return ReadNextItem();
+}
+
 bool DeckReader::CanJumpTo(int number) const
 {
     return IsOpen() && startedAtFirstItem_ && allItemsSeen_ && number >= 1 && number <= count_;

@@ -102,6 +102,10 @@ public:
     const ReadResult &JumpTo(int number);
     // StartedAtFirstItem() && AllItemsSeen() && 1 <= number <= Count().
     bool CanJumpTo(int number) const;
+    // Reads the item from offset (an entry of an index of the deck); the
+    // numbering begins again there, as when resuming, so StartedAtFirstItem
+    // is cleared.
+    const ReadResult &ReadFrom(Offset offset);
 
     // The position just past the line of the item read last; 0 when closed.
     Offset Tell() const;

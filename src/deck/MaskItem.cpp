@@ -85,29 +85,19 @@ struct Utf8Characters
     bool DropsLastPiece(std::string_view) const { return false; }
 };
 
-// Walks the item once, character by character, and emits every piece as soon
-// as the separator (or the end) behind it is found. A piece is hidden when its
-// number has the parity chosen by the item's first character.
-template<typename Characters>
-MaskedItem MaskPieces(std::string_view raw, const Characters &characters)
+// Walks the item once, character by character, and hands every piece to
+// visit as soon as the separator (or the end) behind it is found. A piece is
+// hidden when its number has the parity chosen by the item's first character.
+template<typename Characters, typename Visit>
+void WalkPieces(std::string_view raw, const Characters &characters, Visit &&visit)
 {
-    MaskedItem result;
-    result.Masked.reserve(raw.size() + 1);
-    result.Original.reserve(raw.size());
-
     bool beginsWithBracket = false;
     std::size_t pieceNumber = 0;
     const auto emit = [&](std::string_view piece) {
         if (piece.empty()) {
             return; // adjacent separators, or one at either end: no piece
         }
-        const bool hidden = (pieceNumber % 2 == 0) == beginsWithBracket;
-        result.Original.append(piece);
-        if (hidden) {
-            characters.Fill(result.Masked, piece);
-        } else {
-            result.Masked.append(piece);
-        }
+        visit(piece, (pieceNumber % 2 == 0) == beginsWithBracket);
         ++pieceNumber;
     };
 
@@ -128,14 +118,41 @@ MaskedItem MaskPieces(std::string_view raw, const Characters &characters)
     if (!characters.DropsLastPiece(last)) {
         emit(last);
     }
+}
+
+template<typename Characters>
+MaskedItem MaskPieces(std::string_view raw, const Characters &characters)
+{
+    MaskedItem result;
+    result.Masked.reserve(raw.size() + 1);
+    result.Original.reserve(raw.size());
+    WalkPieces(raw, characters, [&](std::string_view piece, bool hidden) {
+        result.Original.append(piece);
+        if (hidden) {
+            characters.Fill(result.Masked, piece);
+        } else {
+            result.Masked.append(piece);
+        }
+    });
     return result;
+}
+
+ShiftJisCharacters ShiftJisOf(BracketPair pair, std::uint16_t maskSymbol)
+{
+    return {pair.Opening, pair.Closing, maskSymbol};
+}
+
+Utf8Characters Utf8Of(BracketPair pair, std::uint16_t maskSymbol)
+{
+    return {BracketOrMaskCodePoint(pair.Opening), BracketOrMaskCodePoint(pair.Closing),
+            BracketOrMaskCodePoint(maskSymbol)};
 }
 
 } // namespace
 
 MaskedItem MaskItem(std::string_view raw, BracketPair pair, std::uint16_t maskSymbol)
 {
-    return MaskPieces(raw, ShiftJisCharacters{pair.Opening, pair.Closing, maskSymbol});
+    return MaskPieces(raw, ShiftJisOf(pair, maskSymbol));
 }
 
 MaskedItem MaskItem(std::string_view raw, LineEncoding encoding, BracketPair pair,
@@ -144,9 +161,37 @@ MaskedItem MaskItem(std::string_view raw, LineEncoding encoding, BracketPair pai
     if (encoding != LineEncoding::Utf8) {
         return MaskItem(raw, pair, maskSymbol);
     }
-    return MaskPieces(raw, Utf8Characters{BracketOrMaskCodePoint(pair.Opening),
-                                          BracketOrMaskCodePoint(pair.Closing),
-                                          BracketOrMaskCodePoint(maskSymbol)});
+    return MaskPieces(raw, Utf8Of(pair, maskSymbol));
+}
+
+void ForEachPiece(std::string_view raw, LineEncoding encoding, BracketPair pair,
+                  const PieceVisitor &visit)
+{
+    if (encoding == LineEncoding::Utf8) {
+        WalkPieces(raw, Utf8Of(pair, 0), visit);
+    } else {
+        WalkPieces(raw, ShiftJisOf(pair, 0), visit);
+    }
+}
+
+void AppendFill(std::string &out, std::string_view piece, LineEncoding encoding,
+                std::uint16_t maskSymbol)
+{
+    if (encoding == LineEncoding::Utf8) {
+        Utf8Of({}, maskSymbol).Fill(out, piece);
+    } else {
+        ShiftJisOf({}, maskSymbol).Fill(out, piece);
+    }
+}
+
+void AppendMaskSymbol(std::string &out, LineEncoding encoding, std::uint16_t maskSymbol)
+{
+    if (encoding == LineEncoding::Utf8) {
+        AppendUtf8(out, BracketOrMaskCodePoint(maskSymbol));
+    } else {
+        out.push_back(static_cast<char>(maskSymbol >> 8));
+        out.push_back(static_cast<char>(maskSymbol & 0xFF));
+    }
 }
 
 char32_t BracketOrMaskCodePoint(std::uint16_t shiftJisCode)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -71,5 +72,20 @@ MaskedItem MaskItem(std::string_view raw, LineEncoding encoding, BracketPair pai
 // The Unicode code point of one of the double-byte characters of BracketPairs
 // and MaskSymbols; U+FFFD for any other code.
 char32_t BracketOrMaskCodePoint(std::uint16_t shiftJisCode);
+
+// Visits the pieces MaskItem cuts a line of the given encoding into, left to
+// right, each with whether it is hidden.
+using PieceVisitor = std::function<void(std::string_view piece, bool hidden)>;
+void ForEachPiece(std::string_view raw, LineEncoding encoding, BracketPair pair,
+                  const PieceVisitor &visit);
+
+// Appends the fill MaskItem gives a hidden piece of a line of the given
+// encoding: one symbol for every two bytes (Shift-JIS) or two columns
+// (UTF-8), a space for an odd last one.
+void AppendFill(std::string &out, std::string_view piece, LineEncoding encoding,
+                std::uint16_t maskSymbol);
+
+// Appends one mask symbol in the given encoding.
+void AppendMaskSymbol(std::string &out, LineEncoding encoding, std::uint16_t maskSymbol);
 
 } // namespace deck

@@ -1,5 +1,6 @@
 #include "dialogs/COptionDlg.h"
 
+#include "dialogs/CStudyOptionDlg.h"
 #include "dialogs/CVersionDlg.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
@@ -37,12 +38,14 @@ COptionDlg::COptionDlg(Settings &settings, SettingsStore &store, Platform &platf
     , m_settings(settings)
     , m_store(store)
     , m_platform(platform)
+    , m_study(settings)
 {
     ConnectButton(res::IdOk, &COptionDlg::OnOK);
     ConnectButton(res::IdCancel, &QDialog::reject);
     ConnectButton(Id::ChangeEditor, &COptionDlg::OnChangeEditor);
     ConnectButton(Id::Help, &COptionDlg::OnOptionHelp);
     ConnectButton(Id::Version, &COptionDlg::OnVersion);
+    ConnectButton(Id::StudyOptions, &COptionDlg::OnStudyOptions);
     OnInitDialog(autoMode);
 }
 
@@ -73,6 +76,15 @@ void COptionDlg::OnOK()
     // Also while the list is disabled: the interval then stays as it was.
     m_settings.Sapn = SelectedEntry(Id::Interval, m_settings.Sapn - 1) + 1;
     StoreOptions(m_store, m_settings);
+    // The study options have value names of their own, stored after the
+    // eight and only when the small dialog changed them.
+    if (m_study.RandomOrder != m_settings.RandomOrder ||
+        m_study.MaskWidth != m_settings.MaskWidth || m_study.TextSize != m_settings.TextSize) {
+        m_settings.RandomOrder = m_study.RandomOrder;
+        m_settings.MaskWidth = m_study.MaskWidth;
+        m_settings.TextSize = m_study.TextSize;
+        StoreStudyOptions(m_store, m_settings);
+    }
     accept();
 }
 
@@ -96,6 +108,12 @@ void COptionDlg::OnVersion()
 {
     CVersionDlg version(this);
     m_platform.RunModal(version);
+}
+
+void COptionDlg::OnStudyOptions()
+{
+    CStudyOptionDlg study(m_study, this);
+    m_platform.RunModal(study);
 }
 
 void COptionDlg::CheckRadioButton(int first, int last, int checked)

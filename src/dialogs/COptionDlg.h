@@ -1,10 +1,10 @@
 #pragma once
 
 #include "dialogs/TemplateDialog.h"
+#include "settings/Settings.h"
 
 class Platform;
 class SettingsStore;
-struct Settings;
 
 // The options dialog: every setting but the deck and its position. It opens
 // with the values of settings; OK puts the new values into settings and
@@ -22,6 +22,8 @@ public:
     void OnChangeEditor();
     void OnOptionHelp();
     void OnVersion();
+    // The study options in a small dialog of their own; kept until OK.
+    void OnStudyOptions();
 
 private:
     void OnInitDialog(bool autoMode);
@@ -39,4 +41,5 @@ private:
     Settings &m_settings;
     SettingsStore &m_store;
     Platform &m_platform;
+    Settings m_study; // the study options as the small dialog left them
 };

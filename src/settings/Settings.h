@@ -16,6 +16,13 @@ struct Settings
     int FilePos = 0;   // offset of the item shown when the program last ended
     QString FileName = QStringLiteral("define.txt"); // the deck; relative to the current folder
     QString Editor = QStringLiteral("notepad.exe");  // the program files are edited with
+    // Study options of their own value names; a store without them reads
+    // as the program always was.
+    int RandomOrder = 0; // 1: every pass shows each item once, in a new random order
+    int RandomSeed = 0;  // the random pass in progress when the program last ended
+    int RandomPlace = 0; // and the place in it
+    int MaskWidth = 0;   // 0: a symbol for every two bytes hidden; 1: three symbols a piece
+    int TextSize = 0;    // point size of the card's text; 0: the size of the window's template
 
     bool operator==(const Settings &) const = default;
 };

@@ -1,5 +1,7 @@
 #include "settings/SettingsStore.h"
 
+#include "settings/TextSizes.h"
+
 #include <QVariant>
 
 #include <limits>
@@ -29,6 +31,12 @@ constexpr IntOption IntOptions[] = {
     {"Sapn", &Settings::Sapn, 3, 1, 10},
     {"Strip", &Settings::Strip, 0, 0, 1},
     {"FilePos", &Settings::FilePos, 0, 0, std::numeric_limits<int>::max()},
+    {"RandomOrder", &Settings::RandomOrder, 0, 0, 1},
+    {"RandomSeed", &Settings::RandomSeed, 0, std::numeric_limits<int>::min(),
+     std::numeric_limits<int>::max()},
+    {"RandomPlace", &Settings::RandomPlace, 0, 0, std::numeric_limits<int>::max()},
+    {"MaskWidth", &Settings::MaskWidth, 0, 0, 1},
+    {"TextSize", &Settings::TextSize, 0, 0, MaxTextSize},
 };
 
 const QString FileNameEntry = QStringLiteral("FileName");
@@ -154,4 +162,23 @@ void StoreOptions(SettingsStore &store, const Settings &settings)
     store.WriteProfileInt(section, QStringLiteral("Mask"), settings.Mask);
     store.WriteProfileInt(section, QStringLiteral("Sapn"), settings.Sapn);
     store.WriteProfileInt(section, QStringLiteral("Strip"), settings.Strip);
+}
+
+void StoreStudyOptions(SettingsStore &store, const Settings &settings)
+{
+    const QString &section = SettingsStore::Section;
+    store.WriteProfileInt(section, QStringLiteral("RandomOrder"), settings.RandomOrder);
+    store.WriteProfileInt(section, QStringLiteral("MaskWidth"), settings.MaskWidth);
+    store.WriteProfileInt(section, QStringLiteral("TextSize"), settings.TextSize);
+}
+
+void StoreTextSize(SettingsStore &store, int textSize)
+{
+    store.WriteProfileInt(SettingsStore::Section, QStringLiteral("TextSize"), textSize);
+}
+
+void StoreRandomPass(SettingsStore &store, int seed, int place)
+{
+    store.WriteProfileInt(SettingsStore::Section, QStringLiteral("RandomSeed"), seed);
+    store.WriteProfileInt(SettingsStore::Section, QStringLiteral("RandomPlace"), place);
 }

@@ -62,3 +62,10 @@ void StoreDeckPath(SettingsStore &store, const QString &fileName);
 
 // Stores the options the options dialog changes, in its order.
 void StoreOptions(SettingsStore &store, const Settings &settings);
+
+// Stores the study options (random order, mask width, text size); the options
+// dialog does so after its eight values when they changed.
+void StoreStudyOptions(SettingsStore &store, const Settings &settings);
+void StoreTextSize(SettingsStore &store, int textSize);
+// Stores the random pass in progress and the place in it, beside the position.
+void StoreRandomPass(SettingsStore &store, int seed, int place);

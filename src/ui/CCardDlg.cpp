@@ -2,6 +2,7 @@
 
 #include "artwork/Artwork.h"
 #include "deck/MaskItem.h"
+#include "deck/MaskStyle.h"
 #include "dialogs/CDeleteFileDlg.h"
 #include "dialogs/CItemNumberDlg.h"
 #include "dialogs/COptionDlg.h"
@@ -19,6 +20,8 @@
 #include "ui/DeckFileRequest.h"
 #include "ui/DeckText.h"
 #include "ui/ItemNumberPainter.h"
+#include "ui/ItemTextPainter.h"
+#include "ui/RandomOrder.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -61,6 +64,7 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     , m_store(store)
     , m_platform(platform)
     , m_presser(new ButtonPresser(this))
+    , m_randomOrder(new RandomOrder(this))
     , m_reader(reader ? std::move(reader) : std::make_unique<deck::DeckReader>())
     , m_checkFileCommand(platform, this)
     , m_autoDisplay(platform, [this] { OnTimer(AutoDisplayTimerId); })
@@ -91,9 +95,14 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     SetTextColour(m_textLabel, TextColour);
     SetTextColour(m_pathLabel, PathColour);
     m_numberLabel->installEventFilter(new ItemNumberPainter(m_numberLabel));
+    m_textPainter = new ItemTextPainter(m_textLabel);
+    m_templatePointSize = m_textLabel->font().pointSizeF();
+    SetTextSize(m_settings.TextSize);
 
     setWindowIcon(res::ArtworkIcon(IconId::Application));
     ConnectHandlers();
+    AddStudyShortcuts();
+    connect(m_randomOrder, &RandomOrder::IndexComplete, this, &CCardDlg::OnIndexComplete);
 }
 
 CCardDlg::~CCardDlg() = default;
@@ -170,6 +179,7 @@ void CCardDlg::OpenDeck()
     const bool resume = m_settings.StartUp == 1;
     const deck::ReadResult result =
         m_reader->Open(path, resume, m_settings.FilePos, resume ? m_resumeItem : std::nullopt);
+    m_randomOrder->Stop();
     if (!m_reader->IsOpen()) {
         ShowUnreadableDeck(result.Outcome);
         return;
@@ -182,6 +192,7 @@ void CCardDlg::OpenDeck()
     m_encodingNote.Begin(m_reader->Lean(), m_reader->HasByteOrderMark());
     m_pathLabel->setToolTip(m_encodingNote.ToolTip(m_pathText));
     ShowItem(result);
+    StartRandomOrder(m_settings.StartUp == 1);
 }
 
 bool CCardDlg::ReopenDeck()
@@ -265,7 +276,7 @@ bool CCardDlg::Accept(const deck::ReadResult &result)
     return false;
 }
 
-bool CCardDlg::ShowItem(const deck::ReadResult &result)
+bool CCardDlg::ShowItem(const deck::ReadResult &result, std::optional<std::size_t> number)
 {
     if (m_ended || !Accept(result))
         return false;
@@ -277,7 +288,8 @@ bool CCardDlg::ShowItem(const deck::ReadResult &result)
     }
     m_itemText.Raw = result.Text;
     m_itemText.Encoding = result.Encoding();
-    m_numberText = NumberText(m_reader->Index() + 1);
+    m_uncovered = 0;
+    m_numberText = NumberText(number ? static_cast<int>(*number) : m_reader->Index() + 1);
     if (m_settings.DispMode != 0) {
         // Shown as it is: every text goes to its control again.
         m_textLabel->setText(DeckText(m_itemText.Raw, m_itemText.Encoding));
@@ -304,6 +316,12 @@ void CCardDlg::NoteEncoding(deck::LineEncoding encoding)
                               MessageStyle::Ok());
 }
 
+void CCardDlg::ShowNumber(int number)
+{
+    m_numberText = NumberText(number);
+    m_numberLabel->setText(m_numberText);
+}
+
 bool CCardDlg::ItemShown() const
 {
     return m_reader->IsOpen() && !m_deckEmpty && !m_ended;
@@ -316,22 +334,45 @@ void CCardDlg::MaskShownItem()
                                              deck::MaskSymbolAt(m_settings.Mask));
     m_itemText.Masked = std::move(masked.Masked);
     m_itemText.Original = std::move(masked.Original);
+    if (deck::MaskWidthAt(m_settings.MaskWidth) != deck::MaskWidth::PerTwoBytes)
+        m_itemText.Masked = deck::MaskItemUncovering(
+            m_itemText.Raw, deck::BracketPairAt(m_settings.Demilita),
+            deck::MaskSymbolAt(m_settings.Mask), deck::MaskWidthAt(m_settings.MaskWidth), 0,
+            m_itemText.Encoding);
 }
 
 void CCardDlg::OnFirst()
 {
+    if (InRandomPass()) {
+        // The first item of the pass in progress.
+        if (ShowItemInOrder(m_randomOrder->Order().First()))
+            Enable(Id::Previous, false);
+        return;
+    }
     if (ShowItem(m_reader->First()))
         Enable(Id::Previous, false);
 }
 
 void CCardDlg::OnNext()
 {
+    if (InRandomOrder()) {
+        if (ShowItemInOrder(m_randomOrder->Order().Next().item))
+            Enable(Id::Previous, CanGoBack());
+        return;
+    }
     if (ShowItem(m_reader->Next()))
         Enable(Id::Previous, m_reader->Index() > 0);
 }
 
 void CCardDlg::OnPrevious()
 {
+    if (InRandomPass()) {
+        // Back along the order of this pass.
+        if (const auto item = m_randomOrder->Order().Previous())
+            ShowItemInOrder(*item);
+        Enable(Id::Previous, CanGoBack());
+        return;
+    }
     if (m_reader->Index() <= 0)
         return;
     if (ShowItem(m_reader->Previous()) && m_reader->Index() == 0)
@@ -346,11 +387,16 @@ void CCardDlg::OnShowOriginal()
 void CCardDlg::ShowOriginalText()
 {
     m_textLabel->setText(DeckText(m_itemText.Original, m_itemText.Encoding));
+    m_uncovered = deck::HiddenPieceCount(m_itemText.Raw, deck::BracketPairAt(m_settings.Demilita),
+                                         m_itemText.Encoding);
 }
 
 void CCardDlg::AdvanceItem()
 {
-    ShowItem(m_reader->Next());
+    if (InRandomOrder())
+        ShowItemInOrder(m_randomOrder->Order().Next().item);
+    else
+        ShowItem(m_reader->Next());
 }
 
 void CCardDlg::OnAddToCheckFile()
@@ -372,6 +418,7 @@ void CCardDlg::OnOK()
 
 void CCardDlg::OnEditDeck()
 {
+    m_randomOrder->Stop();
     if (m_reader->IsOpen())
         m_reader->Close();
     m_deckEmpty = false;
@@ -432,7 +479,7 @@ void CCardDlg::StopAutoDisplay()
 {
     m_autoDisplay.Stop();
     m_buttons->ShowAutomatic(false);
-    Enable(Id::Previous, m_reader->Index() != 0);
+    Enable(Id::Previous, CanGoBack());
     Enable(Id::ShowOriginal, m_settings.DispMode == 0);
     if (m_focusBeforeAutomatic && m_focusBeforeAutomatic->isEnabled() &&
         focusWidget() == Button(Id::AutoManual))
@@ -522,6 +569,9 @@ void CCardDlg::StoreDeckAndPosition()
         StoreShownItem(m_store, m_reader->ShownFingerprint());
     }
     StoreDeckPath(m_store, m_settings.FileName);
+    if (InRandomPass())
+        StoreRandomPass(m_store, static_cast<int>(m_randomOrder->Order().Seed()),
+                        static_cast<int>(m_randomOrder->Order().Place()));
 }
 
 void CCardDlg::OnCancel()
@@ -535,9 +585,15 @@ void CCardDlg::OnCancel()
 
 void CCardDlg::OnOptions()
 {
+    const int randomOrder = m_settings.RandomOrder;
+    const int textSize = m_settings.TextSize;
     COptionDlg options(m_settings, m_store, m_platform, AutoMode() == 1, this);
     if (m_platform.RunModal(options) != QDialog::Accepted)
         return;
+    if (m_settings.TextSize != textSize)
+        SetTextSize(m_settings.TextSize);
+    if (m_settings.RandomOrder != randomOrder)
+        StartRandomOrder(false); // on: index the deck now; off: forget the order
     // The shown item stays as it is; "&N" follows the display mode at once
     // (while there is an item to reveal).
     Enable(Id::ShowOriginal, m_settings.DispMode != 1 && ItemShown());
@@ -634,6 +690,12 @@ void CCardDlg::keyPressEvent(QKeyEvent *event)
 void CCardDlg::contextMenuEvent(QContextMenuEvent *event)
 {
     const std::unique_ptr<QMenu> menu(res::MenuBuilder::build(res::ContextMenuTemplate(), this));
-    if (const QAction *chosen = menu->exec(event->globalPos()))
+    const QAction *chosen = menu->exec(event->globalPos());
+    if (chosen == nullptr)
+        return;
+    // Uncovering is the card's own business; the rest goes to the application.
+    if (chosen->data().toInt() == res::Command::UncoverNextBlank)
+        OnUncoverNextBlank();
+    else
         Q_EMIT ContextCommand(chosen->data().toInt());
 }

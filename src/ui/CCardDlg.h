@@ -20,6 +20,8 @@
 
 class QAbstractButton;
 class ButtonPresser;
+class ItemTextPainter;
+class RandomOrder;
 class QLabel;
 class QProgressBar;
 class Platform;
@@ -54,6 +56,8 @@ public:
     bool DeckEmpty() const { return m_deckEmpty; }
     int AutoMode() const { return m_autoDisplay.IsAutomatic() ? 1 : 0; }
     const AutoDisplay &Automatic() const { return m_autoDisplay; }
+    const RandomOrder &Random() const { return *m_randomOrder; }
+    ItemTextPainter &TextPainter() const { return *m_textPainter; }
     // Where marked items are written, native separators.
     const QString &CheckFileFolder() const { return m_checkFileCommand.Folder(); }
 
@@ -63,6 +67,12 @@ public:
     void OnNext();
     void OnPrevious();
     void OnShowOriginal();
+    // Uncovers the next hidden piece of the shown item, left to right.
+    void OnUncoverNextBlank();
+    // The card's text a step larger or smaller, or back to the template's size.
+    void OnLargerText();
+    void OnSmallerText();
+    void OnTemplateTextSize();
     void AdvanceItem();
     void OnAddToCheckFile();
     // Remembers the deck and the position of the item shown for the next
@@ -109,6 +119,16 @@ protected:
 private:
     void OnInitDialog();
     void ConnectHandlers();
+    void AddStudyShortcuts();
+    void SetTextSize(int textSize);
+    // Random order: index the open deck when the option is on; the order
+    // begins (or resumes its pass) once the index is complete.
+    void StartRandomOrder(bool resumePass);
+    void OnIndexComplete();
+    bool InRandomOrder() const;
+    bool InRandomPass() const;
+    bool ShowItemInOrder(std::size_t item);
+    bool CanGoBack() const;
     // Closes the deck and opens it again at its first item; false when that
     // ended the program.
     bool ReopenDeck();
@@ -116,8 +136,11 @@ private:
     // True when the result holds an item; ends the program on a broken deck.
     bool Accept(const deck::ReadResult &result);
     // True when the item of result is shown.
-    bool ShowItem(const deck::ReadResult &result);
+    // number: the item's place in the file, when the reader's numbering is
+    // not it.
+    bool ShowItem(const deck::ReadResult &result, std::optional<std::size_t> number = {});
     bool ItemShown() const;
+    void ShowNumber(int number);
     void ShowMessage(int stringId);
     void ShowMissingDeck();
     void ShowUnreadableDeck(deck::ReadOutcome outcome);
@@ -142,6 +165,11 @@ private:
     QLabel *m_pathLabel = nullptr;
     QLabel *m_numberLabel = nullptr;
     QProgressBar *m_progress = nullptr;
+    ItemTextPainter *m_textPainter = nullptr;
+    qreal m_templatePointSize = 0;
+    RandomOrder *m_randomOrder = nullptr;
+    bool m_resumePass = false;   // the stored random pass waits for the index
+    std::size_t m_uncovered = 0; // hidden pieces of the shown item uncovered one by one
 
     std::unique_ptr<deck::DeckReader> m_reader;
     deck::ItemText m_itemText;

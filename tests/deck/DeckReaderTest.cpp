@@ -1,5 +1,6 @@
 #include "deck/DeckReader.h"
 
+#include "ItemsOfOnePass.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,6 @@ using deck::ReadOutcome;
 using deck::ReadResult;
 
 const std::string A999(999, 'A');
-
-// Every item of one pass from the first item, in order.
-std::vector<std::string> ItemsOfOnePass(DeckReader &reader, const std::filesystem::path &deck)
-{
-    std::vector<std::string> items;
-    ReadResult read = reader.Open(deck, false, 0);
-    while (read.HasItem() && !(read.Wrapped && !items.empty())) {
-        items.push_back(read.Text);
-        read = reader.Next();
-    }
-    return items;
-}
 
 struct LineCase
 {

@@ -4,6 +4,7 @@
 #include "settings/SettingsStore.h"
 #include "support/TemporaryStore.h"
 #include "templates/OptionDialogTemplate.h"
+#include "templates/StudyOptionDialogTemplate.h"
 
 #include "DialogControls.h"
 
@@ -62,6 +63,21 @@ private:
     std::unique_ptr<COptionDlg> Open(bool autoMode = false)
     {
         return std::make_unique<COptionDlg>(m_settings, *m_store, *m_platform, autoMode);
+    }
+
+    // The study options: a button beside the icon opens them in a small
+    // dialog; the options dialog stores them after its eight values.
+    void QueueStudyChoices(bool random, int widthRadio, int sizeEntry)
+    {
+        m_platform->queueRunModal([=](QDialog &study) {
+            ControlOf<QAbstractButton>(study, res::StudyOptionControl::RandomOrder)
+                ->setChecked(random);
+            ControlOf<QAbstractButton>(study, widthRadio)->click();
+            ControlOf<QComboBox>(study, res::StudyOptionControl::TextSize)
+                ->setCurrentIndex(sizeEntry);
+            Click(study, res::IdOk);
+            return study.result();
+        });
     }
 
 private Q_SLOTS:
@@ -311,6 +327,56 @@ private Q_SLOTS:
         QCOMPARE(product, u"アンキフダ  Ver 1.2"_s);
         QCOMPARE(pictures, 2); // bitmap 159 and the program's icon
         QCOMPARE(TextOf(*dialog, Id::Editor), u"vi"_s);
+    }
+
+    void studyOptionsAreStoredAfterTheEightWhenChanged()
+    {
+        const auto dialog = Open();
+        QueueStudyChoices(true, res::StudyOptionControl::MaskFixed, 9); // 20 points
+        Click(*dialog, Id::StudyOptions);
+        QVERIFY(m_store->written.isEmpty()); // nothing before OK
+        Click(*dialog, res::IdOk);
+
+        QCOMPARE(m_store->written.size(), 11);
+        QCOMPARE(m_store->written.mid(8),
+                 (QStringList{u"Option/RandomOrder=1"_s, u"Option/MaskWidth=1"_s,
+                              u"Option/TextSize=20"_s}));
+        QCOMPARE(m_settings.RandomOrder, 1);
+        QCOMPARE(m_settings.MaskWidth, 1);
+        QCOMPARE(m_settings.TextSize, 20);
+    }
+
+    void cancelForgetsTheStudyOptions()
+    {
+        const auto dialog = Open();
+        QueueStudyChoices(true, res::StudyOptionControl::MaskFixed, 3);
+        Click(*dialog, Id::StudyOptions);
+        Click(*dialog, res::IdCancel);
+        QVERIFY(m_store->written.isEmpty());
+        QCOMPARE(m_settings, Settings{});
+    }
+
+    void theStudyDialogOpensWithTheSettings()
+    {
+        m_settings = Settings{.RandomOrder = 1, .MaskWidth = 1, .TextSize = 24};
+        const auto dialog = Open();
+        m_platform->queueRunModal([](QDialog &study) {
+            [&] {
+                QVERIFY(ControlOf<QAbstractButton>(study, res::StudyOptionControl::RandomOrder)
+                            ->isChecked());
+                QVERIFY(ControlOf<QAbstractButton>(study, res::StudyOptionControl::MaskFixed)
+                            ->isChecked());
+                QCOMPARE(
+                    ControlOf<QComboBox>(study, res::StudyOptionControl::TextSize)->currentText(),
+                    u"24"_s);
+                QCOMPARE(study.windowTitle(), u"学習オプション"_s);
+            }();
+            Click(study, res::IdCancel);
+            return study.result();
+        });
+        Click(*dialog, Id::StudyOptions);
+        Click(*dialog, res::IdOk);
+        QCOMPARE(m_store->written.size(), 8); // unchanged: only the eight
     }
 };
 

@@ -30,6 +30,9 @@ void ContextMenuTest::items_data()
     QTest::newRow("notes on decks") << 3 << 32774 << u"データ作成上の留意点"_s;
     QTest::newRow("second separator") << 4 << 0 << QString();
     QTest::newRow("home page") << 5 << 32772 << u"青柳庵ホームページへ"_s;
+    // Added after the menu's own items, which keep their places.
+    QTest::newRow("third separator") << 6 << 0 << QString();
+    QTest::newRow("uncover the next blank") << 7 << 32776 << u"次の空欄を表示\t."_s;
 }
 
 void ContextMenuTest::items()
@@ -42,7 +45,7 @@ void ContextMenuTest::items()
     const std::unique_ptr<QMenu> menu(MenuBuilder::build(ContextMenuTemplate(), &owner));
     QCOMPARE(menu->objectName(), u"152"_s);
     const QList<QAction *> actions = menu->actions();
-    QCOMPARE(actions.size(), 6);
+    QCOMPARE(actions.size(), 8);
 
     QAction *action = actions.at(index);
     QCOMPARE(action->isSeparator(), command == 0);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "templates/DialogTemplate.h"
+
+namespace res {
+
+// Template 195: the study options, opened from the options dialog.
+inline constexpr int StudyOptionDialogTemplateId = 195;
+
+namespace StudyOptionControl {
+inline constexpr int RandomOrder = 1061;     // check box: RandomOrder
+inline constexpr int MaskPerTwoBytes = 1062; // radio: MaskWidth 0, first of its group
+inline constexpr int MaskFixed = 1063;       // radio: MaskWidth 1
+inline constexpr int TextSize = 1064;        // list: the template's size, then TextSizes
+} // namespace StudyOptionControl
+
+const DialogTemplate &StudyOptionDialogTemplate();
+
+} // namespace res

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "deck/RegularFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace deck {
+
+// The offsets of every item of a deck, found by reading the deck through a
+// file handle of its own, a slice at a time, so that a window can build it
+// between its events while the reader goes on showing items. The offset of
+// an item is where its line begins: reading from there gives the item, as
+// the reader reads it (the same line ends, cuts after 999 bytes, skip rule
+// and 0x1A).
+//
+// Offsets are 32-bit, four bytes an item, kept in blocks of fixed size: the
+// index never holds two copies of itself while it grows.
+class DeckIndex
+{
+public:
+    using Offset = std::uint32_t;
+
+    DeckIndex();
+    ~DeckIndex();
+    DeckIndex(const DeckIndex &) = delete;
+    DeckIndex &operator=(const DeckIndex &) = delete;
+
+    // Forgets any index and opens the deck to index it; false when it
+    // cannot be opened (or is too large for 32-bit offsets).
+    bool Begin(const std::filesystem::path &path);
+    // Reads on for about `bytes` bytes of the deck; true once the whole deck
+    // is indexed (and its file closed again).
+    bool BuildSome(std::size_t bytes);
+    // Begin, then BuildSome until done.
+    bool BuildAll(const std::filesystem::path &path);
+    // Forgets the index and closes the file.
+    void Clear();
+
+    bool Building() const { return file_.IsOpen(); }
+    bool Complete() const { return complete_; }
+    std::size_t Count() const { return count_; }
+    Offset OffsetOf(std::size_t item) const
+    {
+        return blocks_[item / BlockEntries][item % BlockEntries];
+    }
+    // The 0-based item whose line begins at offset, if one does.
+    std::optional<std::size_t> ItemAt(Offset offset) const;
+
+private:
+    static constexpr std::size_t BlockEntries = 64 * 1024;
+    static constexpr std::size_t BufferSize = 128 * 1024;
+
+    bool Fill();
+    // Indexes the lines that begin in buffer_ from `from` up to `before`;
+    // returns where the next line begins.
+    std::size_t ScanLines(std::size_t from, std::size_t before);
+    void AddBlock();
+    void Finish();
+
+    RegularFile file_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t begin_ = 0;        // the next line starts at buffer_[begin_]
+    std::size_t end_ = 0;          // bytes in buffer_
+    std::int64_t bufferStart_ = 0; // file offset of buffer_[0]
+    bool textEnded_ = false;       // the file (or a 0x1A) is behind buffer_[end_]
+    bool complete_ = false;
+    std::size_t count_ = 0;
+    // A block of BlockEntries offsets, its memory taken from the system in
+    // one piece.
+    struct BlockDeleter
+    {
+        void operator()(Offset *block) const;
+    };
+    using Block = std::unique_ptr<Offset[], BlockDeleter>;
+    static Block NewBlock();
+
+    std::vector<Block> blocks_;
+    Offset *tail_ = nullptr;     // where the next offset goes in the last block
+    Offset *blockEnd_ = nullptr; // the end of the last block
+};
+
+} // namespace deck

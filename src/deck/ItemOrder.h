@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace deck {
+
+// A pass through count items in a random order that a seed fixes: the
+// place in the pass gives the item, and no table is kept. The order is a
+// keyed bijection of the items, so every item comes exactly once a pass.
+class ShuffledPass
+{
+public:
+    ShuffledPass(std::uint32_t seed, std::size_t count);
+
+    std::uint32_t Seed() const { return seed_; }
+    std::size_t Count() const { return count_; }
+    // The 0-based item at place (0 <= place < Count()).
+    std::size_t ItemAt(std::size_t place) const;
+
+    // The seed of the pass that follows the one of seed.
+    static std::uint32_t NextSeed(std::uint32_t seed);
+
+private:
+    std::uint64_t Scramble(std::uint64_t value) const;
+
+    std::uint32_t seed_;
+    std::size_t count_;
+    std::uint64_t mask_ = 0;
+    unsigned halfBits_ = 1;
+    std::uint64_t keys_[4]{};
+};
+
+// Where the learner stands in random order: the pass (its seed) and the
+// place in it. Next goes on along the pass and, after its last item, begins
+// the next pass with a new order; Previous goes back along the pass.
+class ItemOrder
+{
+public:
+    // A pass through count items that has not begun: the next Next shows
+    // its first item.
+    void BeginBefore(std::size_t count, std::uint32_t seed);
+    // A pass through count items standing at place (which must be less
+    // than count).
+    void BeginAt(std::size_t count, std::uint32_t seed, std::size_t place);
+    void Reset() { pass_.reset(); }
+
+    bool Active() const { return pass_.has_value(); }
+    // True when the place is in the pass (not before its first item).
+    bool Started() const { return place_.has_value(); }
+
+    struct Step
+    {
+        std::size_t item = 0;
+        bool newPass = false; // the step began a new pass
+    };
+    // The next item; begins a new pass after the last. Requires Active().
+    Step Next();
+    // The item before in this pass; none at its first place.
+    std::optional<std::size_t> Previous();
+    // The first item of this pass.
+    std::size_t First();
+    bool CanGoBack() const { return place_.has_value() && *place_ > 0; }
+
+    std::uint32_t Seed() const { return pass_ ? pass_->Seed() : 0; }
+    std::size_t Place() const { return place_.value_or(0); }
+    std::size_t Count() const { return pass_ ? pass_->Count() : 0; }
+    // The item at the place; requires Started().
+    std::size_t Current() const { return pass_->ItemAt(*place_); }
+
+private:
+    std::optional<ShuffledPass> pass_;
+    std::optional<std::size_t> place_;
+};
+
+} // namespace deck

@@ -1,0 +1,132 @@
+#include "ui/CCardDlg.h"
+
+#include "deck/MaskStyle.h"
+#include "settings/SettingsStore.h"
+#include "settings/TextSizes.h"
+#include "templates/CardDialogTemplate.h"
+#include "ui/DeckText.h"
+#include "ui/RandomOrder.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRandomGenerator>
+
+// The card window's study aids: uncovering one hidden piece at a time, the
+// size of the card's text, and random order.
+
+namespace Id = res::CardControl;
+
+void CCardDlg::OnUncoverNextBlank()
+{
+    if (!ItemShown() || m_settings.DispMode != 0)
+        return;
+    const deck::BracketPair pair = deck::BracketPairAt(m_settings.Demilita);
+    const deck::LineEncoding encoding = m_itemText.Encoding;
+    if (m_uncovered >= deck::HiddenPieceCount(m_itemText.Raw, pair, encoding))
+        return;
+    ++m_uncovered;
+    m_textLabel->setText(DeckText(
+        deck::MaskItemUncovering(m_itemText.Raw, pair, deck::MaskSymbolAt(m_settings.Mask),
+                                 deck::MaskWidthAt(m_settings.MaskWidth), m_uncovered, encoding),
+        encoding));
+}
+
+void CCardDlg::AddStudyShortcuts()
+{
+    const auto add = [this](const QList<QKeySequence> &keys, void (CCardDlg::*handler)()) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    add({QKeySequence(Qt::Key_Period)}, &CCardDlg::OnUncoverNextBlank);
+    add({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        &CCardDlg::OnLargerText);
+    add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &CCardDlg::OnSmallerText);
+    add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &CCardDlg::OnTemplateTextSize);
+}
+
+void CCardDlg::SetTextSize(int textSize)
+{
+    m_settings.TextSize = textSize;
+    QFont font = m_textLabel->font();
+    font.setPointSizeF(textSize > 0 ? textSize : m_templatePointSize);
+    m_textLabel->setFont(font);
+}
+
+void CCardDlg::OnLargerText()
+{
+    const int current = m_textLabel->font().pointSize();
+    SetTextSize(LargerTextSize(current));
+    StoreTextSize(m_store, m_settings.TextSize);
+}
+
+void CCardDlg::OnSmallerText()
+{
+    const int current = m_textLabel->font().pointSize();
+    SetTextSize(SmallerTextSize(current));
+    StoreTextSize(m_store, m_settings.TextSize);
+}
+
+void CCardDlg::OnTemplateTextSize()
+{
+    SetTextSize(0);
+    StoreTextSize(m_store, m_settings.TextSize);
+}
+
+void CCardDlg::StartRandomOrder(bool resumePass)
+{
+    m_randomOrder->Stop();
+    m_resumePass = resumePass;
+    if (m_settings.RandomOrder == 1 && m_reader->IsOpen() && !m_deckEmpty && !m_ended)
+        m_randomOrder->Start(QFileInfo(m_settings.FileName).filesystemFilePath());
+}
+
+void CCardDlg::OnIndexComplete()
+{
+    const deck::DeckIndex &index = m_randomOrder->Index();
+    if (index.Count() == 0 || !m_reader->IsOpen())
+        return;
+    deck::ItemOrder &order = m_randomOrder->Order();
+    const auto shownOffset = static_cast<deck::DeckIndex::Offset>(m_reader->CurrentItemOffset());
+    const auto seed = static_cast<std::uint32_t>(m_settings.RandomSeed);
+    const auto place = static_cast<std::size_t>(m_settings.RandomPlace);
+    // The stored pass goes on where it was left when the item shown is still
+    // the one at its place (the deck has not changed, nothing was stepped).
+    const bool resumes =
+        m_resumePass && m_reader->Index() == 0 && place < index.Count() &&
+        index.OffsetOf(deck::ShuffledPass(seed, index.Count()).ItemAt(place)) == shownOffset;
+    m_resumePass = false;
+    if (resumes) {
+        order.BeginAt(index.Count(), seed, place);
+        if (ItemShown())
+            ShowNumber(static_cast<int>(order.Current()) + 1);
+        if (!m_autoDisplay.IsAutomatic())
+            Enable(Id::Previous, order.CanGoBack());
+    } else {
+        order.BeginBefore(index.Count(), QRandomGenerator::global()->generate());
+    }
+}
+
+bool CCardDlg::InRandomOrder() const
+{
+    return m_settings.RandomOrder == 1 && m_randomOrder->Ready() && ItemShown();
+}
+
+bool CCardDlg::InRandomPass() const
+{
+    return InRandomOrder() && m_randomOrder->Order().Started();
+}
+
+bool CCardDlg::ShowItemInOrder(std::size_t item)
+{
+    const deck::DeckIndex &index = m_randomOrder->Index();
+    return ShowItem(m_reader->ReadFrom(static_cast<deck::DeckReader::Offset>(index.OffsetOf(item))),
+                    item + 1);
+}
+
+bool CCardDlg::CanGoBack() const
+{
+    return InRandomPass() ? m_randomOrder->Order().CanGoBack() : m_reader->Index() != 0;
+}

@@ -1,0 +1,36 @@
+#include "ui/RandomOrder.h"
+
+RandomOrder::RandomOrder(QObject *parent)
+    : QObject(parent)
+{
+    m_timer.setInterval(0);
+    connect(&m_timer, &QTimer::timeout, this, &RandomOrder::BuildSlice);
+}
+
+void RandomOrder::Start(const std::filesystem::path &path)
+{
+    Stop();
+    if (m_index.Begin(path))
+        m_timer.start();
+}
+
+void RandomOrder::Stop()
+{
+    m_timer.stop();
+    m_index.Clear();
+    m_order.Reset();
+}
+
+void RandomOrder::Finish()
+{
+    while (m_timer.isActive())
+        BuildSlice();
+}
+
+void RandomOrder::BuildSlice()
+{
+    if (!m_index.BuildSome(SliceBytes))
+        return;
+    m_timer.stop();
+    Q_EMIT IndexComplete();
+}

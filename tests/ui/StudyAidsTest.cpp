@@ -1,0 +1,336 @@
+#include "CardWindowFixture.h"
+
+#include "dialogs/DialogControls.h"
+#include "settings/TextSizes.h"
+#include "templates/OptionDialogTemplate.h"
+#include "templates/StudyOptionDialogTemplate.h"
+#include "ui/ItemTextPainter.h"
+#include "ui/RandomOrder.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "item 1" ... "item n", one a line, with comments between.
+QByteArray NumberedItems(int count)
+{
+    QByteArray deck = Comment;
+    for (int i = 1; i <= count; ++i) {
+        deck += "item " + QByteArray::number(i) + "\r\n";
+        if (i % 3 == 0)
+            deck += Comment + "\r\n";
+    }
+    return deck;
+}
+
+int NumberOf(const QString &numberText)
+{
+    return numberText.mid(4).trimmed().toInt();
+}
+
+QList<int> OneToN(int n)
+{
+    QList<int> numbers;
+    for (int i = 1; i <= n; ++i)
+        numbers.append(i);
+    return numbers;
+}
+
+const QByteArray Three = Square + Square + Square;
+
+} // namespace
+
+// Random order, one blank at a time, the width of the mask and the size of
+// the card's text, in the card window.
+class StudyAidsTest : public CardWindowFixture
+{
+    Q_OBJECT
+
+    // Opens the deck with random order on and waits for its index.
+    void OpenInRandomOrder(const QByteArray &deck)
+    {
+        Store(u"RandomOrder"_s, 1);
+        OpenActive(deck);
+        QTRY_VERIFY(m_card->Random().Ready());
+    }
+
+    // Opens the deck in an active window, where its shortcuts work.
+    void OpenActive(const QByteArray &deck)
+    {
+        OpenCard(u"deck.txt"_s, deck);
+        m_card->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
+    }
+
+    // The number and text of each item shown by count presses of "&>".
+    QList<int> NextTimes(int count)
+    {
+        QList<int> numbers;
+        for (int i = 0; i < count; ++i) {
+            Click(Id::Next);
+            const int number = NumberOf(Number());
+            numbers.append(number);
+            [&] { QCOMPARE(Text(Id::ItemText), u"item %1\n"_s.arg(number)); }();
+        }
+        return numbers;
+    }
+
+    static QList<int> Sorted(QList<int> numbers)
+    {
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    }
+
+private Q_SLOTS:
+    void randomOrderIsOffByDefault()
+    {
+        OpenActive(NumberedItems(5));
+        QVERIFY(!m_card->Random().Building());
+        QVERIFY(!m_card->Random().Ready());
+        QCOMPARE(NextTimes(4), (QList<int>{2, 3, 4, 5}));
+    }
+
+    void eachPassShowsEveryItemOnceByItsNumberInTheFile()
+    {
+        OpenInRandomOrder(NumberedItems(7));
+        // The first item was shown in file order while the index was built.
+        const QList<int> first = NextTimes(7);
+        const QList<int> second = NextTimes(7);
+        QCOMPARE(Sorted(first), OneToN(7));
+        QCOMPARE(Sorted(second), OneToN(7));
+        QVERIFY(first != OneToN(7) || second != OneToN(7));
+        QVERIFY(Button(Id::Previous)->isEnabled());
+        Click(Id::Next); // the first item of the third pass: nothing before it
+        QVERIFY(!Button(Id::Previous)->isEnabled());
+    }
+
+    void previousGoesBackAlongTheOrderTaken()
+    {
+        OpenInRandomOrder(NumberedItems(9));
+        const QList<int> taken = NextTimes(5);
+        for (int i = 3; i >= 0; --i) {
+            QVERIFY(Button(Id::Previous)->isEnabled());
+            Click(Id::Previous);
+            QCOMPARE(NumberOf(Number()), taken[i]);
+            QCOMPARE(Text(Id::ItemText), u"item %1\n"_s.arg(taken[i]));
+        }
+        QVERIFY(!Button(Id::Previous)->isEnabled());
+        Click(Id::Next);
+        QCOMPARE(NumberOf(Number()), taken[1]);
+        Click(Id::First);
+        QCOMPARE(NumberOf(Number()), taken[0]);
+        QVERIFY(!Button(Id::Previous)->isEnabled());
+    }
+
+    void aRestartGoesOnWithThePassWhereItWasLeft()
+    {
+        Store(u"StartUp"_s, 1);
+        OpenInRandomOrder(NumberedItems(8));
+        const QList<int> before = NextTimes(3);
+        m_card->StoreDeckAndPosition();
+        QVERIFY(Stored(u"RandomSeed"_s).isValid());
+        QCOMPARE(Stored(u"RandomPlace"_s).toInt(), 2);
+
+        ShowCard();                                                      // the next start
+        QCOMPARE(Text(Id::ItemText), u"item %1\n"_s.arg(before.back())); // the same item at once
+        QTRY_VERIFY(m_card->Random().Ready());
+        QCOMPARE(NumberOf(Number()), before.back());
+        QVERIFY(Button(Id::Previous)->isEnabled());
+        const QList<int> after = NextTimes(5);
+        QCOMPARE(Sorted(before + after), OneToN(8)); // the rest of the same pass
+        Click(Id::Previous);
+        QCOMPARE(NumberOf(Number()), after[3]);
+    }
+
+    void aChangedDeckBeginsANewPass()
+    {
+        Store(u"StartUp"_s, 1);
+        OpenInRandomOrder(NumberedItems(8));
+        NextTimes(3);
+        m_card->StoreDeckAndPosition();
+        m_card.reset();
+
+        WriteFile(u"deck.txt"_s, "new\n" + NumberedItems(8)); // every offset moves
+        ShowCard();
+        QTRY_VERIFY(m_card->Random().Ready());
+        QVERIFY(!Button(Id::Previous)->isEnabled());
+        QList<int> pass;
+        for (int i = 0; i < 9; ++i) {
+            Click(Id::Next);
+            pass.append(NumberOf(Number()));
+        }
+        QCOMPARE(Sorted(pass), OneToN(9));
+    }
+
+    void aDeckOfOneItemShowsIt()
+    {
+        OpenInRandomOrder(";only one\r\none\r\n");
+        for (int i = 0; i < 3; ++i) {
+            Click(Id::Next);
+            QCOMPARE(Number(), u" No.  1 "_s);
+            QCOMPARE(Text(Id::ItemText), u"one\n"_s);
+            QVERIFY(!Button(Id::Previous)->isEnabled());
+        }
+    }
+
+    void automaticDisplayFollowsTheOrder()
+    {
+        Store(u"DispMode"_s, 1);
+        OpenInRandomOrder(NumberedItems(6));
+        m_platform->queueStartTimer(true);
+        Click(Id::AutoManual);
+        QList<int> shown;
+        for (int i = 0; i < 12; ++i) {
+            m_platform->tickTimers();
+            shown.append(NumberOf(Number()));
+        }
+        QCOMPARE(Sorted(shown.mid(0, 6)), OneToN(6));
+        QCOMPARE(Sorted(shown.mid(6, 6)), OneToN(6));
+        Click(Id::AutoManual);
+        QVERIFY(Button(Id::Previous)->isEnabled()); // back along the second pass
+    }
+
+    void turningTheOptionOnIndexesTheOpenDeck()
+    {
+        OpenActive(NumberedItems(5));
+        m_platform->queueRunModal([](QDialog &options) {
+            ControlOf<QAbstractButton>(options, res::OptionControl::StudyOptions)->click();
+            ControlOf<QAbstractButton>(options, res::IdOk)->click();
+            return options.result();
+        });
+        m_platform->queueRunModal([](QDialog &study) {
+            ControlOf<QAbstractButton>(study, res::StudyOptionControl::RandomOrder)->click();
+            ControlOf<QAbstractButton>(study, res::IdOk)->click();
+            return study.result();
+        });
+        QTest::mouseClick(Button(Id::Options), Qt::LeftButton);
+        QCOMPARE(Stored(u"RandomOrder"_s).toInt(), 1);
+        QTRY_VERIFY(m_card->Random().Ready());
+        QCOMPARE(Sorted(NextTimes(5)), OneToN(5));
+    }
+
+    void oneBlankAtATime_data()
+    {
+        QTest::addColumn<int>("maskWidth");
+        QTest::addColumn<QStringList>("steps"); // masked, then after each "."
+        const QByteArray and_ = "\x82\xc6";     // と
+        QTest::newRow("a symbol per two bytes")
+            << 0
+            << QStringList{
+                   Sjis(Square + Square + and_ + Square + Square + and_ + Square + Square + "\n"),
+                   Sjis(Tokyo + and_ + Square + Square + and_ + Square + Square + "\n"),
+                   Sjis(Tokyo + and_ + Osaka + and_ + Square + Square + "\n"),
+                   Sjis(Tokyo + and_ + Osaka + and_ + Kyoto + "\n")};
+        QTest::newRow("three symbols a piece")
+            << 1
+            << QStringList{Sjis(Three + and_ + Three + and_ + Three + "\n"),
+                           Sjis(Tokyo + and_ + Three + and_ + Three + "\n"),
+                           Sjis(Tokyo + and_ + Osaka + and_ + Three + "\n"),
+                           Sjis(Tokyo + and_ + Osaka + and_ + Kyoto + "\n")};
+    }
+
+    void oneBlankAtATime()
+    {
+        QFETCH(int, maskWidth);
+        QFETCH(QStringList, steps);
+        const QByteArray and_ = "\x82\xc6";
+        Store(u"MaskWidth"_s, maskWidth);
+        OpenActive(Open + Tokyo + Close + and_ + Open + Osaka + Close + and_ + Open + Kyoto +
+                   Close + "\r\nsecond\r\n");
+        QCOMPARE(Text(Id::ItemText), steps[0]);
+        for (qsizetype i = 1; i < steps.size(); ++i) {
+            QTest::keyClick(m_card.get(), Qt::Key_Period);
+            QCOMPARE(Text(Id::ItemText), steps[i]);
+        }
+        QTest::keyClick(m_card.get(), Qt::Key_Period); // nothing more to uncover
+        QCOMPARE(Text(Id::ItemText), steps.back());
+
+        // The next item begins covered; "&N" uncovers all, "." then nothing.
+        Click(Id::First);
+        QCOMPARE(Text(Id::ItemText), steps[0]);
+        QTest::keyClick(m_card.get(), Qt::Key_Period);
+        Click(Id::ShowOriginal);
+        QCOMPARE(Text(Id::ItemText), steps.back());
+        QTest::keyClick(m_card.get(), Qt::Key_Period);
+        QCOMPARE(Text(Id::ItemText), steps.back());
+        QCOMPARE(QByteArray::fromStdString(m_card->Item().Original),
+                 QByteArray(Tokyo + and_ + Osaka + and_ + Kyoto + "\n"));
+    }
+
+    void uncoveringLeavesItemsShownAsTheyAreAlone()
+    {
+        Store(u"DispMode"_s, 1);
+        OpenActive(Open + Tokyo + Close + "\r\n");
+        const QString shown = Text(Id::ItemText);
+        QTest::keyClick(m_card.get(), Qt::Key_Period);
+        QCOMPARE(Text(Id::ItemText), shown);
+    }
+
+    void textSizeStepsAndComesBack()
+    {
+        OpenActive(ThreeItems());
+        QWidget *text = m_card->Control(Id::ItemText);
+        const int templateSize = text->font().pointSize();
+        const QSize window = m_card->size();
+        const QRect textArea = text->geometry();
+
+        QTest::keyClick(m_card.get(), Qt::Key_Plus, Qt::ControlModifier);
+        const int larger = LargerTextSize(templateSize);
+        QCOMPARE(text->font().pointSize(), larger);
+        QCOMPARE(Stored(u"TextSize"_s).toInt(), larger);
+        QTest::keyClick(m_card.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(text->font().pointSize(), LargerTextSize(larger));
+        QTest::keyClick(m_card.get(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(text->font().pointSize(), larger);
+        // The window and its controls stay where they were.
+        QCOMPARE(m_card->size(), window);
+        QCOMPARE(text->geometry(), textArea);
+        QCOMPARE(m_card->Control(Id::ItemNumber)->font().pointSize(), templateSize);
+
+        ShowCard(); // remembered
+        m_card->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
+        QCOMPARE(m_card->Control(Id::ItemText)->font().pointSize(), larger);
+        QTest::keyClick(m_card.get(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(m_card->Control(Id::ItemText)->font().pointSize(), templateSize);
+        QCOMPARE(Stored(u"TextSize"_s).toInt(), 0);
+    }
+
+    void longTextWrapsAnywhereAndScrolls_data()
+    {
+        QTest::addColumn<QByteArray>("item");
+        QTest::newRow("300 letters") << QByteArray(300, 'A');
+        QTest::newRow("an address")
+            << QByteArray("https://example.org/" + QByteArray(200, 'x') + "/index.html");
+        QTest::newRow("words and a long run") << QByteArray("see " + QByteArray(250, 'w') + " ok");
+    }
+
+    void longTextWrapsAnywhereAndScrolls()
+    {
+        QFETCH(QByteArray, item);
+        OpenActive(item + "\r\n");
+        QWidget *text = m_card->Control(Id::ItemText);
+        ItemTextPainter &painter = m_card->TextPainter();
+        // Nothing runs off the card's right edge.
+        QVERIFY(painter.TextWidth() <= text->width());
+        QVERIFY(painter.TextHeight() > QFontMetrics(text->font()).lineSpacing());
+        QVERIFY(!painter.ScrollBar()->isVisible());
+
+        for (int i = 0; i < 14; ++i)
+            QTest::keyClick(m_card.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(text->font().pointSize(), MaxTextSize);
+        QVERIFY(painter.TextHeight() > text->height());
+        QVERIFY(painter.TextWidth() <= text->width() - painter.ScrollBar()->width());
+        QTRY_VERIFY(painter.ScrollBar()->isVisible());
+        // The scroll bar reaches the last line.
+        QCOMPARE(painter.ScrollBar()->maximum(), painter.TextHeight() - text->height());
+        QCOMPARE(Text(Id::ItemText), QString::fromLatin1(item + "\n")); // plain text, as it is
+    }
+};
+
+QTEST_MAIN(StudyAidsTest)
+#include "StudyAidsTest.moc"
