@@ -35,11 +35,11 @@ void CCardApp::InstallQtTranslation()
         QCoreApplication::installTranslator(&m_qtTranslation);
 }
 
-bool CCardApp::InitInstance()
+bool CCardApp::InitInstance(const QString &deckPath)
 {
     // Before anything else: a second copy only knocks and goes, leaving the
     // settings as the running copy has them.
-    if (!m_guard.TryToBeFirst())
+    if (!m_guard.TryToBeFirst(deckPath))
         return false;
 
     m_helpFile = HelpFilePath(m_platform.ProgramFilePath());
@@ -48,8 +48,17 @@ bool CCardApp::InitInstance()
     LoadEditor(m_settings, store);
 
     CCardDlg dialog(m_settings, store, m_platform);
+    if (!deckPath.isEmpty()) {
+        // The window opens it when it first shows, from its first item.
+        m_settings.FileName = deckPath;
+        m_settings.StartUp = 0;
+    }
     QObject::connect(&m_guard, &SingleInstanceGuard::activationRequested, &dialog,
-                     [&dialog] { ActivateWindow(&dialog); });
+                     [&dialog](const QString &handedOver) {
+                         if (!handedOver.isEmpty())
+                             dialog.ChangeDeck(handedOver);
+                         ActivateWindow(&dialog);
+                     });
     // A logout or a signal to end keeps the position, as quitting does.
     SessionEnd sessionEnd;
     QObject::connect(&sessionEnd, &SessionEnd::saveRequested, &dialog,

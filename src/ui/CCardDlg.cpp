@@ -248,6 +248,31 @@ void CCardDlg::OpenDeck()
     ShowItem(result);
 }
 
+void CCardDlg::ChangeDeck(const QString &path)
+{
+    m_settings.FileName = path;
+    m_settings.StartUp = 0; // in memory only: the stored option stays
+    m_reader->Close();
+    OpenDeck();
+    if (m_ended)
+        return;
+    const bool checkFile = IsCheckFile(path);
+    if (m_deckMissing) {
+        for (const int id : {Id::Next, Id::First, Id::Previous, Id::AddToCheckFile})
+            Enable(id, false);
+        return;
+    }
+    Enable(Id::Next, true);
+    Enable(Id::First, true);
+    Enable(Id::Previous, false);
+    Enable(Id::AutoManual, true);
+    Enable(Id::EditDeck, true);
+    Enable(Id::ShowOriginal, m_settings.DispMode == 0);
+    Enable(Id::AddToCheckFile, !checkFile);
+    if (m_deckEmpty)
+        DisableForEmptyDeck();
+}
+
 void CCardDlg::ShowMissingDeck()
 {
     m_itemText = {};

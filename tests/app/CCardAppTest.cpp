@@ -32,6 +32,12 @@ private:
     std::unique_ptr<QTemporaryDir> m_workDir;
     QString m_key;
 
+    void WriteDeck(const QString &name, const QByteArray &content)
+    {
+        QFile deck(m_workDir->filePath(name));
+        QVERIFY(deck.open(QIODevice::WriteOnly) && deck.write(content) == content.size());
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -135,6 +141,94 @@ private Q_SLOTS:
         QCOMPARE(stored.value(QStringLiteral("Option/FilePos")).toInt(), 9); // item 4, "d"
         QCOMPARE(stored.value(QStringLiteral("Option/FileName")).toString(),
                  QStringLiteral("define.txt"));
+    }
+
+    // A deck named on the command line opens from its first item in place of
+    // the one the settings remember; StartUp stays 1 in the store.
+    void aDeckFromTheCommandLineOpensFromItsFirstItem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("checkFile");
+        QTest::newRow("a deck") << QStringLiteral("words.txt") << true << false;
+        QTest::newRow("a check file") << QStringLiteral("ck990105.TXT") << true << true;
+        QTest::newRow("a missing file") << QStringLiteral("missing.txt") << false << false;
+    }
+
+    void aDeckFromTheCommandLineOpensFromItsFirstItem()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, opens);
+        QFETCH(bool, checkFile);
+        WriteDeck(QStringLiteral("define.txt"), "a\r\nb\r\nc\r\n");
+        WriteDeck(QStringLiteral("words.txt"), "x\r\ny\r\nz\r\n");
+        WriteDeck(QStringLiteral("ck990105.TXT"), "x\r\ny\r\nz\r\n");
+        QVERIFY(m_store->write("[Option]\nStartUp=1\nFilePos=3\nFileName=define.txt\n"));
+        const QString path = m_workDir->filePath(name);
+
+        FakePlatform platform;
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        CCardApp app(platform, guard);
+        QString shown;
+        bool nextEnabled = false;
+        bool checkEnabled = false;
+        int startUp = -1;
+        platform.queueRunModal([&](QDialog &dialog) {
+            dialog.show();
+            auto &card = static_cast<CCardDlg &>(dialog);
+            shown = QString::fromStdString(card.Item().Raw);
+            nextEnabled = card.Control(1000)->isEnabled();
+            checkEnabled = card.Control(1021)->isEnabled();
+            startUp = app.settings().StartUp;
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        app.InitInstance(path);
+
+        QCOMPARE(shown, opens ? QStringLiteral("x\n") : QString());
+        QCOMPARE(nextEnabled, opens);
+        QCOMPARE(checkEnabled, opens && !checkFile);
+        QCOMPARE(startUp, 0);
+        const QSettings stored(m_store->file(), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("Option/FileName")).toString(), path);
+        QCOMPARE(stored.value(QStringLiteral("Option/StartUp")).toInt(), 1);
+    }
+
+    // A later start with a deck switches the running window to it, as the
+    // change-deck command does, and brings it forward.
+    void aDeckHandedOverReplacesTheShownOne()
+    {
+        WriteDeck(QStringLiteral("define.txt"), "a\r\nb\r\nc\r\n");
+        WriteDeck(QStringLiteral("CK991231.txt"), "x\r\ny\r\n");
+        const QString path = m_workDir->filePath(QStringLiteral("CK991231.txt"));
+        FakePlatform platform;
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        CCardApp app(platform, guard);
+
+        bool switched = false;
+        bool previousEnabled = true;
+        bool checkEnabled = true;
+        platform.queueRunModal([&](QDialog &dialog) {
+            dialog.show();
+            auto &card = static_cast<CCardDlg &>(dialog);
+            card.OnNext();
+            SingleInstanceGuard second(m_key, m_guardDir->path());
+            if (second.TryToBeFirst(path))
+                return int(QDialog::Rejected);
+            switched = QTest::qWaitFor([&] { return card.Item().Raw == "x\n"; });
+            previousEnabled = card.Control(1004)->isEnabled();
+            checkEnabled = card.Control(1021)->isEnabled();
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        app.InitInstance();
+
+        QVERIFY(switched);
+        QVERIFY(!previousEnabled);
+        QVERIFY(!checkEnabled);
+        QCOMPARE(app.settings().FileName, path);
+        const QSettings stored(m_store->file(), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("Option/FileName")).toString(), path);
     }
 
     void qtTextsSpeakJapanese()
