@@ -6,6 +6,7 @@
 #include "artwork/Artwork.h"
 #include "platform/Platform.h"
 #include "settings/SettingsStore.h"
+#include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "ui/CCardDlg.h"
@@ -18,6 +19,7 @@ CCardApp::CCardApp(Platform &platform, SingleInstanceGuard &guard)
     : m_platform(platform)
     , m_guard(guard)
 {
+    res::SetLanguage(res::DesktopLanguage());
     QCoreApplication::setOrganizationName(OrganizationName);
     QCoreApplication::setApplicationName(res::LoadString(res::StringId::AppName));
     QApplication::setWindowIcon(res::ArtworkIcon(res::IconId::Application));
@@ -26,10 +28,11 @@ CCardApp::CCardApp(Platform &platform, SingleInstanceGuard &guard)
 
 void CCardApp::InstallQtTranslation()
 {
-    // Every text of the program is Japanese, whatever the desktop's language;
-    // "はい" and "キャンセル" belong beside them, not "Yes" and "Cancel". Without
-    // Qt's translations installed, Qt's texts simply stay English.
-    if (m_qtTranslation.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+    // Qt's texts are English already; in Japanese "はい" and "キャンセル" belong
+    // beside the program's texts, not "Yes" and "Cancel". Without Qt's
+    // translations installed, Qt's texts simply stay English.
+    if (res::CurrentLanguage() == res::Language::Japanese &&
+        m_qtTranslation.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                              QStringLiteral("_"),
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qtTranslation);

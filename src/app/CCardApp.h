@@ -21,10 +21,11 @@ class CCardApp
 public:
     static inline const QString OrganizationName = QStringLiteral("Sazanka");
 
-    // Names the application and its organisation (the settings store is
-    // found by these names), sets the program's icon and has Qt's own texts
-    // (the buttons of message boxes, file dialogs) speak Japanese like the
-    // rest of the program. A QApplication must exist.
+    // Chooses the language of the program's texts by the desktop's (English
+    // for en_*, Japanese for any other), names the application and its
+    // organisation (the settings store is found by these names), sets the
+    // program's icon and has Qt's own texts (the buttons of message boxes,
+    // file dialogs) speak the same language. A QApplication must exist.
     CCardApp(Platform &platform, SingleInstanceGuard &guard);
 
     CCardApp(const CCardApp &) = delete;

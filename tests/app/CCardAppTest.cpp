@@ -1,6 +1,7 @@
 #include "app/CCardApp.h"
 #include "app/SingleInstanceGuard.h"
 #include "platform/FakePlatform.h"
+#include "strings/Language.h"
 #include "ui/CCardDlg.h"
 
 #include "support/TemporaryStore.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -47,6 +49,10 @@ private Q_SLOTS:
         QVERIFY(m_store->isValid() && m_guardDir->isValid() && m_workDir->isValid());
         // No deck in the current folder: the window opens in its missing-deck state.
         QVERIFY(QDir::setCurrent(m_workDir->path()));
+        // The program's own language, whatever the machine running the tests speaks.
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_MESSAGES");
+        qputenv("LANG", "C.UTF-8");
         m_key = QStringLiteral("cardapp-test-") + QUuid::createUuid().toString(QUuid::Id128);
         QVERIFY(m_store->write("[Option]\nEditor=vi\n"));
     }
@@ -240,6 +246,32 @@ private Q_SLOTS:
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("はい(&Y)"));
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));
+    }
+
+    void anEnglishDesktopGetsEnglish()
+    {
+        qputenv("LANG", "en_GB.UTF-8");
+        FakePlatform platform;
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        CCardApp app(platform, guard);
+        QString title;
+        QString missing;
+        platform.queueRunModal([&](QDialog &dialog) {
+            dialog.show();
+            title = dialog.windowTitle();
+            missing = qobject_cast<QLabel *>(static_cast<CCardDlg &>(dialog).Control(1001))->text();
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        app.InitInstance();
+        QMessageBox box(QMessageBox::Warning, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::Cancel);
+        const QString yes = box.button(QMessageBox::Yes)->text();
+        res::SetLanguage(res::Language::Japanese);
+
+        QCOMPARE(title, QStringLiteral("Ankifuda"));
+        QCOMPARE(missing, QStringLiteral("File not found. Choose the file to show."));
+        QCOMPARE(yes, QStringLiteral("&Yes"));
     }
 
     void laterStartBringsTheWindowForward()
