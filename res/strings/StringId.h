@@ -49,6 +49,33 @@ inline constexpr int MenuHelpDataNotes = 32774;
 
 // The card's text when a deck holds no item at all.
 inline constexpr int DeckHasNoItem = 33000;
+// A marked item that did not reach its file; %1 is the file.
+inline constexpr int CheckFileNotWritten = 33001;
+
+// The item-number dialog's label, "%1 から %2 までの範囲" (1 and the count).
+inline constexpr int ItemNumberRange = 33010;
+// A deletion that failed: %1 the file, %2 the reason.
+inline constexpr int DeleteFailed = 33011;
+// Reasons a file is not deleted, beside what the system answers.
+inline constexpr int NoSuchFile = 33012;
+inline constexpr int CannotRemoveFolder = 33013;
+// What the progress window says while a file is converted.
+inline constexpr int Converting = 33014;
+
+// Titles and filters of the file dialogs, and the help window's own texts.
+inline constexpr int DeckFileTitle = 33020;
+inline constexpr int TextFilesFilter = 33021;
+inline constexpr int CheckFilesFilter = 33022;
+inline constexpr int AllFilesFilter = 33023;
+inline constexpr int DeleteFileTitle = 33024;
+inline constexpr int ProgramFilesFilter = 33025;
+inline constexpr int EditFileTitle = 33026;
+inline constexpr int EditorsFilter = 33027;
+inline constexpr int ChangeEditorTitle = 33028;
+inline constexpr int ConvertFileTitle = 33029;
+inline constexpr int ArchivesFilter = 33030;
+inline constexpr int HelpFileMissing = 33031;
+inline constexpr int HelpTitle = 33032;
 
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;

@@ -175,6 +175,10 @@ QWidget *makeWidget(const DialogControl &control, QWidget *parent)
     case ControlKind::DropDownCombo: {
         auto *combo = new QComboBox(parent);
         combo->setEditable(true);
+        // Text typed into the field never becomes an entry of the list.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(control.items);
+        combo->setCurrentIndex(-1);
         return combo;
     }
     case ControlKind::ProgressBar:
@@ -232,6 +236,8 @@ BuiltDialog DialogBuilder::build(const DialogTemplate &tmpl, QWidget *dialog)
         // The control as shown: its caption in the program's language.
         DialogControl shown = control;
         shown.caption = Caption(tmpl.id, control.caption);
+        for (QString &item : shown.items)
+            item = Caption(tmpl.id, item);
         QWidget *widget = makeWidget(shown, dialog);
         if (control.id != NoId) {
             widget->setObjectName(QString::number(control.id));

@@ -66,7 +66,8 @@ private:
 //   progress bars a QProgressBar without text; pictures an empty QLabel
 //   whose property "image" holds the resource number;
 // - edits QLineEdit (password masking when flagged), drop-down lists an
-//   editable QComboBox, group boxes a QGroupBox that lets clicks through;
+//   editable QComboBox that starts with the template's entries, none
+//   selected, and never adds typed text to them; group boxes a QGroupBox that lets clicks through;
 //   radio buttons form one exclusive group from each ControlFlag::Group on.
 //
 // `tmpl` must outlive the result (the records point into it); the templates

@@ -3,6 +3,7 @@
 #include <QFlags>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 namespace res {
 
@@ -47,15 +48,18 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(ControlFlags)
 
 // One control of a dialog template. `rect` is in dialog units (position and
 // size), `caption` keeps its "&" mnemonic marker, `image` is the icon or
-// bitmap resource number of a picture (0 for every other kind).
+// bitmap resource number of a picture (0 for every other kind), `items` the
+// entries a drop-down list starts with, in their order (the template's
+// initialisation data).
 struct DialogControl
 {
     int id = NoId;
     ControlKind kind = ControlKind::StaticLeft;
     QString caption;
     QRect rect;
-    ControlFlags flags;
+    ControlFlags flags{};
     int image = 0;
+    QStringList items{};
 };
 
 } // namespace res

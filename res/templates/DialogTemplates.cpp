@@ -1,12 +1,18 @@
 #include "templates/DialogTemplates.h"
 
 #include "templates/CardDialogTemplate.h"
+#include "templates/ConvertDialogTemplate.h"
+#include "templates/DeleteFileDialogTemplate.h"
+#include "templates/ItemNumberDialogTemplate.h"
+#include "templates/OptionDialogTemplate.h"
+#include "templates/VersionDialogTemplate.h"
 
 namespace res {
 
 std::vector<const DialogTemplate *> AllDialogTemplates()
 {
-    return {&CardDialogTemplate()};
+    return {&OptionDialogTemplate(),   &CardDialogTemplate(),       &VersionDialogTemplate(),
+            &ConvertDialogTemplate(),  &DeleteFileDialogTemplate(), &ItemNumberDialogTemplate()};
 }
 
 } // namespace res

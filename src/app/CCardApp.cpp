@@ -4,16 +4,45 @@
 #include "app/SessionEnd.h"
 #include "app/SingleInstanceGuard.h"
 #include "artwork/Artwork.h"
+#include "dialogs/EditorLauncher.h"
+#include "dialogs/CConvertDlg.h"
 #include "platform/Platform.h"
 #include "settings/SettingsStore.h"
 #include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "templates/ContextMenuTemplate.h"
 #include "ui/CCardDlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QUrl>
+
+namespace {
+
+// The topics of the help file that the context menu asks for.
+constexpr int ButtonsTopic = 1000;
+constexpr int DataNotesTopic = 2000;
+
+// A deck handed over while a dialog of the window is open waits until that
+// dialog closes: the dialog may be working on the shown deck (its number of
+// items, the file to delete).
+void ChangeDeckWhenFree(CCardDlg &window, const QString &path)
+{
+    auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (open && open != &window) {
+        QObject::connect(
+            open, &QDialog::finished, &window, [&window, path] { window.ChangeDeck(path); },
+            Qt::SingleShotConnection);
+        return;
+    }
+    window.ChangeDeck(path);
+}
+
+
+} // namespace
 
 CCardApp::CCardApp(Platform &platform, SingleInstanceGuard &guard)
     : m_platform(platform)
@@ -38,6 +67,22 @@ void CCardApp::InstallQtTranslation()
         QCoreApplication::installTranslator(&m_qtTranslation);
 }
 
+void CCardApp::AddCommandShortcut(QWidget &window, int command, const QKeySequence &keys,
+                                  const std::function<void()> &handler)
+{
+    auto *action = new QAction(&window);
+    action->setData(command);
+    action->setShortcut(keys);
+    window.addAction(action);
+    QObject::connect(action, &QAction::triggered, &window, handler);
+}
+
+void CCardApp::OnConvertFile(QWidget *owner)
+{
+    CConvertDlg convert(m_platform, owner);
+    m_platform.RunModal(convert);
+}
+
 bool CCardApp::InitInstance(const QString &deckPath)
 {
     // Before anything else: a second copy only knocks and goes, leaving the
@@ -51,6 +96,7 @@ bool CCardApp::InitInstance(const QString &deckPath)
     LoadEditor(m_settings, store);
 
     CCardDlg dialog(m_settings, store, m_platform);
+    m_mainWindow = &dialog;
     if (!deckPath.isEmpty()) {
         // The window opens it when it first shows, from its first item.
         m_settings.FileName = deckPath;
@@ -59,7 +105,7 @@ bool CCardApp::InitInstance(const QString &deckPath)
     QObject::connect(&m_guard, &SingleInstanceGuard::activationRequested, &dialog,
                      [&dialog](const QString &handedOver) {
                          if (!handedOver.isEmpty())
-                             dialog.ChangeDeck(handedOver);
+                             ChangeDeckWhenFree(dialog, handedOver);
                          ActivateWindow(&dialog);
                      });
     // A logout or a signal to end keeps the position, as quitting does.
@@ -70,6 +116,84 @@ bool CCardApp::InitInstance(const QString &deckPath)
         dialog.StoreDeckAndPosition();
         m_platform.PostQuit(0);
     });
+    QObject::connect(&dialog, &CCardDlg::ContextCommand, &dialog,
+                     [this](int commandId) { OnContextCommand(commandId); });
+    QObject::connect(&m_helpKey, &HelpKeyFilter::helpRequested, &dialog, [this] { WinHelp(); });
+    qApp->installEventFilter(&m_helpKey);
+    AddCommandShortcut(dialog, res::Command::ConvertFile, ConvertFileShortcut,
+                       [this, &dialog] { OnConvertFile(&dialog); });
     m_platform.RunModal(dialog);
+    qApp->removeEventFilter(&m_helpKey);
     return false;
+}
+
+void CCardApp::OnContextCommand(int commandId)
+{
+    switch (commandId) {
+    case res::Command::StartEditor:
+        OnStartEditor();
+        break;
+    case res::Command::HelpButtons:
+        OnHelpButtons();
+        break;
+    case res::Command::HelpDataNotes:
+        OnHelpDataNotes();
+        break;
+    case res::Command::HomePage:
+        OnHomePage();
+        break;
+    default:
+        break;
+    }
+}
+
+void CCardApp::OnStartEditor()
+{
+    const EditorLauncher editor(m_platform, m_settings);
+    if (editor.EditorIsSet(m_mainWindow))
+        editor.Start(m_mainWindow);
+}
+
+void CCardApp::OnHelpButtons()
+{
+    m_platform.Help(nullptr, m_helpFile, HelpCommand::Context, ButtonsTopic);
+}
+
+void CCardApp::OnHelpDataNotes()
+{
+    m_platform.Help(nullptr, m_helpFile, HelpCommand::Context, DataNotesTopic);
+}
+
+void CCardApp::OnHomePage()
+{
+    if (m_platform.MessageBox(m_mainWindow, res::LoadString(res::StringId::AskInternetReady),
+                              MessageStyle::YesNo()) != MessageAnswer::Yes)
+        return;
+    if (!m_platform.OpenWebAddress(QUrl(HomePageAddress)))
+        m_platform.MessageBox(m_mainWindow, res::LoadString(res::StringId::ShellFailed),
+                              MessageStyle::IconStop());
+}
+
+void CCardApp::WinHelp()
+{
+    // While the failure is on screen, F1 in its box would only fail again.
+    if (m_reportingHelpFailure)
+        return;
+    // The help comes up in front: an open menu closes, a held mouse lets go.
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        if (!popup->close())
+            break;
+    }
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool shown = m_platform.Help(m_mainWindow, m_helpFile, HelpCommand::Contents);
+    QApplication::restoreOverrideCursor();
+    if (!shown) {
+        m_reportingHelpFailure = true;
+        m_platform.MessageBox(m_mainWindow, res::LoadString(res::StringId::HelpFailed),
+                              MessageStyle::Ok());
+        m_reportingHelpFailure = false;
+    }
 }

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "app/HelpKeyFilter.h"
 #include "settings/Settings.h"
 
+#include <QKeySequence>
+#include <QPointer>
 #include <QString>
 #include <QTranslator>
 
+#include <functional>
+
+class CCardDlg;
 class Platform;
+class QWidget;
 class SingleInstanceGuard;
 
 // The application object: starts the program, lets one copy run per user
@@ -20,6 +27,11 @@ class CCardApp
 {
 public:
     static inline const QString OrganizationName = QStringLiteral("Sazanka");
+    // The maker's home page, opened from the context menu.
+    static inline const QString HomePageAddress =
+        QStringLiteral("https://sazanka.example/ankifuda/");
+    // The key of the conversion command (32775), which no button or menu offers.
+    static inline const QKeySequence ConvertFileShortcut{Qt::CTRL | Qt::SHIFT | Qt::Key_C};
 
     // Chooses the language of the program's texts by the desktop's (English
     // for en_*, Japanese for any other), names the application and its
@@ -47,12 +59,30 @@ public:
     // The help file of every help request; empty until InitInstance set it.
     const QString &helpFile() const { return m_helpFile; }
 
+    // The commands of the card window's context menu, by their numbers.
+    void OnContextCommand(int commandId);
+    void OnStartEditor();
+    void OnHelpButtons();
+    void OnHelpDataNotes();
+    void OnHomePage();
+    // F1 anywhere: the help contents, whatever the window or message; a
+    // help file that cannot be shown is reported (61703).
+    void WinHelp();
+    // Command 32775: the file conversion dialog, over owner.
+    void OnConvertFile(QWidget *owner);
+
 private:
     void InstallQtTranslation();
+    // A command of the window reached by keys alone (no button or menu item).
+    static void AddCommandShortcut(QWidget &window, int command, const QKeySequence &keys,
+                                   const std::function<void()> &handler);
 
     Platform &m_platform;
     SingleInstanceGuard &m_guard;
     Settings m_settings;
     QString m_helpFile;
     QTranslator m_qtTranslation;
+    QPointer<CCardDlg> m_mainWindow;
+    HelpKeyFilter m_helpKey;
+    bool m_reportingHelpFailure = false;
 };

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -67,16 +68,31 @@ void AppendLine(std::string &out, std::string_view text)
     out.append("\r\n");
 }
 
-// Opens path for appending (creating it), writes bytes and closes it again.
-// False when the file could not be opened; write errors go unnoticed.
+// Opens path for appending (creating it), writes bytes in one call and
+// closes it again. False when the file could not be opened or the bytes did
+// not all reach it (a full disk); what did is then cut off again.
 bool Append(const std::filesystem::path &path, const std::string &bytes)
 {
+    std::error_code error;
+    const bool existed = std::filesystem::exists(path, error);
+    const std::uintmax_t sizeBefore = std::filesystem::file_size(path, error);
+    const bool knownSize = existed && !error;
+
     std::ofstream file(path, std::ios::binary | std::ios::app);
     if (!file.is_open()) {
         return false;
     }
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return true;
+    file.close(); // flushes: a full disk shows here at the latest
+    if (file) {
+        return true;
+    }
+    if (knownSize) {
+        std::filesystem::resize_file(path, sizeBefore, error);
+    } else if (!existed) {
+        std::filesystem::remove(path, error);
+    }
+    return false;
 }
 
 } // namespace
@@ -86,8 +102,9 @@ CheckFileWriter::CheckFileWriter(std::filesystem::path directory, LocalClock clo
     , clock_(std::move(clock))
 {}
 
-void CheckFileWriter::AppendItem(std::string_view raw, std::string_view original,
-                                 const CheckFileOptions &options)
+std::optional<std::filesystem::path> CheckFileWriter::AppendItem(std::string_view raw,
+                                                                 std::string_view original,
+                                                                 const CheckFileOptions &options)
 {
     // One reading of the clock names both files and stamps the header.
     const std::tm now = clock_();
@@ -101,16 +118,19 @@ void CheckFileWriter::AppendItem(std::string_view raw, std::string_view original
     }
     AppendLine(checkRecord, raw);
     if (!Append(checkPath, checkRecord)) {
-        return; // nothing written, the stripped file untouched, no header noted
+        return checkPath; // nothing written, the stripped file untouched, no header noted
     }
     headerWritten_ = true;
 
     if (options.DispMode != 0 || options.Strip != 1) {
-        return;
+        return std::nullopt;
     }
     std::string strippedRecord;
     AppendLine(strippedRecord, original);
-    Append(strippedPath, strippedRecord);
+    if (!Append(strippedPath, strippedRecord)) {
+        return strippedPath;
+    }
+    return std::nullopt;
 }
 
 } // namespace deck

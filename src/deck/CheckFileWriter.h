@@ -3,6 +3,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace deck {
@@ -20,7 +21,9 @@ struct CheckFileOptions
 // in one directory. The first item appended by a writer is preceded by a run
 // header with the date and time; the window keeps one writer for the whole
 // run of the program. Files are opened for one append and closed again.
-// Failures are silent: a file that cannot be opened simply gets nothing.
+// Each record (the header with its item, or an item) goes in with one write;
+// a record that does not go in completely is taken out again, so a file never
+// ends in half a record.
 class CheckFileWriter
 {
 public:
@@ -31,9 +34,13 @@ public:
 
     // raw: the item as read from the deck; original: its text without
     // brackets. Each is written up to its first zero byte, followed by a line
-    // end; every LF is stored as CR LF.
-    void AppendItem(std::string_view raw, std::string_view original,
-                    const CheckFileOptions &options);
+    // end; every LF is stored as CR LF. Returns the file that could not be
+    // opened or completely written, nothing when all went in. When the check
+    // file fails, the stripped file is not tried.
+    std::optional<std::filesystem::path> AppendItem(std::string_view raw, std::string_view original,
+                                                    const CheckFileOptions &options);
+
+    const std::filesystem::path &Directory() const { return directory_; }
 
     // True once this writer has written its run header.
     bool HeaderWritten() const { return headerWritten_; }

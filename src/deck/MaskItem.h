@@ -29,6 +29,21 @@ inline constexpr std::array<std::uint16_t, 8> MaskSymbols{
     0x81A0, 0x81A1, 0x819B, 0x819C, 0x8199, 0x819A, 0x819E, 0x819F,
 };
 
+// The entries for a Demilita and a Mask value. A value outside its table (a
+// hand-edited setting) gives the first entry, the default, so that no value
+// ever reads outside the tables.
+constexpr BracketPair BracketPairAt(int demilita)
+{
+    const bool inTable = demilita >= 0 && static_cast<std::size_t>(demilita) < BracketPairs.size();
+    return BracketPairs[inTable ? static_cast<std::size_t>(demilita) : 0];
+}
+
+constexpr std::uint16_t MaskSymbolAt(int mask)
+{
+    const bool inTable = mask >= 0 && static_cast<std::size_t>(mask) < MaskSymbols.size();
+    return MaskSymbols[inTable ? static_cast<std::size_t>(mask) : 0];
+}
+
 struct MaskedItem
 {
     std::string Masked;

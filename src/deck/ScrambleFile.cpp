@@ -1,7 +1,5 @@
 #include "deck/ScrambleFile.h"
 
-#include "deck/ScrambleGenerator.h"
-
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -19,14 +17,38 @@ constexpr std::size_t DrawCount = 32768; // the generator yields 0 to 32767
 // a system call, and fixed, so memory does not grow with the file.
 constexpr std::size_t StreamBufferSize = 64 * 1024;
 
-bool SameFile(const std::filesystem::path &input, const std::filesystem::path &output)
+} // namespace
+
+bool SameFile(const std::filesystem::path &first, const std::filesystem::path &second)
 {
     std::error_code error;
-    return std::filesystem::exists(output, error) &&
-           std::filesystem::equivalent(input, output, error);
+    return std::filesystem::exists(second, error) &&
+           std::filesystem::equivalent(first, second, error);
 }
 
-} // namespace
+Scrambler::Scrambler(std::string_view key)
+    : keyByDraw_(DrawCount)
+{
+    // key[r mod L] for every value r the generator can yield, worked out once:
+    // the key repeated. (An empty key leaves every byte as it is.)
+    for (std::size_t r = 0; !key.empty() && r < DrawCount; r += key.size()) {
+        const std::size_t count = std::min(key.size(), DrawCount - r);
+        std::copy_n(key.begin(), count, keyByDraw_.begin() + static_cast<std::ptrdiff_t>(r));
+    }
+}
+
+void Scrambler::Apply(char *bytes, std::size_t count)
+{
+    while (count > 0) {
+        const std::size_t now = std::min(count, DrawsAtOnce);
+        generator_.Fill(draws_.data(), now);
+        for (std::size_t i = 0; i < now; ++i) {
+            bytes[i] = static_cast<char>(bytes[i] ^ keyByDraw_[draws_[i]]);
+        }
+        bytes += now;
+        count -= now;
+    }
+}
 
 ScrambleResult ScrambleFile(const std::filesystem::path &input, const std::filesystem::path &output,
                             std::string_view key)
@@ -56,17 +78,8 @@ ScrambleResult ScrambleFile(const std::filesystem::path &input, const std::files
         return ScrambleResult::NotOpened;
     }
 
-    // key[r mod L] for every value r the generator can yield, worked out once.
-    // The key repeated: entry r is key[r mod L].
-    std::vector<char> keyByDraw(DrawCount);
-    for (std::size_t r = 0; r < DrawCount; r += key.size()) {
-        const std::size_t count = std::min(key.size(), DrawCount - r);
-        std::copy_n(key.begin(), count, keyByDraw.begin() + static_cast<std::ptrdiff_t>(r));
-    }
-
-    ScrambleGenerator generator(ScrambleSeed);
+    Scrambler scrambler(key);
     std::array<char, BlockSize> block{};
-    std::array<std::uint16_t, BlockSize> draws{};
     for (;;) {
         in.read(block.data(), block.size());
         const auto count = static_cast<std::size_t>(in.gcount());
@@ -77,10 +90,7 @@ ScrambleResult ScrambleFile(const std::filesystem::path &input, const std::files
         if (count == 0) {
             break;
         }
-        generator.Fill(draws.data(), count);
-        for (std::size_t i = 0; i < count; ++i) {
-            block[i] = static_cast<char>(block[i] ^ keyByDraw[draws[i]]);
-        }
+        scrambler.Apply(block.data(), count);
         if (!out.write(block.data(), static_cast<std::streamsize>(count))) {
             return ScrambleResult::IoFailed;
         }

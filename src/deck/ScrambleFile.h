@@ -1,8 +1,13 @@
 #pragma once
 
+#include "deck/ScrambleGenerator.h"
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace deck {
 
@@ -17,6 +22,26 @@ enum class ScrambleResult
 // scrambled file written before unreadable.
 inline constexpr std::uint32_t ScrambleSeed = 0x19980512;
 
+// The scrambling of one conversion, piece by piece, for callers that read and
+// write the files themselves: Apply() the bytes of the file in order, in
+// pieces of any size, and they come out as ScrambleFile writes them.
+class Scrambler
+{
+public:
+    // An empty key scrambles nothing: every byte stays as it is.
+    explicit Scrambler(std::string_view key);
+
+    // Combines each byte with key[r mod key.size()], r the generator's next draw.
+    void Apply(char *bytes, std::size_t count);
+
+private:
+    static constexpr std::size_t DrawsAtOnce = 512;
+
+    std::vector<char> keyByDraw_; // entry r is key[r mod L]
+    ScrambleGenerator generator_{ScrambleSeed};
+    std::array<std::uint16_t, DrawsAtOnce> draws_{};
+};
+
 // Combines every byte of input with key[r mod key.size()], r drawn from a
 // ScrambleGenerator seeded with ScrambleSeed, and writes the result to output
 // (created, or cut to length 0). Scrambling the output again with the same key
@@ -24,5 +49,8 @@ inline constexpr std::uint32_t ScrambleSeed = 0x19980512;
 // empty or output names the input file itself.
 ScrambleResult ScrambleFile(const std::filesystem::path &input, const std::filesystem::path &output,
                             std::string_view key);
+
+// True when both paths name one existing file (also through a link).
+bool SameFile(const std::filesystem::path &first, const std::filesystem::path &second);
 
 } // namespace deck

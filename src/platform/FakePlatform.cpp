@@ -29,6 +29,18 @@ FakePlatform::Call NewCall(FakePlatform::Kind kind, QWidget *owner, const QStrin
 
 } // namespace
 
+class FakePlatform::FakeTimer final : public RepeatingTimer
+{
+public:
+    explicit FakeTimer(std::shared_ptr<TimerSlot> slot)
+        : m_slot(std::move(slot))
+    {}
+    ~FakeTimer() override { m_slot->running = false; }
+
+private:
+    std::shared_ptr<TimerSlot> m_slot;
+};
+
 FakePlatform::FakePlatform()
     : m_programFilePath(QStringLiteral("/opt/ankifuda/ankifuda"))
     , m_now(QDate(2000, 1, 1), QTime(0, 0))
@@ -59,9 +71,9 @@ void FakePlatform::queueOpenWebAddress(bool opened)
     m_openWebAddressAnswers.push_back(opened);
 }
 
-void FakePlatform::queueRemoveFile(bool removed)
+void FakePlatform::queueRemoveFile(bool removed, const QString &reason)
 {
-    m_removeFileAnswers.push_back(removed);
+    m_removeFileAnswers.push_back({removed, removed ? QString() : reason});
 }
 
 void FakePlatform::queueRunModal(int result)
@@ -72,6 +84,34 @@ void FakePlatform::queueRunModal(int result)
 void FakePlatform::queueRunModal(ModalScript script)
 {
     m_modalAnswers.push_back(std::move(script));
+}
+
+void FakePlatform::queueStartTimer(bool started)
+{
+    m_startTimerAnswers.push_back(started);
+}
+
+void FakePlatform::tickTimers(int times)
+{
+    for (int i = 0; i < times; ++i) {
+        // A tick may start or stop timers: walk a copy.
+        const std::vector<std::shared_ptr<TimerSlot>> timers = m_timers;
+        for (const std::shared_ptr<TimerSlot> &timer : timers) {
+            if (timer->running)
+                timer->tick();
+        }
+    }
+    std::erase_if(m_timers, [](const auto &timer) { return !timer->running; });
+}
+
+QList<int> FakePlatform::runningTimerPeriods() const
+{
+    QList<int> periods;
+    for (const std::shared_ptr<TimerSlot> &timer : m_timers) {
+        if (timer->running)
+            periods.append(timer->periodMs);
+    }
+    return periods;
 }
 
 void FakePlatform::setProgramFilePath(const QString &path)
@@ -99,7 +139,7 @@ int FakePlatform::pendingAnswers() const
     const size_t pending = m_messageAnswers.size() + m_openFileAnswers.size() +
                            m_startProcessAnswers.size() + m_openDocumentAnswers.size() +
                            m_openWebAddressAnswers.size() + m_removeFileAnswers.size() +
-                           m_modalAnswers.size();
+                           m_modalAnswers.size() + m_startTimerAnswers.size();
     return static_cast<int>(pending);
 }
 
@@ -162,12 +202,13 @@ bool FakePlatform::OpenWebAddress(const QUrl &address)
     return answer(m_openWebAddressAnswers, false, call);
 }
 
-void FakePlatform::Help(QWidget *owner, const QString &helpFile, HelpCommand command, int context)
+bool FakePlatform::Help(QWidget *owner, const QString &helpFile, HelpCommand command, int context)
 {
     Call call = NewCall(Kind::Help, owner, helpFile);
     call.helpCommand = command;
     call.number = context;
     record(call);
+    return command == HelpCommand::Quit || m_helpAvailable;
 }
 
 QString FakePlatform::ProgramFilePath() const
@@ -180,10 +221,10 @@ QDateTime FakePlatform::Now() const
     return m_now;
 }
 
-bool FakePlatform::RemoveFile(const QString &path)
+RemoveResult FakePlatform::RemoveFile(const QString &path)
 {
     const Call call = NewCall(Kind::RemoveFile, nullptr, path);
-    return answer(m_removeFileAnswers, false, call);
+    return answer(m_removeFileAnswers, RemoveResult{}, call);
 }
 
 int FakePlatform::RunModal(QDialog &dialog)
@@ -193,6 +234,20 @@ int FakePlatform::RunModal(QDialog &dialog)
     const ModalScript reject = [](QDialog &) { return int(QDialog::Rejected); };
     const ModalScript script = answer(m_modalAnswers, reject, call);
     return script(dialog);
+}
+
+std::unique_ptr<RepeatingTimer> FakePlatform::StartTimer(std::chrono::milliseconds period,
+                                                         std::function<void()> tick)
+{
+    Call call = NewCall(Kind::StartTimer, nullptr, QString());
+    call.number = static_cast<int>(period.count());
+    if (!answer(m_startTimerAnswers, false, call))
+        return nullptr;
+    auto slot = std::make_shared<TimerSlot>();
+    slot->periodMs = call.number;
+    slot->tick = std::move(tick);
+    m_timers.push_back(slot);
+    return std::make_unique<FakeTimer>(std::move(slot));
 }
 
 void FakePlatform::PostQuit(int code)

@@ -7,6 +7,8 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // The Platform of the tests. It shows nothing, starts nothing, deletes
 // nothing and never blocks: it records every call and answers from a queue of
@@ -32,6 +34,7 @@ public:
         Help,
         RemoveFile,
         RunModal,
+        StartTimer,
         PostQuit,
     };
 
@@ -47,7 +50,7 @@ public:
         OpenFileRequest request; // OpenFile
         QStringList arguments;   // StartProcess
         HelpCommand helpCommand = HelpCommand::Contents; // Help
-        int number = 0;                                  // help context, quit code
+        int number = 0; // help context, quit code, timer period in milliseconds
     };
 
     // A scripted modal run: it may fill in or press the dialog's controls
@@ -62,9 +65,19 @@ public:
     void queueStartProcess(bool started);
     void queueOpenDocument(bool opened);
     void queueOpenWebAddress(bool opened);
-    void queueRemoveFile(bool removed);
+    void queueRemoveFile(bool removed, const QString &reason = {});
     void queueRunModal(int result);
     void queueRunModal(ModalScript script);
+    void queueStartTimer(bool started);
+
+    // Time passing: every timer running now ticks once, oldest first, and
+    // this repeats times times. A timer destroyed on the way ticks no more.
+    void tickTimers(int times = 1);
+    // The periods of the timers running now, oldest first.
+    QList<int> runningTimerPeriods() const;
+
+    // Help needs no answer: it is shown unless this says it cannot be.
+    void setHelpAvailable(bool available) { m_helpAvailable = available; }
 
     // Until set: /opt/ankifuda/ankifuda, and 1 January 2000 at midnight.
     void setProgramFilePath(const QString &path);
@@ -86,15 +99,27 @@ public:
     bool StartProcess(const QString &program, const QStringList &arguments) override;
     bool OpenDocument(const QString &path) override;
     bool OpenWebAddress(const QUrl &address) override;
-    void Help(QWidget *owner, const QString &helpFile, HelpCommand command,
+    bool Help(QWidget *owner, const QString &helpFile, HelpCommand command,
               int context = 0) override;
     QString ProgramFilePath() const override;
     QDateTime Now() const override;
-    bool RemoveFile(const QString &path) override;
+    RemoveResult RemoveFile(const QString &path) override;
     int RunModal(QDialog &dialog) override;
+    std::unique_ptr<RepeatingTimer> StartTimer(std::chrono::milliseconds period,
+                                               std::function<void()> tick) override;
     void PostQuit(int code) override;
 
 private:
+    // What a started timer and the fake share: the timer clears running when
+    // it is destroyed, whichever of the two goes first.
+    struct TimerSlot
+    {
+        int periodMs = 0;
+        std::function<void()> tick;
+        bool running = true;
+    };
+    class FakeTimer;
+
     template<typename T>
     T answer(std::deque<T> &queue, const T &fallback, const Call &call);
     void record(const Call &call);
@@ -106,9 +131,12 @@ private:
     std::deque<bool> m_startProcessAnswers;
     std::deque<bool> m_openDocumentAnswers;
     std::deque<bool> m_openWebAddressAnswers;
-    std::deque<bool> m_removeFileAnswers;
+    std::deque<RemoveResult> m_removeFileAnswers;
     std::deque<ModalScript> m_modalAnswers;
+    std::deque<bool> m_startTimerAnswers;
+    std::vector<std::shared_ptr<TimerSlot>> m_timers;
     QString m_programFilePath;
     QDateTime m_now;
     std::optional<int> m_quitCode;
+    bool m_helpAvailable = true;
 };

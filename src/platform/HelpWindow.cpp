@@ -1,5 +1,8 @@
 #include "platform/HelpWindow.h"
 
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QScrollBar>
@@ -18,17 +21,17 @@ HelpWindow::HelpWindow(QWidget *parent)
     resize(640, 480);
 }
 
-void HelpWindow::ShowTopic(const QString &helpFile, int context)
+bool HelpWindow::ShowTopic(const QString &helpFile, int context)
 {
-    open(helpFile, QString::number(context));
+    return open(helpFile, QString::number(context));
 }
 
-void HelpWindow::ShowContents(const QString &helpFile)
+bool HelpWindow::ShowContents(const QString &helpFile)
 {
-    open(helpFile, QString());
+    return open(helpFile, QString());
 }
 
-void HelpWindow::open(const QString &helpFile, const QString &anchor)
+bool HelpWindow::open(const QString &helpFile, const QString &anchor)
 {
     showNormal();
     raise();
@@ -38,10 +41,10 @@ void HelpWindow::open(const QString &helpFile, const QString &anchor)
     if (helpFile.isEmpty() || !file.isFile() || !file.isReadable()) {
         m_helpFile.clear();
         m_browser->setSource(QUrl());
-        m_browser->setPlainText(QStringLiteral("ヘルプファイルが見つかりません。\n") +
+        m_browser->setPlainText(res::LoadString(res::StringId::HelpFileMissing) + u'\n' +
                                 QDir::toNativeSeparators(helpFile));
-        setWindowTitle(QStringLiteral("ヘルプ"));
-        return;
+        setWindowTitle(res::LoadString(res::StringId::HelpTitle));
+        return false;
     }
 
     const QString path = file.absoluteFilePath();
@@ -56,4 +59,5 @@ void HelpWindow::open(const QString &helpFile, const QString &anchor)
     m_browser->verticalScrollBar()->setValue(0);
     if (!anchor.isEmpty())
         m_browser->scrollToAnchor(anchor);
+    return true;
 }

@@ -7,7 +7,8 @@ class QTextBrowser;
 // The program's help display: a window of its own that shows the help file,
 // an HTML file with one anchor per context number (<a name="1000">). It
 // opens the file at a topic or at its start; a help file that cannot be read
-// is reported in the window itself.
+// is reported in the window itself. Pictures may come from files beside the
+// help file or from the program's own resources ("qrc:/artwork/icons/132.svg").
 class HelpWindow : public QWidget
 {
     Q_OBJECT
@@ -15,15 +16,16 @@ class HelpWindow : public QWidget
 public:
     explicit HelpWindow(QWidget *parent = nullptr);
 
-    void ShowTopic(const QString &helpFile, int context);
-    void ShowContents(const QString &helpFile);
+    // False when the help file cannot be read (the window then says so).
+    bool ShowTopic(const QString &helpFile, int context);
+    bool ShowContents(const QString &helpFile);
 
     // The file shown, empty while none could be read.
     QString helpFile() const { return m_helpFile; }
     QTextBrowser *browser() const { return m_browser; }
 
 private:
-    void open(const QString &helpFile, const QString &anchor);
+    bool open(const QString &helpFile, const QString &anchor);
 
     QTextBrowser *m_browser;
     QString m_helpFile;

@@ -6,14 +6,17 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QDialog;
 class QWidget;
 
 // Everything the windows ask of the desktop that a test cannot do headless:
-// message boxes, file dialogs, other programs, help, the clock, deleting a
-// file, running a dialog modally and ending the program. The windows take a
+// message boxes, file dialogs, other programs, help, the clock, timers,
+// deleting a file, running a dialog modally and ending the program. The windows take a
 // Platform & and never call the desktop themselves; the program runs on a
 // QtPlatform, the tests on a FakePlatform.
 
@@ -71,8 +74,20 @@ struct OpenFileRequest
     QString initialFile;      // empty: the dialog chooses where it opens
     bool hideReadOnly = true; // the dialog offers no read-only choice
     bool mustExist = false;   // false: a typed name of a missing file is accepted
+    QList<QUrl> sidebarUrls;  // folders offered beside the platform's own places
 
     bool operator==(const OpenFileRequest &) const = default;
+};
+
+// What became of a deletion. When the file was not deleted, reason says why
+// in words the user can read (the file is missing, is a folder, or what the
+// system answered).
+struct RemoveResult
+{
+    bool removed = false;
+    QString reason;
+
+    bool operator==(const RemoveResult &) const = default;
 };
 
 enum class HelpCommand
@@ -80,6 +95,13 @@ enum class HelpCommand
     Context,  // the topic of a context number
     Contents, // the start of the help file, with its contents
     Quit,     // the program no longer needs help: close it
+};
+
+// A timer started by Platform::StartTimer. It runs until it is destroyed.
+class RepeatingTimer
+{
+public:
+    virtual ~RepeatingTimer() = default;
 };
 
 class Platform
@@ -108,8 +130,9 @@ public:
 
     // Shows help from helpFile (a path; it names no window): the topic of
     // context for Context, the start for Contents; Quit closes it. A help
-    // file that is missing is reported by the help display itself.
-    virtual void Help(QWidget *owner, const QString &helpFile, HelpCommand command,
+    // file that is missing is reported by the help display itself, and the
+    // answer is false: the help could not be shown.
+    virtual bool Help(QWidget *owner, const QString &helpFile, HelpCommand command,
                       int context = 0) = 0;
 
     // The program file's own full path.
@@ -118,12 +141,19 @@ public:
     // Now, in local time.
     virtual QDateTime Now() const = 0;
 
-    // Deletes the file at path. False when it was not deleted, for any reason.
-    virtual bool RemoveFile(const QString &path) = 0;
+    // Deletes the file at path; a folder is never deleted.
+    virtual RemoveResult RemoveFile(const QString &path) = 0;
 
     // Runs dialog modally and returns its result (QDialog::Accepted or
     // QDialog::Rejected, or what done() was given).
     virtual int RunModal(QDialog &dialog) = 0;
+
+    // Starts a timer that calls tick every period on this thread, also while
+    // a dialog or a message box is open, until the timer is destroyed. Ticks
+    // keep to the period: a late tick does not delay the ones after it.
+    // Nothing when no timer can be started.
+    virtual std::unique_ptr<RepeatingTimer> StartTimer(std::chrono::milliseconds period,
+                                                       std::function<void()> tick) = 0;
 
     // Ends the program with code once control returns to the running event
     // loop, without anything the windows would do when they are closed;

@@ -1,6 +1,8 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/HelpWindow.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -75,6 +77,27 @@ QString NameFilter(const FileFilter &filter)
     return filter.label + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
+// A QTimer on the thread that started it. Its events come through every
+// event loop, the modal ones of dialogs and message boxes included.
+class QtRepeatingTimer final : public RepeatingTimer
+{
+public:
+    QtRepeatingTimer(std::chrono::milliseconds period, std::function<void()> tick)
+    {
+        // A precise timer schedules each tick from the one before it, not from
+        // when that one was handled, so the period does not drift.
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(period);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, std::move(tick));
+        m_timer.start();
+    }
+
+    bool IsRunning() const { return m_timer.timerId() > 0; }
+
+private:
+    QTimer m_timer;
+};
+
 // A modal window blocks only the window it belongs to, so that the help
 // window stays usable while a dialog or a message box is open.
 int RunWindowModal(QDialog &dialog)
@@ -129,6 +152,8 @@ std::optional<QString> QtPlatform::OpenFile(QWidget *owner, const OpenFileReques
         dialog.selectNameFilter(filters.at(request.selectedFilter));
     if (!request.initialFile.isEmpty())
         dialog.selectFile(request.initialFile);
+    if (!request.sidebarUrls.isEmpty())
+        dialog.setSidebarUrls(dialog.sidebarUrls() + request.sidebarUrls);
 
     if (RunWindowModal(dialog) != QDialog::Accepted)
         return std::nullopt;
@@ -162,21 +187,20 @@ bool QtPlatform::OpenWebAddress(const QUrl &address)
     return QDesktopServices::openUrl(address);
 }
 
-void QtPlatform::Help(QWidget *owner, const QString &helpFile, HelpCommand command, int context)
+bool QtPlatform::Help(QWidget *owner, const QString &helpFile, HelpCommand command, int context)
 {
     // The help window belongs to no window: it outlives the dialog that
     // asked for it, as a help viewer of its own would.
     Q_UNUSED(owner);
     if (command == HelpCommand::Quit) {
         m_helpWindow.reset();
-        return;
+        return true;
     }
     if (!m_helpWindow)
         m_helpWindow = std::make_unique<HelpWindow>();
     if (command == HelpCommand::Context)
-        m_helpWindow->ShowTopic(helpFile, context);
-    else
-        m_helpWindow->ShowContents(helpFile);
+        return m_helpWindow->ShowTopic(helpFile, context);
+    return m_helpWindow->ShowContents(helpFile);
 }
 
 QString QtPlatform::ProgramFilePath() const
@@ -189,16 +213,31 @@ QDateTime QtPlatform::Now() const
     return QDateTime::currentDateTime();
 }
 
-bool QtPlatform::RemoveFile(const QString &path)
+RemoveResult QtPlatform::RemoveFile(const QString &path)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return false;
-    return QFile::remove(path);
+    const QFileInfo file(path);
+    if (path.isEmpty() || (!file.exists() && !file.isSymLink()))
+        return {false, res::LoadString(res::StringId::NoSuchFile)};
+    if (file.isDir())
+        return {false, res::LoadString(res::StringId::CannotRemoveFolder)};
+    QFile removed(path);
+    if (!removed.remove())
+        return {false, removed.errorString()};
+    return {true, {}};
 }
 
 int QtPlatform::RunModal(QDialog &dialog)
 {
     return RunWindowModal(dialog);
+}
+
+std::unique_ptr<RepeatingTimer> QtPlatform::StartTimer(std::chrono::milliseconds period,
+                                                       std::function<void()> tick)
+{
+    auto timer = std::make_unique<QtRepeatingTimer>(period, std::move(tick));
+    if (!timer->IsRunning())
+        return nullptr;
+    return timer;
 }
 
 void QtPlatform::PostQuit(int code)

@@ -31,12 +31,14 @@ public:
     bool StartProcess(const QString &program, const QStringList &arguments) override;
     bool OpenDocument(const QString &path) override;
     bool OpenWebAddress(const QUrl &address) override;
-    void Help(QWidget *owner, const QString &helpFile, HelpCommand command,
+    bool Help(QWidget *owner, const QString &helpFile, HelpCommand command,
               int context = 0) override;
     QString ProgramFilePath() const override;
     QDateTime Now() const override;
-    bool RemoveFile(const QString &path) override;
+    RemoveResult RemoveFile(const QString &path) override;
     int RunModal(QDialog &dialog) override;
+    std::unique_ptr<RepeatingTimer> StartTimer(std::chrono::milliseconds period,
+                                               std::function<void()> tick) override;
     void PostQuit(int code) override;
 
 private:

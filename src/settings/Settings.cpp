@@ -12,6 +12,21 @@ bool IsCheckFile(const QString &path)
     return deck::IsCheckFileName(fileName.left(2).toStdString());
 }
 
+bool IsShownDeckPath(const QString &path, const QString &deckPath)
+{
+    if (path.size() != deckPath.size())
+        return false;
+    const auto fold = [](QChar c) {
+        const char16_t unit = c.unicode();
+        return unit >= u'A' && unit <= u'Z' ? char16_t(unit - u'A' + u'a') : unit;
+    };
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (fold(path.at(i)) != fold(deckPath.at(i)))
+            return false;
+    }
+    return true;
+}
+
 QString HelpFilePath(const QString &programFilePath)
 {
     const QFileInfo program(QDir::fromNativeSeparators(programFilePath));

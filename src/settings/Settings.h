@@ -24,5 +24,10 @@ struct Settings
 // in any case of those two letters.
 bool IsCheckFile(const QString &path);
 
+// True when path names the shown deck, deckPath, as the program compares
+// them: character by character, with the ASCII letters A-Z and a-z taken as
+// equal and nothing else folded; neither path is made absolute first.
+bool IsShownDeckPath(const QString &path, const QString &deckPath);
+
 // The help file: the program file's path with its extension replaced by ".HLP".
 QString HelpFilePath(const QString &programFilePath);

@@ -66,7 +66,14 @@ QString SettingsStore::GetProfileString(const QString &section, const QString &e
                                         const QString &defaultValue) const
 {
     const QVariant value = m_settings.value(Key(section, entry));
-    if (!value.isValid() || !value.canConvert<QString>())
+    if (!value.isValid())
+        return defaultValue;
+    // An INI file reads an unquoted text with commas as a list of its parts,
+    // each without the blanks around it; put back together they are the
+    // text as written, up to those blanks.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    if (!value.canConvert<QString>())
         return defaultValue;
     return value.toString();
 }

@@ -18,12 +18,19 @@ public:
     static inline const QString Section = QStringLiteral("Option");
 
     SettingsStore();
+    virtual ~SettingsStore() = default;
+    SettingsStore(const SettingsStore &) = delete;
+    SettingsStore &operator=(const SettingsStore &) = delete;
 
     int GetProfileInt(const QString &section, const QString &entry, int defaultValue) const;
+    // A text with commas that a user wrote into the file by hand (Editor=ed, x)
+    // comes back whole, as it stands there.
     QString GetProfileString(const QString &section, const QString &entry,
                              const QString &defaultValue) const;
-    void WriteProfileInt(const QString &section, const QString &entry, int value);
-    void WriteProfileString(const QString &section, const QString &entry, const QString &value);
+    // Virtual so that a test can watch what is written, and in which order.
+    virtual void WriteProfileInt(const QString &section, const QString &entry, int value);
+    virtual void WriteProfileString(const QString &section, const QString &entry,
+                                    const QString &value);
 
 private:
     static QString Key(const QString &section, const QString &entry);

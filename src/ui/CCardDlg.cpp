@@ -2,6 +2,10 @@
 
 #include "artwork/Artwork.h"
 #include "deck/MaskItem.h"
+#include "dialogs/EditorLauncher.h"
+#include "dialogs/CDeleteFileDlg.h"
+#include "dialogs/CItemNumberDlg.h"
+#include "dialogs/COptionDlg.h"
 #include "platform/Platform.h"
 #include "settings/SettingsStore.h"
 #include "strings/LoadString.h"
@@ -12,6 +16,7 @@
 #include "templates/MenuBuilder.h"
 #include "templates/Mnemonic.h"
 #include "ui/ButtonPresser.h"
+#include "ui/DeckFileRequest.h"
 #include "ui/ItemNumberPainter.h"
 #include "ui/ShiftJisText.h"
 
@@ -25,6 +30,7 @@
 #include <QPainter>
 #include <QProgressBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace Id = res::CardControl;
@@ -32,76 +38,11 @@ using res::IconId;
 
 namespace {
 
-// The icon each button starts with, in the order they are set.
-struct StartIcon
-{
-    int control;
-    IconId icon;
-};
-constexpr StartIcon StartIcons[] = {
-    {Id::Next, IconId::NextItem},
-    {Id::Previous, IconId::PreviousItem},
-    {Id::Quit, IconId::Quit},
-    {Id::First, IconId::FirstItem},
-    {Id::ShowOriginal, IconId::ShowOriginal},
-    {Id::ChangeDeck, IconId::ChangeDeck},
-    {Id::AddToCheckFile, IconId::AddToCheckFile},
-    {Id::EditDeck, IconId::EditDeck},
-    {Id::Redisplay, IconId::Redisplay},
-    {Id::Options, IconId::Options},
-    {Id::HelpContents, IconId::HelpContents},
-    {Id::EditFile, IconId::EditFile},
-    {Id::DeleteFile, IconId::DeleteFile},
-    {Id::AutoManual, IconId::ManualDisplay},
-    {Id::AutoShowsOriginal, IconId::OriginalHidden},
-    {Id::GoToNumber, IconId::Application},
-};
-
-// The tooltip of each button, in the order they are registered.
-struct ToolTip
-{
-    int control;
-    int string;
-};
-constexpr ToolTip ToolTips[] = {
-    {Id::Redisplay, res::StringId::TipRedisplay},
-    {Id::EditDeck, res::StringId::TipEditDeck},
-    {Id::Previous, res::StringId::TipPrevious},
-    {Id::Next, res::StringId::TipNext},
-    {Id::First, res::StringId::TipFirst},
-    {Id::AddToCheckFile, res::StringId::TipAddToCheckFile},
-    {Id::ShowOriginal, res::StringId::TipShowOriginal},
-    {Id::ChangeDeck, res::StringId::TipChangeDeck},
-    {Id::Quit, res::StringId::TipQuit},
-    {Id::Options, res::StringId::TipOptions},
-    {Id::AutoManual, res::StringId::TipAutoManual},
-    {Id::AutoShowsOriginal, res::StringId::TipAutoShowsOriginal},
-    {Id::EditFile, res::StringId::TipEditFile},
-    {Id::DeleteFile, res::StringId::TipDeleteFile},
-    {Id::HelpContents, res::StringId::TipHelpContents},
-    {Id::GoToNumber, res::StringId::TipGoToNumber},
-};
-
 const QString DefaultDeck = QStringLiteral("define.txt");
 
 QString NumberText(int number)
 {
     return QString::asprintf(" No.%3d ", number);
-}
-
-// The date and time the check-file writer names its files and headers by.
-std::tm ToLocalTm(const QDateTime &now)
-{
-    std::tm tm{};
-    const QDate date = now.date();
-    const QTime time = now.time();
-    tm.tm_year = date.year() - 1900;
-    tm.tm_mon = date.month() - 1;
-    tm.tm_mday = date.day();
-    tm.tm_hour = time.hour();
-    tm.tm_min = time.minute();
-    tm.tm_sec = time.second();
-    return tm;
 }
 
 void SetTextColour(QWidget *label, const QColor &colour)
@@ -121,9 +62,8 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     , m_platform(platform)
     , m_presser(new ButtonPresser(this))
     , m_reader(reader ? std::move(reader) : std::make_unique<deck::DeckReader>())
-    , m_checkFileWriter(
-          QFileInfo(platform.ProgramFilePath()).absoluteDir().filesystemAbsolutePath(),
-          [&platform] { return ToLocalTm(platform.Now()); })
+    , m_checkFileCommand(platform, this)
+    , m_autoDisplay(platform, [this] { OnTimer(AutoDisplayTimerId); })
 {
     LoadSettings(m_settings, m_store);
 
@@ -138,6 +78,7 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
             m_presser->TakeShortcutOf(button);
         }
     }
+    m_buttons = std::make_unique<CardButtons>(m_controls);
     m_indicatorRect = built.mapDialogRect(res::CardIndicatorRect);
 
     m_textLabel = qobject_cast<QLabel *>(Control(Id::ItemText));
@@ -163,12 +104,12 @@ QWidget *CCardDlg::Control(int id) const
 
 QAbstractButton *CCardDlg::Button(int id) const
 {
-    return qobject_cast<QAbstractButton *>(Control(id));
+    return m_buttons->Button(id);
 }
 
 void CCardDlg::Enable(int id, bool enabled)
 {
-    Control(id)->setEnabled(enabled);
+    m_buttons->Enable(id, enabled);
 }
 
 void CCardDlg::ConnectHandlers()
@@ -181,7 +122,17 @@ void CCardDlg::ConnectHandlers()
     connectButton(Id::First, &CCardDlg::OnFirst);
     connectButton(Id::ShowOriginal, &CCardDlg::OnShowOriginal);
     connectButton(Id::AddToCheckFile, &CCardDlg::OnAddToCheckFile);
+    connectButton(Id::ChangeDeck, &CCardDlg::OnOK);
+    connectButton(Id::EditDeck, &CCardDlg::OnEditDeck);
+    connectButton(Id::Redisplay, &CCardDlg::OnRedisplay);
+    connectButton(Id::AutoManual, &CCardDlg::OnAutoManual);
+    connectButton(Id::AutoShowsOriginal, &CCardDlg::OnAutoShowsOriginal);
     connectButton(Id::Quit, &CCardDlg::OnCancel);
+    connectButton(Id::EditFile, &CCardDlg::OnEditFile);
+    connectButton(Id::HelpContents, &CCardDlg::OnHelpContents);
+    connectButton(Id::Options, &CCardDlg::OnOptions);
+    connectButton(Id::DeleteFile, &CCardDlg::OnDeleteFile);
+    connectButton(Id::GoToNumber, &CCardDlg::OnGoToNumber);
 }
 
 void CCardDlg::showEvent(QShowEvent *event)
@@ -199,36 +150,16 @@ void CCardDlg::OnInitDialog()
     if (m_ended)
         return;
 
-    SetButtonIcons();
-    Enable(Id::Redisplay, false);
-    Enable(Id::Previous, false);
-    if (m_settings.DispMode == 1)
-        Enable(Id::ShowOriginal, false);
-    Enable(Id::AddToCheckFile, !IsCheckFile(m_settings.FileName) && !m_deckMissing);
-    if (!m_reader->IsOpen()) {
-        Enable(Id::Next, false);
-        Enable(Id::First, false);
-        Enable(Id::Previous, false);
-    }
-    if (m_deckEmpty)
-        DisableForEmptyDeck();
-    SetToolTips();
+    m_buttons->SetStartIcons();
+    EnterDeckState(m_deckMissing ? DeckState::Missing : DeckState::Shown);
+    m_buttons->SetToolTips();
 }
 
-void CCardDlg::SetButtonIcons()
+void CCardDlg::EnterDeckState(DeckState state)
 {
-    // Icon buttons show the 32-pixel picture, as icon buttons do on Windows.
-    for (const StartIcon &start : StartIcons) {
-        QAbstractButton *button = Button(start.control);
-        button->setIcon(res::ArtworkIcon(start.icon));
-        button->setIconSize(QSize(32, 32));
-    }
-}
-
-void CCardDlg::SetToolTips()
-{
-    for (const ToolTip &tip : ToolTips)
-        Control(tip.control)->setToolTip(res::LoadString(tip.string));
+    m_buttons->ShowDeckState(state, m_settings.DispMode == 0, !IsCheckFile(m_settings.FileName));
+    if (state == DeckState::Shown && m_deckEmpty)
+        m_buttons->DisableForEmptyDeck();
 }
 
 void CCardDlg::OpenDeck()
@@ -241,44 +172,34 @@ void CCardDlg::OpenDeck()
         ShowMissingDeck();
         return;
     }
-    m_progress->setRange(0, m_reader->Size());
+    // A range of 0 .. 0 would draw a busy bar: an empty file shows an idle one.
+    m_progress->setRange(0, std::max<int>(m_reader->Size(), 1));
     m_deckMissing = false;
     m_pathText = QDir::toNativeSeparators(m_settings.FileName);
     m_pathLabel->setText(m_pathText);
     ShowItem(result);
 }
 
-void CCardDlg::ChangeDeck(const QString &path)
+bool CCardDlg::ReopenDeck()
 {
-    m_settings.FileName = path;
-    m_settings.StartUp = 0; // in memory only: the stored option stays
-    m_reader->Close();
+    if (m_reader->IsOpen())
+        m_reader->Close();
     OpenDeck();
-    if (m_ended)
-        return;
-    const bool checkFile = IsCheckFile(path);
-    if (m_deckMissing) {
-        for (const int id : {Id::Next, Id::First, Id::Previous, Id::AddToCheckFile})
-            Enable(id, false);
-        return;
-    }
-    Enable(Id::Next, true);
-    Enable(Id::First, true);
-    Enable(Id::Previous, false);
-    Enable(Id::AutoManual, true);
-    Enable(Id::EditDeck, true);
-    Enable(Id::ShowOriginal, m_settings.DispMode == 0);
-    Enable(Id::AddToCheckFile, !checkFile);
-    if (m_deckEmpty)
-        DisableForEmptyDeck();
+    return !m_ended;
+}
+
+void CCardDlg::ShowMessage(int stringId)
+{
+    // The message takes the place of the item; number and path stay.
+    m_itemText = {};
+    m_textLabel->setText(res::LoadString(stringId));
+    m_pathLabel->setText(m_pathText);
+    m_numberLabel->setText(m_numberText);
 }
 
 void CCardDlg::ShowMissingDeck()
 {
-    m_itemText = {};
-    m_textLabel->setText(res::LoadString(res::StringId::FileNotFound));
-    m_pathLabel->setText(m_pathText);
-    m_numberLabel->setText(m_numberText);
+    ShowMessage(res::StringId::FileNotFound);
     Enable(Id::ShowOriginal, false);
     Enable(Id::EditDeck, false);
     Enable(Id::AutoManual, false);
@@ -293,16 +214,14 @@ void CCardDlg::ShowEmptyDeck()
     m_numberLabel->setText(m_numberText);
     m_textLabel->setText(res::LoadString(res::StringId::DeckHasNoItem));
     m_progress->setValue(0);
-    DisableForEmptyDeck();
-}
-
-void CCardDlg::DisableForEmptyDeck()
-{
-    // Nothing to step through, reveal, collect or time: what remains is to
-    // edit the deck, choose another, and everything that needs no item.
-    for (const int id : {Id::Next, Id::First, Id::Previous, Id::ShowOriginal, Id::AddToCheckFile,
-                         Id::AutoManual, Id::GoToNumber})
-        Enable(id, false);
+    if (m_autoDisplay.IsAutomatic()) {
+        // The deck emptied on disk while the display ran: nothing to time.
+        Button(Id::AutoManual)->setChecked(false);
+        OnAutoManual();
+    }
+    // What remains is to edit the deck, choose another, and everything that
+    // needs no item.
+    m_buttons->DisableForEmptyDeck();
 }
 
 bool CCardDlg::Accept(const deck::ReadResult &result)
@@ -323,10 +242,10 @@ bool CCardDlg::Accept(const deck::ReadResult &result)
     return false;
 }
 
-void CCardDlg::ShowItem(const deck::ReadResult &result)
+bool CCardDlg::ShowItem(const deck::ReadResult &result)
 {
     if (m_ended || !Accept(result))
-        return;
+        return false;
 
     m_itemText.Raw = result.Text;
     m_numberText = NumberText(m_reader->Index() + 1);
@@ -343,41 +262,49 @@ void CCardDlg::ShowItem(const deck::ReadResult &result)
     m_progress->setValue(m_reader->Tell());
     if (result.Wrapped)
         Enable(Id::Previous, false);
+    return true;
+}
+
+bool CCardDlg::ItemShown() const
+{
+    return m_reader->IsOpen() && !m_deckEmpty && !m_ended;
 }
 
 void CCardDlg::MaskShownItem()
 {
-    const std::size_t pair = static_cast<std::size_t>(m_settings.Demilita);
-    const std::size_t symbol = static_cast<std::size_t>(m_settings.Mask);
-    Q_ASSERT(pair < deck::BracketPairs.size() && symbol < deck::MaskSymbols.size());
     deck::MaskedItem masked =
-        deck::MaskItem(m_itemText.Raw, deck::BracketPairs[pair], deck::MaskSymbols[symbol]);
+        deck::MaskItem(m_itemText.Raw, deck::BracketPairAt(m_settings.Demilita),
+                       deck::MaskSymbolAt(m_settings.Mask));
     m_itemText.Masked = std::move(masked.Masked);
     m_itemText.Original = std::move(masked.Original);
 }
 
 void CCardDlg::OnFirst()
 {
-    ShowItem(m_reader->First());
-    Enable(Id::Previous, false);
+    if (ShowItem(m_reader->First()))
+        Enable(Id::Previous, false);
 }
 
 void CCardDlg::OnNext()
 {
-    ShowItem(m_reader->Next());
-    Enable(Id::Previous, m_reader->Index() > 0);
+    if (ShowItem(m_reader->Next()))
+        Enable(Id::Previous, m_reader->Index() > 0);
 }
 
 void CCardDlg::OnPrevious()
 {
     if (m_reader->Index() <= 0)
         return;
-    ShowItem(m_reader->Previous());
-    if (m_reader->Index() == 0)
+    if (ShowItem(m_reader->Previous()) && m_reader->Index() == 0)
         Enable(Id::Previous, false);
 }
 
 void CCardDlg::OnShowOriginal()
+{
+    ShowOriginalText();
+}
+
+void CCardDlg::ShowOriginalText()
 {
     m_textLabel->setText(FromShiftJis(m_itemText.Original));
 }
@@ -389,8 +316,146 @@ void CCardDlg::AdvanceItem()
 
 void CCardDlg::OnAddToCheckFile()
 {
-    m_checkFileWriter.AppendItem(m_itemText.Raw, m_itemText.Original,
-                                 {m_settings.Extension, m_settings.DispMode, m_settings.Strip});
+    m_checkFileCommand.AddItem(m_itemText, m_settings);
+}
+
+void CCardDlg::OnOK()
+{
+    const std::optional<QString> chosen =
+        m_platform.OpenFile(this, DeckFileRequest(m_checkFileCommand.Folder()));
+    if (chosen)
+        ChangeDeck(*chosen);
+}
+
+void CCardDlg::ChangeDeck(const QString &path)
+{
+    // A deck handed over by a later start may come while the cards turn by
+    // themselves; the new deck starts by hand, as a deck chosen with "&V".
+    if (m_autoDisplay.IsAutomatic()) {
+        Button(Id::AutoManual)->setChecked(false);
+        OnAutoManual();
+    }
+    m_settings.FileName = path;
+    m_settings.StartUp = 0; // for this run: the next start still resumes as stored
+    if (ReopenDeck())
+        EnterDeckState(m_deckMissing ? DeckState::Missing : DeckState::Shown);
+}
+
+void CCardDlg::OnEditDeck()
+{
+    if (m_reader->IsOpen())
+        m_reader->Close();
+    m_deckEmpty = false;
+    ShowMessage(res::StringId::RedisplayAfterEditing);
+    EnterDeckState(DeckState::OutForEditing);
+    if (!m_platform.OpenDocument(m_settings.FileName)) {
+        m_platform.MessageBox(this, res::LoadString(res::StringId::ShellFailed),
+                              MessageStyle::IconStop());
+        return;
+    }
+    m_settings.StartUp = 0;
+    Button(Id::Redisplay)->setFocus();
+}
+
+void CCardDlg::OnRedisplay()
+{
+    m_settings.StartUp = 0;
+    if (!ReopenDeck())
+        return;
+    if (m_deckMissing) {
+        EnterDeckState(DeckState::Missing);
+        Button(Id::ChangeDeck)->setFocus();
+        return;
+    }
+    EnterDeckState(DeckState::Shown);
+    Button(m_deckEmpty ? Id::EditDeck : Id::Next)->setFocus();
+}
+
+void CCardDlg::OnAutoManual()
+{
+    if (Button(Id::AutoManual)->isChecked())
+        StartAutoDisplay();
+    else
+        StopAutoDisplay();
+    repaint(m_indicatorRect); // the indicator tells the new mode at once
+}
+
+void CCardDlg::StartAutoDisplay()
+{
+    if (!m_autoDisplay.Start(m_settings.Sapn)) {
+        m_platform.MessageBox(this, res::LoadString(res::StringId::TimerUnavailable),
+                              MessageStyle::Ok());
+        m_platform.PostQuit(0);
+    }
+    // Revealing, marking, the options, help and quitting stay as they were.
+    m_buttons->ShowAutomatic(true);
+}
+
+void CCardDlg::StopAutoDisplay()
+{
+    m_autoDisplay.Stop();
+    m_buttons->ShowAutomatic(false);
+    Enable(Id::Previous, m_reader->Index() != 0);
+    Enable(Id::ShowOriginal, m_settings.DispMode == 0);
+}
+
+void CCardDlg::OnAutoShowsOriginal()
+{
+    const bool showsOriginal = Button(Id::AutoShowsOriginal)->isChecked();
+    m_autoDisplay.SetShowsOriginal(showsOriginal);
+    m_buttons->SetIcon(Id::AutoShowsOriginal,
+                       showsOriginal ? IconId::OriginalShown : IconId::OriginalHidden);
+    if (m_settings.DispMode != 0)
+        return;
+    // While the display runs, the ticks show the original; "&N" waits.
+    if (showsOriginal && m_autoDisplay.IsAutomatic())
+        Enable(Id::ShowOriginal, false);
+    else if (!showsOriginal && ItemShown())
+        Enable(Id::ShowOriginal, true);
+}
+
+void CCardDlg::OnTimer(int timerId)
+{
+    if (timerId != AutoDisplayTimerId || m_ended)
+        return;
+    switch (m_autoDisplay.NextStep(m_settings.DispMode)) {
+    case AutoDisplay::Step::NextItem:
+        AdvanceItem();
+        break;
+    case AutoDisplay::Step::Original:
+        ShowOriginalText();
+        break;
+    }
+}
+
+void CCardDlg::OnEditFile()
+{
+    const EditorLauncher editor(m_platform, m_settings);
+    QAbstractButton *button = Button(Id::EditFile);
+    if (!editor.EditorIsSet(this)) {
+        button->setFocus();
+        return;
+    }
+    const std::optional<QString> chosen =
+        m_platform.OpenFile(this, EditorLauncher::EditFileRequest());
+    if (!chosen)
+        return;
+    // The shown deck is edited with "&C", which also closes it first. A
+    // space stays refused, as users of the program know it.
+    if (IsShownDeckPath(*chosen, m_settings.FileName))
+        m_platform.MessageBox(this, res::LoadString(res::StringId::IsShownDeck),
+                              MessageStyle::Ok());
+    else if (chosen->contains(QLatin1Char(' ')))
+        m_platform.MessageBox(this, res::LoadString(res::StringId::PathHasSpace),
+                              MessageStyle::Ok());
+    else
+        editor.Start(this, *chosen);
+    button->setFocus();
+}
+
+void CCardDlg::OnHelpContents()
+{
+    m_platform.Help(nullptr, HelpFilePath(m_platform.ProgramFilePath()), HelpCommand::Contents);
 }
 
 void CCardDlg::EndOnReadFailure()
@@ -398,6 +463,7 @@ void CCardDlg::EndOnReadFailure()
     // The deck can no longer be trusted: forget it, so the next start opens
     // the default deck at its beginning, and end without the exit sequence.
     m_ended = true;
+    m_autoDisplay.Stop();
     m_platform.MessageBox(this, res::LoadString(res::StringId::DeckBroken), MessageStyle::Ok());
     StoreDeckPath(m_store, DefaultDeck);
     StoreDeckPosition(m_store, 0);
@@ -419,7 +485,48 @@ void CCardDlg::OnCancel()
     StoreDeckAndPosition();
     m_reader->Close();
     m_platform.Help(this, HelpFilePath(m_platform.ProgramFilePath()), HelpCommand::Quit);
+    m_autoDisplay.Stop();
     QDialog::reject();
+}
+
+void CCardDlg::OnOptions()
+{
+    COptionDlg options(m_settings, m_store, m_platform, AutoMode() == 1, this);
+    if (m_platform.RunModal(options) != QDialog::Accepted)
+        return;
+    // The shown item stays as it is; "&N" follows the display mode at once
+    // (while there is an item to reveal).
+    Enable(Id::ShowOriginal, m_settings.DispMode != 1 && ItemShown());
+}
+
+void CCardDlg::OnDeleteFile()
+{
+    CDeleteFileDlg deleteFile(m_settings.FileName, m_platform, this);
+    m_platform.RunModal(deleteFile);
+}
+
+void CCardDlg::OnGoToNumber()
+{
+    if (!m_reader->StartedAtFirstItem() || !m_reader->AllItemsSeen()) {
+        m_platform.MessageBox(this, res::LoadString(res::StringId::OnlyAfterFullPass),
+                              MessageStyle::Ok());
+        return;
+    }
+    CItemNumberDlg itemNumber(*m_reader, m_platform, this);
+    itemNumber.SetLabelText(
+        res::LoadString(res::StringId::ItemNumberRange).arg(1).arg(m_reader->Count()));
+    if (m_platform.RunModal(itemNumber) != QDialog::Accepted)
+        return;
+    // The reader's table of offsets finds the item: no pass from the start.
+    ShowItem(m_reader->JumpTo(static_cast<int>(itemNumber.Number())));
+    if (m_reader->Index() == 0)
+        Enable(Id::Previous, false);
+}
+
+void CCardDlg::accept()
+{
+    // The change-deck button never closes the window.
+    OnOK();
 }
 
 void CCardDlg::reject()
@@ -440,8 +547,8 @@ void CCardDlg::paintEvent(QPaintEvent *)
                        res::ArtworkBitmap(res::BitmapId::CardHeader, devicePixelRatioF()));
     painter.restore();
 
-    const res::BitmapId indicator =
-        m_autoMode == 1 ? res::BitmapId::AutomaticIndicator : res::BitmapId::ManualIndicator;
+    const res::BitmapId indicator = m_autoDisplay.IsAutomatic() ? res::BitmapId::AutomaticIndicator
+                                                                : res::BitmapId::ManualIndicator;
     painter.setClipRect(m_indicatorRect);
     painter.drawPixmap(m_indicatorRect.topLeft(),
                        res::ArtworkBitmap(indicator, devicePixelRatioF()));

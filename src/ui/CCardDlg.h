@@ -1,9 +1,11 @@
 #pragma once
 
-#include "deck/CheckFileWriter.h"
 #include "deck/DeckReader.h"
 #include "deck/ItemText.h"
 #include "settings/Settings.h"
+#include "ui/AutoDisplay.h"
+#include "ui/CardButtons.h"
+#include "ui/CheckFileCommand.h"
 
 #include <QColor>
 #include <QDialog>
@@ -31,6 +33,8 @@ public:
     static inline const QColor CardColour{255, 255, 255};
     static inline const QColor TextColour{0, 0, 0};
     static inline const QColor PathColour{0, 0, 255};
+    // The id of the window's one timer, which drives automatic display.
+    static constexpr int AutoDisplayTimerId = 3;
 
     // Loads the settings from store; opening the deck waits for the window.
     // The window reads decks with reader (a plain DeckReader when none).
@@ -45,7 +49,10 @@ public:
     const deck::ItemText &Item() const { return m_itemText; }
     bool DeckMissing() const { return m_deckMissing; }
     bool DeckEmpty() const { return m_deckEmpty; }
-    int AutoMode() const { return m_autoMode; }
+    int AutoMode() const { return m_autoDisplay.IsAutomatic() ? 1 : 0; }
+    const AutoDisplay &Automatic() const { return m_autoDisplay; }
+    // Where marked items are written, native separators.
+    const QString &CheckFileFolder() const { return m_checkFileCommand.Folder(); }
 
     // Navigation and the display refresh.
     void OpenDeck();
@@ -62,8 +69,30 @@ public:
     // start; the window stays as it is. Quitting runs it, and so does the end
     // of the desktop session.
     void StoreDeckAndPosition();
+    // Opens a file the user picks in the editor; help contents.
+    void OnEditFile();
+    void OnHelpContents();
+
+    // The deck file: choose another, hand it to its program to be edited,
+    // read it again afterwards.
+    void OnOK();
+    void OnEditDeck();
+    void OnRedisplay();
+
+    // Automatic display, by the two push-like check boxes and the timer.
+    void OnAutoManual();
+    void StartAutoDisplay();
+    void StopAutoDisplay();
+    void OnAutoShowsOriginal();
+    void OnTimer(int timerId);
+
     // The exit sequence: remembers the deck and the position, then ends.
     void OnCancel();
+
+    // The secondary dialogs: options, deleting a file, going to an item number.
+    void OnOptions();
+    void OnDeleteFile();
+    void OnGoToNumber();
 
 Q_SIGNALS:
     // A command of the context menu; the application carries it out.
@@ -74,19 +103,25 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void accept() override;
     void reject() override;
 
 private:
     void OnInitDialog();
-    void SetButtonIcons();
-    void SetToolTips();
     void ConnectHandlers();
+    // Closes the deck and opens it again at its first item; false when that
+    // ended the program.
+    bool ReopenDeck();
+    void EnterDeckState(DeckState state);
     // True when the result holds an item; ends the program on a broken deck.
     bool Accept(const deck::ReadResult &result);
-    void ShowItem(const deck::ReadResult &result);
+    // True when the item of result is shown.
+    bool ShowItem(const deck::ReadResult &result);
+    bool ItemShown() const;
+    void ShowMessage(int stringId);
     void ShowMissingDeck();
     void ShowEmptyDeck();
-    void DisableForEmptyDeck();
+    void ShowOriginalText();
     void MaskShownItem();
     void EndOnReadFailure();
     void Enable(int id, bool enabled);
@@ -98,6 +133,7 @@ private:
     Platform &m_platform;
 
     QHash<int, QWidget *> m_controls;
+    std::unique_ptr<CardButtons> m_buttons;
     QHash<QAbstractButton *, QChar> m_mnemonics;
     ButtonPresser *m_presser;
     QLabel *m_textLabel = nullptr;
@@ -107,12 +143,12 @@ private:
 
     std::unique_ptr<deck::DeckReader> m_reader;
     deck::ItemText m_itemText;
-    deck::CheckFileWriter m_checkFileWriter;
+    CheckFileCommand m_checkFileCommand;
+    AutoDisplay m_autoDisplay;
     QString m_pathText;
     QString m_numberText;
     bool m_deckMissing = false;
     bool m_deckEmpty = false;
-    int m_autoMode = 0;
     QRect m_indicatorRect;
     bool m_initialised = false;
     bool m_ended = false; // a broken deck ended the program

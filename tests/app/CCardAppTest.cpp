@@ -2,6 +2,8 @@
 #include "app/SingleInstanceGuard.h"
 #include "platform/FakePlatform.h"
 #include "strings/Language.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
 #include "ui/CCardDlg.h"
 
 #include "support/TemporaryStore.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -19,7 +22,56 @@
 #include <QUuid>
 
 #include <csignal>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+
+namespace {
+
+using Kind = FakePlatform::Kind;
+
+const QString HelpFile = QStringLiteral("/opt/cards/ankifuda.HLP");
+
+// The platform calls of one command, one line each: what a learner would see
+// happen.
+QStringList Described(const QList<FakePlatform::Call> &calls)
+{
+    QStringList lines;
+    for (const FakePlatform::Call &call : calls) {
+        switch (call.kind) {
+        case Kind::MessageBox:
+            lines.append(
+                QStringLiteral("box ") + call.text +
+                (call.style == MessageStyle::IconStop() ? QStringLiteral(" (stop)") : QString()));
+            break;
+        case Kind::StartProcess:
+            lines.append(QStringLiteral("start ") + call.text + QLatin1Char('|') +
+                         call.arguments.join(QLatin1Char('|')));
+            break;
+        case Kind::OpenWebAddress:
+            lines.append(QStringLiteral("web ") + call.text);
+            break;
+        case Kind::Help:
+            lines.append(QStringLiteral("help ") + call.text + QLatin1Char(' ') +
+                         (call.helpCommand == HelpCommand::Contents
+                              ? QStringLiteral("contents")
+                              : QString::number(call.number)));
+            break;
+        default:
+            lines.append(QStringLiteral("other"));
+            break;
+        }
+    }
+    return lines;
+}
+
+QString Box(int id, const char *style = "")
+{
+    return QStringLiteral("box ") + res::LoadString(id) + QString::fromUtf8(style);
+}
+
+} // namespace
 
 // The start-up sequence, on the scripted platform and a settings store in a
 // temporary folder. Each test has its own single-instance key, so a guard of
@@ -58,6 +110,26 @@ private Q_SLOTS:
     }
 
     void cleanup() { QVERIFY(QDir::setCurrent(QDir::tempPath())); }
+
+    // Runs the program on platform until its window is up, runs inside(card),
+    // then quits; answers what the platform was asked meanwhile.
+    QStringList WhileRunning(FakePlatform &platform, const std::function<void(CCardDlg &)> &inside)
+    {
+        platform.setProgramFilePath(QStringLiteral("/opt/cards/ankifuda"));
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        CCardApp app(platform, guard);
+        QList<FakePlatform::Call> calls;
+        platform.queueRunModal([&](QDialog &dialog) {
+            dialog.show();
+            platform.clearCalls();
+            inside(static_cast<CCardDlg &>(dialog));
+            calls = platform.calls();
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        app.InitInstance();
+        return Described(calls);
+    }
 
     void secondStartWakesTheFirstAndTouchesNothing()
     {
@@ -147,6 +219,37 @@ private Q_SLOTS:
         QCOMPARE(stored.value(QStringLiteral("Option/FilePos")).toInt(), 9); // item 4, "d"
         QCOMPARE(stored.value(QStringLiteral("Option/FileName")).toString(),
                  QStringLiteral("define.txt"));
+    }
+
+    void ctrlShiftCOpensTheConversionDialogOverTheWindow()
+    {
+        FakePlatform platform;
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        CCardApp app(platform, guard);
+
+        QWidget *card = nullptr;
+        platform.queueRunModal([&](QDialog &dialog) {
+            card = &dialog;
+            dialog.show();
+            if (QTest::qWaitForWindowActive(&dialog))
+                QTest::keyClick(&dialog, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        QWidget *convertOwner = nullptr;
+        platform.queueRunModal([&](QDialog &convert) { // the conversion dialog: "終了"
+            convertOwner = convert.parentWidget();
+            return int(QDialog::Rejected);
+        });
+        app.InitInstance();
+
+        const auto runs = platform.callsOf(FakePlatform::Kind::RunModal);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs.at(1).text, QStringLiteral("CConvertDlg"));
+        QCOMPARE(runs.at(1).title, QStringLiteral("ファイル相互変換－非公開版"));
+        QVERIFY(card);
+        QCOMPARE(convertOwner, card);
+        QCOMPARE(CCardApp::ConvertFileShortcut.toString(), QStringLiteral("Ctrl+Shift+C"));
     }
 
     // A deck named on the command line opens from its first item in place of
@@ -246,6 +349,116 @@ private Q_SLOTS:
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("はい(&Y)"));
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));
+    }
+
+    void contextCommands_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("editor"); // stored; empty: the line says "Editor="
+        QTest::addColumn<std::optional<MessageAnswer>>("answer");
+        QTest::addColumn<bool>("succeeds"); // the editor starts, the browser opens
+        QTest::addColumn<QStringList>("happens");
+
+        const QString home = QStringLiteral("web ") + CCardApp::HomePageAddress;
+        const std::optional<MessageAnswer> none;
+        const auto lines = [](std::initializer_list<QString> all) { return QStringList(all); };
+        QTest::newRow("start the editor")
+            << 32773 << QByteArray("vi") << none << true << lines({QStringLiteral("start vi|")});
+        QTest::newRow("start the editor with its options")
+            << 32773 << QByteArray("gedit -s") << none << true
+            << lines({QStringLiteral("start gedit|-s")});
+        QTest::newRow("no editor set")
+            << 32773 << QByteArray() << none << false << lines({Box(res::StringId::EditorNotSet)});
+        QTest::newRow("the editor does not start")
+            << 32773 << QByteArray("no-such-editor") << none << false
+            << lines({QStringLiteral("start no-such-editor|"),
+                      Box(res::StringId::EditorNotStarted, " (stop)")});
+        QTest::newRow("the buttons")
+            << 32771 << QByteArray("vi") << none << false
+            << lines({QStringLiteral("help ") + HelpFile + QStringLiteral(" 1000")});
+        QTest::newRow("writing decks")
+            << 32774 << QByteArray("vi") << none << false
+            << lines({QStringLiteral("help ") + HelpFile + QStringLiteral(" 2000")});
+        QTest::newRow("home page, no")
+            << 32772 << QByteArray("vi") << std::optional(MessageAnswer::No) << false
+            << lines({Box(res::StringId::AskInternetReady)});
+        QTest::newRow("home page, yes")
+            << 32772 << QByteArray("vi") << std::optional(MessageAnswer::Yes) << true
+            << lines({Box(res::StringId::AskInternetReady), home});
+        QTest::newRow("home page, no browser")
+            << 32772 << QByteArray("vi") << std::optional(MessageAnswer::Yes) << false
+            << lines({Box(res::StringId::AskInternetReady), home,
+                      Box(res::StringId::ShellFailed, " (stop)")});
+    }
+
+    void contextCommands()
+    {
+        QFETCH(int, command);
+        QFETCH(QByteArray, editor);
+        QFETCH(std::optional<MessageAnswer>, answer);
+        QFETCH(bool, succeeds);
+        QFETCH(QStringList, happens);
+
+        QVERIFY(m_store->write("[Option]\nEditor=" + editor + "\n"));
+        FakePlatform platform;
+        if (answer)
+            platform.queueMessageAnswer(*answer);
+        if (command == 32773 && !editor.isEmpty())
+            platform.queueStartProcess(succeeds);
+        if (command == 32772 && answer == MessageAnswer::Yes)
+            platform.queueOpenWebAddress(succeeds);
+
+        const QStringList happened = WhileRunning(
+            platform, [command](CCardDlg &card) { Q_EMIT card.ContextCommand(command); });
+        QCOMPARE(happened, happens);
+        QCOMPARE(platform.pendingAnswers(), 0);
+    }
+
+    void helpKeyOpensTheContents_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("helpAvailable");
+        QTest::addColumn<QStringList>("happens");
+
+        const QString contents = QStringLiteral("help ") + HelpFile + QStringLiteral(" contents");
+        QTest::newRow("main window")
+            << "card" << int(Qt::NoModifier) << true << QStringList{contents};
+        QTest::newRow("a field of a dialog over it")
+            << "dialog" << int(Qt::NoModifier) << true << QStringList{contents};
+        QTest::newRow("keypad F1")
+            << "card" << int(Qt::KeypadModifier) << true << QStringList{contents};
+        QTest::newRow("Shift+F1") << "card" << int(Qt::ShiftModifier) << true << QStringList();
+        QTest::newRow("Ctrl+F1") << "dialog" << int(Qt::ControlModifier) << true << QStringList();
+        QTest::newRow("Alt+F1") << "card" << int(Qt::AltModifier) << true << QStringList();
+        QTest::newRow("help cannot be shown")
+            << "card" << int(Qt::NoModifier) << false
+            << QStringList{contents, Box(res::StringId::HelpFailed)};
+    }
+
+    void helpKeyOpensTheContents()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, modifiers);
+        QFETCH(bool, helpAvailable);
+        QFETCH(QStringList, happens);
+
+        FakePlatform platform;
+        platform.setHelpAvailable(helpAvailable);
+        bool ownedByTheCard = false;
+        const QStringList happened = WhileRunning(platform, [&](CCardDlg &card) {
+            QDialog dialog(&card);
+            auto *field = new QLineEdit(&dialog);
+            dialog.show();
+            field->setFocus();
+            QWidget *target =
+                where == QLatin1String("card") ? static_cast<QWidget *>(&card) : field;
+            QTest::keyClick(target, Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
+            const QList<FakePlatform::Call> help = platform.callsOf(Kind::Help);
+            ownedByTheCard = !help.isEmpty() && help.first().owner == &card;
+        });
+        QCOMPARE(happened, happens);
+        QCOMPARE(ownedByTheCard, !happens.isEmpty());
     }
 
     void anEnglishDesktopGetsEnglish()

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <ostream>
 #include <string>
 
@@ -43,6 +46,32 @@ const std::string StrippedRecord = ItemWithoutBrackets.substr(0, 24) + "\x0D\x0A
 
 const deck::CheckFileOptions Plain{.Extension = 0, .DispMode = 0, .Strip = 0};
 const deck::CheckFileOptions Stripping{.Extension = 0, .DispMode = 0, .Strip = 1};
+
+// Limits the size of the files this process writes, for as long as it lives.
+// Writing past the limit then fails with EFBIG (SIGXFSZ is ignored meanwhile).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(std::size_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
 class CheckFileWriterTest : public testing::Test
 {
@@ -122,13 +151,13 @@ TEST_F(CheckFileWriterTest, CheckFileThatCannotBeOpenedGetsItsHeaderOnTheNextPre
     // A directory where the check file should be: opening it for appending fails.
     std::filesystem::create_directory(dir / "CK980512.TXT");
     deck::CheckFileWriter writer = NewWriter();
-    writer.AppendItem(Item, ItemWithoutBrackets, Stripping);
+    EXPECT_EQ(writer.AppendItem(Item, ItemWithoutBrackets, Stripping), dir / "CK980512.TXT");
 
     EXPECT_FALSE(writer.HeaderWritten());
     EXPECT_FALSE(std::filesystem::exists(dir / "TX980512.TXT"));
 
     std::filesystem::remove(dir / "CK980512.TXT");
-    writer.AppendItem(Item, ItemWithoutBrackets, Plain);
+    EXPECT_EQ(writer.AppendItem(Item, ItemWithoutBrackets, Plain), std::nullopt);
     EXPECT_EQ(TempDirectory::Read(dir / "CK980512.TXT"),
               Header19980512At140509 + HeaderEnd + ItemRecord);
 }
@@ -137,7 +166,8 @@ TEST_F(CheckFileWriterTest, DirectoryThatCannotExistGetsNothing)
 {
     TempDirectory::Write(dir / "plain-file", "x");
     deck::CheckFileWriter writer(dir / "plain-file" / "sub", [this] { return now; });
-    writer.AppendItem(Item, ItemWithoutBrackets, Stripping);
+    EXPECT_EQ(writer.AppendItem(Item, ItemWithoutBrackets, Stripping),
+              dir / "plain-file" / "sub" / "CK980512.TXT");
 
     EXPECT_FALSE(writer.HeaderWritten());
     EXPECT_FALSE(std::filesystem::exists(dir / "plain-file" / "sub"));
@@ -147,11 +177,41 @@ TEST_F(CheckFileWriterTest, StrippedFileThatCannotBeOpenedLeavesTheCheckFileWrit
 {
     std::filesystem::create_directory(dir / "TX980512.TXT");
     deck::CheckFileWriter writer = NewWriter();
-    writer.AppendItem(Item, ItemWithoutBrackets, Stripping);
+    EXPECT_EQ(writer.AppendItem(Item, ItemWithoutBrackets, Stripping), dir / "TX980512.TXT");
 
     EXPECT_EQ(TempDirectory::Read(dir / "CK980512.TXT"),
               Header19980512At140509 + HeaderEnd + ItemRecord);
     EXPECT_TRUE(writer.HeaderWritten());
+}
+
+TEST_F(CheckFileWriterTest, FullDiskIsReportedAndNoHeaderIsNoted)
+{
+    // Every write to /dev/full fails as on a full disk.
+    std::filesystem::create_symlink("/dev/full", dir / "CK980512.TXT");
+    deck::CheckFileWriter writer = NewWriter();
+
+    EXPECT_EQ(writer.AppendItem(Item, ItemWithoutBrackets, Stripping), dir / "CK980512.TXT");
+    EXPECT_FALSE(writer.HeaderWritten());
+    EXPECT_FALSE(std::filesystem::exists(dir / "TX980512.TXT"));
+}
+
+TEST_F(CheckFileWriterTest, RecordThatGoesInOnlyPartlyIsCutOffAgain)
+{
+    deck::CheckFileWriter writer = NewWriter();
+    ASSERT_EQ(writer.AppendItem(Item, ItemWithoutBrackets, Plain), std::nullopt);
+    const std::string before = TempDirectory::Read(dir / "CK980512.TXT");
+
+    // Room for ten more bytes only: the system takes the first ten bytes of
+    // the record and refuses the rest, as a disk that fills up does.
+    const std::string longItem(300, 'A');
+    {
+        const FileSizeLimit limit(before.size() + 10);
+        EXPECT_EQ(writer.AppendItem(longItem + "\n", longItem + "\n", Plain), dir / "CK980512.TXT");
+    }
+    EXPECT_EQ(TempDirectory::Read(dir / "CK980512.TXT"), before);
+
+    ASSERT_EQ(writer.AppendItem("B\n", "B\n", Plain), std::nullopt);
+    EXPECT_EQ(TempDirectory::Read(dir / "CK980512.TXT"), before + "B\r\n\r\n");
 }
 
 struct StripCase

@@ -147,4 +147,17 @@ TEST(MaskItem, EveryMaskSymbolFills)
     }
 }
 
+TEST(MaskItem, SettingsOutsideTheTablesGiveTheFirstEntry)
+{
+    // In range: the entry itself; any other value (a hand-edited setting): the default.
+    for (const int demilita : {-1, 5, 9, 1 << 30}) {
+        EXPECT_EQ(deck::BracketPairAt(demilita).Opening, deck::BracketPairs[0].Opening) << demilita;
+    }
+    for (const int mask : {-1, 8, 1 << 30}) {
+        EXPECT_EQ(deck::MaskSymbolAt(mask), deck::MaskSymbols[0]) << mask;
+    }
+    EXPECT_EQ(deck::BracketPairAt(4).Opening, deck::BracketPairs[4].Opening);
+    EXPECT_EQ(deck::MaskSymbolAt(7), deck::MaskSymbols[7]);
+}
+
 } // namespace

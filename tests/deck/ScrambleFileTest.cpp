@@ -195,3 +195,37 @@ TEST_F(ScrambleFileTest, ReadFailureIsNoEndOfFile)
 #endif
 
 } // namespace
+
+namespace {
+
+TEST_F(ScrambleFileTest, ScramblerInPiecesWritesWhatScrambleFileWrites)
+{
+    std::string original(5000, '\0');
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        original[i] = static_cast<char>(i * 13 + 7);
+    }
+    const std::string key = "\x83\x70\x83\x58word";
+    ASSERT_EQ(Scramble(original, key), ScrambleResult::Done);
+
+    // Pieces smaller and larger than the scrambler's own 512 draws at once.
+    const std::size_t pieces[] = {1, 511, 2, 1024, 700, 0, 1762, 1000};
+    deck::Scrambler scrambler(key);
+    std::string inPieces = original;
+    std::size_t at = 0;
+    for (const std::size_t piece : pieces) {
+        const std::size_t count = std::min(piece, inPieces.size() - at);
+        scrambler.Apply(inPieces.data() + at, count);
+        at += count;
+    }
+    ASSERT_EQ(at, inPieces.size());
+    EXPECT_EQ(inPieces, TempDirectory::Read(output));
+}
+
+TEST(Scrambler, EmptyKeyLeavesTheBytesAlone)
+{
+    std::string bytes = "archive";
+    deck::Scrambler(std::string_view()).Apply(bytes.data(), bytes.size());
+    EXPECT_EQ(bytes, "archive");
+}
+
+} // namespace

@@ -38,6 +38,7 @@ dpkg-deb -x "$deb" "$work/root"
 (cd "$work/root" && find . -type f | sort) >"$work/files"
 expected=(
   ./usr/bin/ankifuda
+  ./usr/bin/ankifuda.HLP
   ./usr/share/applications/jp.sazanka.ankifuda.desktop
   ./usr/share/icons/hicolor/scalable/apps/ankifuda.svg
   ./usr/share/metainfo/jp.sazanka.ankifuda.metainfo.xml
@@ -48,7 +49,7 @@ done
 if grep -v '^\./usr/' "$work/files"; then
   fail "files outside /usr"
 fi
-grep -qx 'Exec=ankifuda %f' "$work/root/usr/share/applications/jp.sazanka.ankifuda.desktop" ||
+grep -qx 'Exec=/usr/bin/ankifuda %f' "$work/root/usr/share/applications/jp.sazanka.ankifuda.desktop" ||
   fail "the desktop entry does not pass the file it opens"
 
 # The unpacked program answers without a display.

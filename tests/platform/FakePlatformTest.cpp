@@ -21,6 +21,7 @@ private Q_SLOTS:
     void helpAndQuitNeedNoAnswer();
     void modalScriptsWorkOnTheDialogWithoutShowingIt();
     void programPathAndClockAreSettable();
+    void timersTickWhenTheTestSaysSoUntilDestroyed();
 };
 
 void FakePlatformTest::answersComeFromTheQueueOfTheirKindInOrder()
@@ -44,7 +45,7 @@ void FakePlatformTest::answersComeFromTheQueueOfTheirKindInOrder()
              MessageAnswer::No);
     QCOMPARE(fake.OpenFile(nullptr, {}), std::nullopt);
     QCOMPARE(fake.StartProcess(QStringLiteral("editor"), {}), true);
-    QCOMPARE(fake.RemoveFile(QStringLiteral("old.txt")), true);
+    QCOMPARE(fake.RemoveFile(QStringLiteral("old.txt")).removed, true);
     QCOMPARE(fake.OpenWebAddress(QUrl(QStringLiteral("https://example.org/"))), true);
 
     QVERIFY(fake.unscriptedCalls().isEmpty());
@@ -87,6 +88,7 @@ void FakePlatformTest::unscriptedCallsGetTheSafeAnswer_data()
     QTest::newRow("remove file: failed") << Kind::RemoveFile << MessageButtons::Ok << 0;
     QTest::newRow("modal dialog: rejected")
         << Kind::RunModal << MessageButtons::Ok << int(QDialog::Rejected);
+    QTest::newRow("timer: not started") << Kind::StartTimer << MessageButtons::Ok << 0;
 }
 
 void FakePlatformTest::unscriptedCallsGetTheSafeAnswer()
@@ -116,11 +118,15 @@ void FakePlatformTest::unscriptedCallsGetTheSafeAnswer()
         got = fake.OpenWebAddress(QUrl(QStringLiteral("https://example.org/"))) ? 1 : 0;
         break;
     case Kind::RemoveFile:
-        got = fake.RemoveFile(QStringLiteral("deck.txt")) ? 1 : 0;
+        got = fake.RemoveFile(QStringLiteral("deck.txt")).removed ? 1 : 0;
         break;
     case Kind::RunModal:
         got = fake.RunModal(dialog);
         QVERIFY(!dialog.isVisible());
+        break;
+    case Kind::StartTimer:
+        got = fake.StartTimer(std::chrono::seconds(1), [] {}) ? 1 : 0;
+        QVERIFY(fake.runningTimerPeriods().isEmpty());
         break;
     case Kind::Help:
     case Kind::PostQuit:
@@ -168,8 +174,9 @@ void FakePlatformTest::helpAndQuitNeedNoAnswer()
     FakePlatform fake;
     QWidget owner;
     QCOMPARE(fake.quitCode(), std::nullopt);
-    fake.Help(&owner, QStringLiteral("/opt/ankifuda/ankifuda.HLP"), HelpCommand::Context, 3000);
-    fake.Help(nullptr, QStringLiteral("/opt/ankifuda/ankifuda.HLP"), HelpCommand::Quit);
+    QVERIFY(fake.Help(&owner, QStringLiteral("/opt/ankifuda/ankifuda.HLP"), HelpCommand::Context,
+                      3000));
+    QVERIFY(fake.Help(nullptr, QStringLiteral("/opt/ankifuda/ankifuda.HLP"), HelpCommand::Quit));
     fake.PostQuit(0);
 
     QVERIFY(fake.unscriptedCalls().isEmpty());
@@ -181,6 +188,14 @@ void FakePlatformTest::helpAndQuitNeedNoAnswer()
     QCOMPARE(help.at(0).number, 3000);
     QCOMPARE(help.at(1).helpCommand, HelpCommand::Quit);
     QCOMPARE(fake.quitCode(), std::optional<int>(0));
+
+    // A help that cannot be shown fails, and is still recorded; quitting it
+    // never fails.
+    fake.setHelpAvailable(false);
+    QVERIFY(!fake.Help(nullptr, QStringLiteral("/missing.HLP"), HelpCommand::Contents));
+    QVERIFY(fake.Help(nullptr, QStringLiteral("/missing.HLP"), HelpCommand::Quit));
+    QCOMPARE(fake.callsOf(Kind::Help).size(), 4);
+    QVERIFY(fake.unscriptedCalls().isEmpty());
 }
 
 void FakePlatformTest::modalScriptsWorkOnTheDialogWithoutShowingIt()
@@ -220,6 +235,35 @@ void FakePlatformTest::programPathAndClockAreSettable()
     QCOMPARE(fake.Now(), now);
     QCOMPARE(fake.ProgramFilePath(), QStringLiteral("/home/a/bin/ankifuda"));
     QVERIFY(fake.calls().isEmpty());
+}
+
+void FakePlatformTest::timersTickWhenTheTestSaysSoUntilDestroyed()
+{
+    FakePlatform fake;
+    fake.queueStartTimer(true);
+    fake.queueStartTimer(true);
+    QStringList ticks;
+    auto first = fake.StartTimer(std::chrono::seconds(3),
+                                 [&ticks] { ticks.append(QStringLiteral("first")); });
+    std::unique_ptr<RepeatingTimer> second;
+    second = fake.StartTimer(std::chrono::milliseconds(500), [&] {
+        ticks.append(QStringLiteral("second"));
+        first.reset(); // a tick may stop another timer: it ticks no more
+    });
+    QVERIFY(first && second);
+    QCOMPARE(fake.callsOf(Kind::StartTimer).front().number, 3000);
+    QCOMPARE(fake.runningTimerPeriods(), (QList<int>{3000, 500}));
+
+    fake.tickTimers(2);
+    QCOMPARE(ticks, (QStringList{QStringLiteral("first"), QStringLiteral("second"),
+                                 QStringLiteral("second")}));
+    QCOMPARE(fake.runningTimerPeriods(), QList<int>{500});
+
+    second.reset();
+    fake.tickTimers();
+    QCOMPARE(ticks.size(), 3);
+    QVERIFY(fake.runningTimerPeriods().isEmpty());
+    QVERIFY(fake.unscriptedCalls().isEmpty());
 }
 
 QTEST_MAIN(FakePlatformTest)

@@ -1,5 +1,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/HelpWindow.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,6 +95,8 @@ private Q_SLOTS:
     void nowIsLocalTime();
     void helpOpensTheFileAtTheTopic();
     void helpReportsAMissingFileInItsWindow();
+    void timerTicksWhileAMessageBoxIsOpen();
+    void openFileOffersTheSidebarFolders();
     void postQuitEndsTheProgram_data();
     void postQuitEndsTheProgram();
 };
@@ -263,8 +267,8 @@ void QtPlatformTest::openFileAcceptsATypedNameOrNothing()
         else
             dialog->reject();
     });
-    const std::optional<QString> chosen =
-        platform.OpenFile(nullptr, {QStringLiteral("編集するファイル"), {}, 0, {}, true, false});
+    const std::optional<QString> chosen = platform.OpenFile(
+        nullptr, {QStringLiteral("編集するファイル"), {}, 0, {}, true, false, {}});
 
     if (accept)
         QCOMPARE(chosen, std::optional<QString>(QDir::toNativeSeparators(folder.filePath(typed))));
@@ -322,17 +326,21 @@ void QtPlatformTest::removeFile_data()
 {
     QTest::addColumn<QString>("name"); // inside a fresh folder; empty: an empty path
     QTest::addColumn<bool>("removed");
+    QTest::addColumn<int>("reason"); // string id; 0: none
 
-    QTest::newRow("a file") << QStringLiteral("CK990105.TXT") << true;
-    QTest::newRow("a file that does not exist") << QStringLiteral("missing.txt") << false;
-    QTest::newRow("a folder") << QStringLiteral("folder") << false;
-    QTest::newRow("an empty path") << QString() << false;
+    QTest::newRow("a file") << QStringLiteral("CK990105.TXT") << true << 0;
+    QTest::newRow("a file that does not exist")
+        << QStringLiteral("missing.txt") << false << res::StringId::NoSuchFile;
+    QTest::newRow("a folder") << QStringLiteral("folder") << false
+                              << res::StringId::CannotRemoveFolder;
+    QTest::newRow("an empty path") << QString() << false << res::StringId::NoSuchFile;
 }
 
 void QtPlatformTest::removeFile()
 {
     QFETCH(QString, name);
     QFETCH(bool, removed);
+    QFETCH(int, reason);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -342,7 +350,9 @@ void QtPlatformTest::removeFile()
     const bool existed = !path.isEmpty() && QFileInfo::exists(path);
 
     QtPlatform platform(Caption);
-    QCOMPARE(platform.RemoveFile(path), removed);
+    const RemoveResult result = platform.RemoveFile(path);
+    QCOMPARE(result.removed, removed);
+    QCOMPARE(result.reason, reason == 0 ? QString() : res::LoadString(reason));
     if (existed)
         QCOMPARE(QFileInfo::exists(path), !removed);
 }
@@ -385,7 +395,7 @@ void QtPlatformTest::helpOpensTheFileAtTheTopic()
 
     QtPlatform platform(Caption);
     QCOMPARE(platform.helpWindow(), nullptr);
-    platform.Help(nullptr, helpFile, HelpCommand::Context, 1000);
+    QVERIFY(platform.Help(nullptr, helpFile, HelpCommand::Context, 1000));
     HelpWindow *window = platform.helpWindow();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -396,7 +406,7 @@ void QtPlatformTest::helpOpensTheFileAtTheTopic()
 
     platform.Help(nullptr, helpFile, HelpCommand::Context, 2000);
     QVERIFY(scroll->value() > at1000);
-    platform.Help(nullptr, helpFile, HelpCommand::Contents);
+    QVERIFY(platform.Help(nullptr, helpFile, HelpCommand::Contents));
     QCOMPARE(scroll->value(), 0);
     platform.Help(nullptr, helpFile, HelpCommand::Context, 2000);
     platform.Help(nullptr, helpFile, HelpCommand::Context, 4242); // no such topic
@@ -414,7 +424,7 @@ void QtPlatformTest::helpReportsAMissingFileInItsWindow()
     const QString missing = folder.filePath(QStringLiteral("ankifuda.HLP"));
 
     QtPlatform platform(Caption);
-    platform.Help(nullptr, missing, HelpCommand::Contents);
+    QVERIFY(!platform.Help(nullptr, missing, HelpCommand::Contents));
     HelpWindow *window = platform.helpWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -425,9 +435,51 @@ void QtPlatformTest::helpReportsAMissingFileInItsWindow()
 
     // Once the file is there, the same window shows it.
     WriteFile(missing, "<html><body><a name=\"3000\">オプション</a></body></html>");
-    platform.Help(nullptr, missing, HelpCommand::Context, 3000);
+    QVERIFY(platform.Help(nullptr, missing, HelpCommand::Context, 3000));
     QCOMPARE(window->browser()->toPlainText(), QStringLiteral("オプション"));
     QCOMPARE(window->helpFile(), QFileInfo(missing).absoluteFilePath());
+}
+
+void QtPlatformTest::timerTicksWhileAMessageBoxIsOpen()
+{
+    QtPlatform platform(Caption);
+    int ticks = 0;
+    std::unique_ptr<RepeatingTimer> timer =
+        platform.StartTimer(std::chrono::milliseconds(10), [&ticks] { ++ticks; });
+    QVERIFY(timer);
+
+    int ticksWhileOpen = 0;
+    WhenShown<QMessageBox>([&](QMessageBox *box) {
+        const int before = ticks;
+        (void)QTest::qWaitFor([&] { return ticks >= before + 3; }, 5000);
+        ticksWhileOpen = ticks - before;
+        box->accept();
+    });
+    platform.MessageBox(nullptr, QStringLiteral("..."), MessageStyle::Ok());
+    QVERIFY2(ticksWhileOpen >= 3, qPrintable(QString::number(ticksWhileOpen)));
+
+    timer.reset();
+    const int stoppedAt = ticks;
+    QTest::qWait(50);
+    QCOMPARE(ticks, stoppedAt);
+}
+
+void QtPlatformTest::openFileOffersTheSidebarFolders()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QtPlatform platform(Caption);
+    QList<QUrl> offered;
+    WhenShown<QFileDialog>([&](QFileDialog *dialog) {
+        offered = dialog->sidebarUrls();
+        dialog->reject();
+    });
+    OpenFileRequest request;
+    request.title = QStringLiteral("アンキフダ用ファイル");
+    request.sidebarUrls = {QUrl::fromLocalFile(folder.path())};
+    QCOMPARE(platform.OpenFile(nullptr, request), std::nullopt);
+    QVERIFY(offered.contains(QUrl::fromLocalFile(folder.path())));
+    QVERIFY(offered.size() > 1); // the platform's own places stay
 }
 
 void QtPlatformTest::postQuitEndsTheProgram_data()

@@ -34,7 +34,13 @@ const DialogTemplate &sampleTemplate()
             {
                 {10, K::RadioButton, u"上"_s, QRect(16, 20, 60, 10), F::Group},
                 {11, K::RadioButton, u"下"_s, QRect(16, 34, 60, 10), F::None},
-                {20, K::DropDownCombo, {}, QRect(100, 18, 40, 46), F::TabStop | F::VScroll},
+                {20,
+                 K::DropDownCombo,
+                 {},
+                 QRect(100, 18, 40, 46),
+                 F::TabStop | F::VScroll,
+                 0,
+                 {u"「」"_s, u"［］"_s}},
                 {30, K::Edit, {}, QRect(10, 60, 100, 14), F::TabStop | F::Border | F::AutoHScroll},
                 {31,
                  K::Edit,
@@ -177,6 +183,12 @@ void DialogBuilderTest::dropDownIsAsTallAsItsFont()
     auto *combo = m_built->control<QComboBox>(20);
     QVERIFY(combo);
     QVERIFY(combo->isEditable());
+    // The template's entries in their order, none chosen; typed text stays out.
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(0), u"「」"_s);
+    QCOMPARE(combo->itemText(1), u"［］"_s);
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->insertPolicy(), QComboBox::NoInsert);
     const DialogUnits &du = m_built->units();
     QCOMPARE(combo->pos(), QPoint(du.x(100), du.y(18)));
     QCOMPARE(combo->width(), du.x(40));

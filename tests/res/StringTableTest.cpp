@@ -33,12 +33,15 @@ private Q_SLOTS:
 void StringTableTest::builtInHoldsExactlyTheProgramsNumbers()
 {
     // Every number the program shows: messages, tooltips, menu texts, the
-    // empty-deck text, the application name and the failed-help message. Gaps
-    // (32013, 32016, ...) are numbers the program never uses.
+    // empty-deck text, the failed check-file write, the application name and
+    // the failed-help message. Gaps (32013, 32016, ...) are numbers the
+    // program never uses.
     const QList<int> expected{
-        32000, 32001, 32002, 32003, 32004, 32005, 32006, 32007, 32008, 32009, 32010, 32011, 32012,
-        32014, 32015, 32017, 32019, 32020, 32023, 32024, 32026, 32027, 32028, 32029, 32030, 32031,
-        32032, 32033, 32034, 32035, 32036, 32037, 32771, 32772, 32773, 32774, 33000, 57344, 61703,
+        32000, 32001, 32002, 32003, 32004, 32005, 32006, 32007, 32008, 32009, 32010, 32011,
+        32012, 32014, 32015, 32017, 32019, 32020, 32023, 32024, 32026, 32027, 32028, 32029,
+        32030, 32031, 32032, 32033, 32034, 32035, 32036, 32037, 32771, 32772, 32773, 32774,
+        33000, 33001, 33010, 33011, 33012, 33013, 33014, 33020, 33021, 33022, 33023, 33024,
+        33025, 33026, 33027, 33028, 33029, 33030, 33031, 33032, 57344, 61703,
     };
     QCOMPARE(StringTable::builtIn().ids(), expected);
     for (const int id : expected) {

@@ -26,18 +26,24 @@ Q_DECLARE_METATYPE(const res::DialogTemplate *)
 
 namespace {
 
-bool IsAscii(const QString &text)
+// Kana, kanji or half-width katakana: words a reader of English cannot read.
+// Brackets and mask symbols ("「」", "□") are the same in both languages.
+bool HasJapaneseWords(const QString &text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x3040 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) ||
+               (u >= 0xFF66 && u <= 0xFF9F);
+    });
 }
 
-// Every caption of a template that is shown as text: the window's and its
-// controls'.
+// Every text of a template that is shown: the window's caption, its
+// controls' captions and the entries of its lists.
 QStringList CaptionsOf(const DialogTemplate &tmpl)
 {
     QStringList captions{tmpl.caption};
     for (const DialogControl &control : tmpl.controls)
-        captions.append(control.caption);
+        captions += QStringList{control.caption} + control.items;
     captions.removeAll(QString());
     return captions;
 }

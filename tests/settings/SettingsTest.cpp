@@ -124,6 +124,37 @@ private Q_SLOTS:
         QCOMPARE(settings.FileName, QStringLiteral("define.txt"));
     }
 
+    void textsWithCommasComeBackWhole_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("written by hand") << QByteArray("Editor=ed, x") << QStringLiteral("ed, x");
+        QTest::newRow("three parts")
+            << QByteArray("Editor=/opt/a, b, c") << QStringLiteral("/opt/a, b, c");
+        QTest::newRow("quoted") << QByteArray("Editor=\"ed,x\"") << QStringLiteral("ed,x");
+        QTest::newRow("no comma") << QByteArray("Editor=vi") << QStringLiteral("vi");
+    }
+
+    void textsWithCommasComeBackWhole()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, expected);
+        QVERIFY(m_store->write("[Option]\n" + line + "\n"));
+        Settings settings;
+        LoadEditor(settings, SettingsStore());
+        QCOMPARE(settings.Editor, expected);
+
+        // Written back and read again, it stays the same text.
+        {
+            SettingsStore store;
+            StoreOptions(store, settings);
+        }
+        Settings again;
+        LoadEditor(again, SettingsStore());
+        QCOMPARE(again.Editor, expected);
+    }
+
     void isCheckFile_data()
     {
         QTest::addColumn<QString>("path");
@@ -145,6 +176,38 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(bool, expected);
         QCOMPARE(IsCheckFile(path), expected);
+    }
+
+    void isShownDeckPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("deck");
+        QTest::addColumn<bool>("expected");
+
+        const QString deck = QStringLiteral("/home/learner/Decks/words.txt");
+        QTest::newRow("the same path") << deck << deck << true;
+        QTest::newRow("ASCII letters in another case")
+            << QStringLiteral("/HOME/learner/decks/Words.TXT") << deck << true;
+        QTest::newRow("another file")
+            << QStringLiteral("/home/learner/Decks/word.txt") << deck << false;
+        QTest::newRow("a relative deck path") << deck << QStringLiteral("words.txt") << false;
+        QTest::newRow("not made absolute")
+            << QStringLiteral("/home/learner/Decks/../Decks/words.txt") << deck << false;
+        QTest::newRow("full-width letters do not fold")
+            << QStringLiteral("/decks/Ａ.txt") << QStringLiteral("/decks/ａ.txt") << false;
+        QTest::newRow("other letters do not fold")
+            << QStringLiteral("/decks/Ä.txt") << QStringLiteral("/decks/ä.txt") << false;
+        QTest::newRow("no letter folds into a sign")
+            << QStringLiteral("/decks/[.txt") << QStringLiteral("/decks/{.txt") << false;
+    }
+
+    void isShownDeckPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, deck);
+        QFETCH(bool, expected);
+        QCOMPARE(IsShownDeckPath(path, deck), expected);
+        QCOMPARE(IsShownDeckPath(deck, path), expected);
     }
 
     void helpFilePath_data()

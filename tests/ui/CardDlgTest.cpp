@@ -1,178 +1,18 @@
-#include "deck/DeckReader.h"
-#include "platform/FakePlatform.h"
-#include "settings/Settings.h"
-#include "settings/SettingsStore.h"
+#include "CardWindowFixture.h"
+
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
-#include "support/TemporaryStore.h"
-#include "templates/CardDialogTemplate.h"
-#include "ui/CCardDlg.h"
 #include "ui/ItemNumberPainter.h"
 
-#include <QAbstractButton>
 #include <QDir>
-#include <QFile>
-#include <QLabel>
 #include <QProgressBar>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QStringDecoder>
-#include <QTemporaryDir>
-#include <QTest>
 
-#include <memory>
-#include <set>
-
-namespace Id = res::CardControl;
-
-namespace {
-
-// Shift-JIS bytes of the texts the decks below are made of.
-const QByteArray Tokyo = "\x93\x8c\x8b\x9e";           // 東京
-const QByteArray Osaka = "\x91\xe5\x8d\xe3";           // 大阪
-const QByteArray Kyoto = "\x8b\x9e\x93\x73";           // 京都
-const QByteArray Open = "\x81\x75";                    // 「
-const QByteArray Close = "\x81\x76";                   // 」
-const QByteArray Square = "\x81\xa0";                  // □
-const QByteArray Capital = "\x8e\xf1\x93\x73\x82\xcd"; // 首都は
-const QByteArray Comment = ";\x83\x81\x83\x82\r\n";    // ;メモ
-
-QString Sjis(const QByteArray &bytes)
-{
-    QStringDecoder decoder("windows-31j", QStringDecoder::Flag::Stateless);
-    return decoder.decode(bytes);
-}
-
-// Three items between comment and blank lines, CR LF line ends.
-QByteArray ThreeItems()
-{
-    return Comment + Capital + Open + Tokyo + Close + "\r\n" + "\r\n" + Open + Osaka + Close +
-           "\r\n" + Comment + Kyoto + "\r\n";
-}
-
-// A reader whose return to the start of the deck fails once armed.
-class BrokenRewindReader : public deck::DeckReader
-{
-public:
-    bool armed = false;
-
-protected:
-    bool SeekTo(std::int64_t offset) override
-    {
-        if (armed && offset == 0)
-            return false;
-        return deck::DeckReader::SeekTo(offset);
-    }
-};
-
-std::set<int> AllButtons()
-{
-    return {Id::Next,           Id::Previous,          Id::First,      Id::ShowOriginal,
-            Id::AddToCheckFile, Id::ChangeDeck,        Id::EditDeck,   Id::Redisplay,
-            Id::Options,        Id::HelpContents,      Id::EditFile,   Id::DeleteFile,
-            Id::AutoManual,     Id::AutoShowsOriginal, Id::GoToNumber, Id::Quit};
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(std::set<int>)
-
-class CardDlgTest : public QObject
+class CardDlgTest : public CardWindowFixture
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TemporaryStore> m_stored;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<Settings> m_settings;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<CCardDlg> m_card;
-    BrokenRewindReader *m_reader = nullptr;
-
-    QString Path(const QString &name) const { return m_dir->filePath(name); }
-
-    void WriteFile(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(Path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-
-    // Stores the options a previous run left behind.
-    void Store(const QString &entry, const QVariant &value)
-    {
-        QSettings stored(m_stored->file(), QSettings::IniFormat);
-        stored.setValue(QStringLiteral("Option/") + entry, value);
-    }
-
-    QVariant Stored(const QString &entry) const
-    {
-        QSettings stored(m_stored->file(), QSettings::IniFormat);
-        return stored.value(QStringLiteral("Option/") + entry);
-    }
-
-    // Writes a deck under name, stores it as the deck to show, and opens the
-    // card window on it.
-    void OpenCard(const QString &name, const QByteArray &deck)
-    {
-        WriteFile(name, deck);
-        Store(QStringLiteral("FileName"), Path(name));
-        ShowCard();
-    }
-
-    void ShowCard()
-    {
-        m_settings = std::make_unique<Settings>();
-        m_store = std::make_unique<SettingsStore>();
-        auto reader = std::make_unique<BrokenRewindReader>();
-        m_reader = reader.get();
-        m_card = std::make_unique<CCardDlg>(*m_settings, *m_store, *m_platform, nullptr,
-                                            std::move(reader));
-        m_card->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
-    }
-
-    QAbstractButton *Button(int id) const
-    {
-        return qobject_cast<QAbstractButton *>(m_card->Control(id));
-    }
-    QString Text(int id) const { return qobject_cast<QLabel *>(m_card->Control(id))->text(); }
-    QString Number() const { return Text(Id::ItemNumber); }
-
-    std::set<int> DisabledButtons() const
-    {
-        std::set<int> disabled;
-        for (const int id : AllButtons())
-            if (!Button(id)->isEnabled())
-                disabled.insert(id);
-        return disabled;
-    }
-
-    void Click(int id)
-    {
-        QVERIFY2(Button(id)->isEnabled(), qPrintable(QString::number(id)));
-        QTest::mouseClick(Button(id), Qt::LeftButton);
-    }
-
 private Q_SLOTS:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_stored = std::make_unique<TemporaryStore>();
-        QVERIFY(m_stored->isValid());
-        m_platform = std::make_unique<FakePlatform>();
-        m_platform->setProgramFilePath(Path(QStringLiteral("ankifuda")));
-    }
-
-    void cleanup()
-    {
-        m_card.reset();
-        m_store.reset();
-        QVERIFY(m_platform->unscriptedCalls().isEmpty());
-    }
-
     void startStates_data()
     {
         QTest::addColumn<QString>("fileName");

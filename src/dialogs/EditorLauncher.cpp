@@ -1,0 +1,64 @@
+#include "dialogs/EditorLauncher.h"
+
+#include "settings/Settings.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+EditorLauncher::EditorLauncher(Platform &platform, const Settings &settings)
+    : m_platform(platform)
+    , m_settings(settings)
+{}
+
+bool EditorLauncher::EditorIsSet(QWidget *owner) const
+{
+    if (!m_settings.Editor.isEmpty())
+        return true;
+    m_platform.MessageBox(owner, res::LoadString(res::StringId::EditorNotSet), MessageStyle::Ok());
+    return false;
+}
+
+bool EditorLauncher::Start(QWidget *owner, const QString &file) const
+{
+    const EditorCommandLine command = CommandLine(m_settings.Editor, file);
+    if (m_platform.StartProcess(command.program, command.arguments))
+        return true;
+    m_platform.MessageBox(owner, res::LoadString(res::StringId::EditorNotStarted),
+                          MessageStyle::IconStop());
+    return false;
+}
+
+EditorCommandLine EditorLauncher::CommandLine(const QString &editor, const QString &file)
+{
+    EditorCommandLine command;
+    // A path chosen with the options' file dialog is stored as it is, so
+    // "/opt/My Editor/edit" must stay whole.
+    if (QFileInfo(editor).isFile()) {
+        command.program = editor;
+    } else {
+        command.arguments = QProcess::splitCommand(editor);
+        if (!command.arguments.isEmpty())
+            command.program = command.arguments.takeFirst();
+    }
+    if (!file.isEmpty())
+        command.arguments.append(file);
+    return command;
+}
+
+OpenFileRequest EditorLauncher::EditFileRequest()
+{
+    OpenFileRequest request;
+    request.title = res::LoadString(res::StringId::EditFileTitle);
+    request.filters = {
+        {res::LoadString(res::StringId::TextFilesFilter),
+         {QStringLiteral("*.txt"), QStringLiteral("*.hps")}},
+        {res::LoadString(res::StringId::CheckFilesFilter),
+         {QStringLiteral("ck*.txt"), QStringLiteral("ck*.hps")}},
+        {res::LoadString(res::StringId::AllFilesFilter), {QStringLiteral("*.*")}},
+    };
+    request.selectedFilter = 0;
+    request.hideReadOnly = true;
+    return request;
+}

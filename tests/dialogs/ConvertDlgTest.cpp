@@ -1,0 +1,278 @@
+#include "dialogs/CConvertDlg.h"
+#include "dialogs/FileConversion.h"
+#include "platform/FakePlatform.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+#include "templates/ConvertDialogTemplate.h"
+
+#include "DialogControls.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+namespace Id = res::ConvertControl;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+// The conversion dialog, run through the scripted platform as the program
+// runs it, on files in a temporary folder.
+class ConvertDlgTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakePlatform> m_platform;
+
+    QString Path(const QString &name) const { return m_dir->filePath(name); }
+
+    void Write(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(Path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    QByteArray Read(const QString &name) const
+    {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Runs the dialog modally: the file and password are typed and "実行"
+    // pressed; the run returns once the dialog has ended or the conversion
+    // has stopped without ending it.
+    int Convert(const QString &file, const QString &password)
+    {
+        CConvertDlg dialog(*m_platform);
+        m_platform->queueRunModal([&](QDialog &) {
+            Type(dialog, Id::FileName, file);
+            Type(dialog, Id::Password, password);
+            Click(dialog, Id::Run);
+            (void)QTest::qWaitFor([&] { return !dialog.IsConverting(); }, 20000);
+            return dialog.result();
+        });
+        return m_platform->RunModal(dialog);
+    }
+
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const FakePlatform::Call &call : m_platform->callsOf(FakePlatform::Kind::MessageBox))
+            texts.append(call.text);
+        return texts;
+    }
+
+    // Bytes of every value, several pieces long.
+    static QByteArray Archive(qsizetype size)
+    {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 131 + i / 251) & 0xFF);
+        return bytes;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_platform = std::make_unique<FakePlatform>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(m_platform->unscriptedCalls().isEmpty());
+        QCOMPARE(m_platform->pendingAnswers(), 0);
+    }
+
+    void aRoundTripGivesBackTheStartingBytes()
+    {
+        const QByteArray original = Archive(2 * 1024 * 1024 + 333);
+        Write(u"words.lzh"_s, original);
+        const QString password = u"合言葉 pass"_s;
+
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        QCOMPARE(Convert(Path(u"words.lzh"_s), password), int(QDialog::Accepted));
+        const QByteArray scrambled = Read(u"words.akf"_s);
+        QCOMPARE(scrambled.size(), original.size());
+        QVERIFY(scrambled != original);
+
+        // Back again, over the first file.
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        QCOMPARE(Convert(Path(u"words.akf"_s), password), int(QDialog::Accepted));
+        QCOMPARE(Read(u"words.lzh"_s), original);
+        QCOMPARE(Messages(), QStringList(2, res::LoadString(res::StringId::ConversionDone)));
+        // Nothing but the two files is left in the folder.
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+                 (QStringList{u"words.akf"_s, u"words.lzh"_s}));
+    }
+
+    void anEmptyFileGivesAnEmptyFile()
+    {
+        Write(u"empty.AKF"_s, {});
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        QCOMPARE(Convert(Path(u"empty.AKF"_s), u"x"_s), int(QDialog::Accepted));
+        QVERIFY(QFile::exists(Path(u"empty.lzh"_s)));
+        QCOMPARE(Read(u"empty.lzh"_s), QByteArray());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("file"); // in the folder; empty: the field stays empty
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("focus");
+
+        QTest::newRow("both fields empty")
+            << QString() << QString() << res::StringId::FieldsMissing << Id::FileName;
+        QTest::newRow("password empty")
+            << u"words.lzh"_s << QString() << res::StringId::FieldsMissing << Id::Password;
+        QTest::newRow("neither extension")
+            << u"words.txt"_s << u"pass"_s << res::StringId::PathNotConvertible << Id::FileName;
+        QTest::newRow("no extension at all")
+            << u"words"_s << u"pass"_s << res::StringId::PathNotConvertible << Id::FileName;
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, password);
+        QFETCH(int, message);
+        QFETCH(int, focus);
+        if (!file.isEmpty())
+            Write(file, "archive");
+        const QString typed = file.isEmpty() ? QString() : Path(file);
+
+        CConvertDlg dialog(*m_platform);
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        Type(dialog, Id::FileName, typed);
+        Type(dialog, Id::Password, password);
+        Click(dialog, Id::Run);
+
+        QCOMPARE(Messages(), QStringList{res::LoadString(message)});
+        QCOMPARE(dialog.focusWidget(), ControlOf<QWidget>(dialog, focus));
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(TextOf(dialog, Id::FileName), typed);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), file.isEmpty() ? 0 : 1);
+    }
+
+    void neverWritesOverItsInput()
+    {
+        // The derived output is the input itself under another name.
+        Write(u"words.lzh"_s, "archive");
+        QVERIFY(QFile::link(Path(u"words.lzh"_s), Path(u"words.akf"_s)));
+
+        QCOMPARE(Convert(Path(u"words.lzh"_s), u"pass"_s), 0);
+        QCOMPARE(Read(u"words.lzh"_s), QByteArray("archive"));
+        QVERIFY(Messages().isEmpty()); // stopped without a word, the dialog still open
+    }
+
+    void aFileThatCannotBeOpenedLeavesTheDialogOpen()
+    {
+        QCOMPARE(Convert(Path(u"missing.lzh"_s), u"pass"_s), 0);
+        QVERIFY(Messages().isEmpty());
+        QVERIFY(!QFile::exists(Path(u"missing.akf"_s)));
+    }
+
+    void stoppingMidwayLeavesAnExistingOutputWhole()
+    {
+        Write(u"words.lzh"_s, Archive(4 * 1024 * 1024));
+        Write(u"words.akf"_s, "the older output");
+
+        CConvertDlg dialog(*m_platform);
+        Type(dialog, Id::FileName, Path(u"words.lzh"_s));
+        Type(dialog, Id::Password, u"pass"_s);
+        QSignalSpy progress(dialog.findChild<FileConversion *>(), &FileConversion::Progress);
+        Click(dialog, Id::Run);
+        QVERIFY(dialog.IsConverting());
+        // Everything but "終了" waits while the file converts.
+        QVERIFY(!ControlOf<QWidget>(dialog, Id::Run)->isEnabled());
+        QVERIFY(ControlOf<QWidget>(dialog, Id::Close)->isEnabled());
+        QVERIFY(progress.wait());
+        QCOMPARE(progress.front().at(0).toLongLong(), 1024 * 1024);
+        QCOMPARE(progress.front().at(1).toLongLong(), 4 * 1024 * 1024);
+
+        Click(dialog, Id::Close);
+        QVERIFY(!dialog.IsConverting());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(Read(u"words.akf"_s), QByteArray("the older output"));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+                 (QStringList{u"words.akf"_s, u"words.lzh"_s}));
+    }
+
+    void thePasswordHoldsFortyCharactersAndIsItsCodePage932Bytes()
+    {
+        CConvertDlg dialog(*m_platform);
+        auto *password = ControlOf<QLineEdit>(dialog, Id::Password);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        password->insert(QString(45, u'あ'));
+        QCOMPARE(password->text(), QString(40, u'あ'));
+        QCOMPARE(CConvertDlg::KeyOf(u"パス"_s), QByteArray("\x83\x70\x83\x58"));
+        QCOMPARE(CConvertDlg::KeyOf(QString(40, u'あ')).size(), 80);
+    }
+
+    void outputPath_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<std::optional<QString>>("output");
+
+        QTest::newRow("AKF in capitals")
+            << u"/d/decks/Words.AKF"_s << std::optional<QString>(u"/d/decks/Words.lzh"_s);
+        QTest::newRow("last dot counts")
+            << u"/d/decks/words.old.lzh"_s << std::optional<QString>(u"/d/decks/words.old.akf"_s);
+        QTest::newRow("mixed case") << u"/d/w.LzH"_s << std::optional<QString>(u"/d/w.akf"_s);
+        QTest::newRow("other extension") << u"/d/words.txt"_s << std::optional<QString>();
+        QTest::newRow("no folder") << u"words.lzh"_s << std::optional<QString>();
+        QTest::newRow("dot only in the folder") << u"/d.akf/words"_s << std::optional<QString>();
+        QTest::newRow("full-width letters") << u"/d/w.ａｋｆ"_s << std::optional<QString>();
+    }
+
+    void outputPath()
+    {
+        QFETCH(QString, input);
+        QFETCH(std::optional<QString>, output);
+        QCOMPARE(FileConversion::OutputPathOf(input), output);
+    }
+
+    void browseFillsTheFileField()
+    {
+        CConvertDlg dialog(*m_platform);
+        m_platform->queueOpenFile(u"/d/decks/Words.AKF"_s);
+        Click(dialog, Id::Browse);
+        QCOMPARE(TextOf(dialog, Id::FileName), u"/d/decks/Words.AKF"_s);
+        const OpenFileRequest request =
+            m_platform->callsOf(FakePlatform::Kind::OpenFile).front().request;
+        QCOMPARE(request.title, u"ファイル変換"_s);
+        QCOMPARE(request.filters,
+                 (QList<FileFilter>{{u"ファイル (*.AKF,*.LZH)"_s, {u"*.akf"_s, u"*.lzh"_s}}}));
+
+        m_platform->queueOpenFile(std::nullopt);
+        Click(dialog, Id::Browse);
+        QCOMPARE(TextOf(dialog, Id::FileName), u"/d/decks/Words.AKF"_s);
+    }
+
+    void helpShowsTheConversionTopic()
+    {
+        m_platform->setProgramFilePath(u"/opt/cards/ankifuda"_s);
+        CConvertDlg dialog(*m_platform);
+        QCOMPARE(dialog.windowTitle(), u"ファイル相互変換－非公開版"_s);
+        Click(dialog, Id::Help);
+        const auto help = m_platform->callsOf(FakePlatform::Kind::Help);
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help.front().helpCommand, HelpCommand::Context);
+        QCOMPARE(help.front().number, 10000);
+        QCOMPARE(help.front().owner.data(), nullptr);
+        QCOMPARE(help.front().text, u"/opt/cards/ankifuda.HLP"_s);
+    }
+};
+
+QTEST_MAIN(ConvertDlgTest)
+#include "ConvertDlgTest.moc"

@@ -1,0 +1,318 @@
+#include "dialogs/COptionDlg.h"
+#include "platform/FakePlatform.h"
+#include "settings/Settings.h"
+#include "settings/SettingsStore.h"
+#include "support/TemporaryStore.h"
+#include "templates/OptionDialogTemplate.h"
+
+#include "DialogControls.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+namespace Id = res::OptionControl;
+
+namespace {
+
+// The store, watched: every value written, in order.
+class RecordingStore : public SettingsStore
+{
+public:
+    QStringList written;
+
+    void WriteProfileInt(const QString &section, const QString &entry, int value) override
+    {
+        written.append(section + u'/' + entry + u'=' + QString::number(value));
+        SettingsStore::WriteProfileInt(section, entry, value);
+    }
+    void WriteProfileString(const QString &section, const QString &entry,
+                            const QString &value) override
+    {
+        written.append(section + u'/' + entry + u'=' + value);
+        SettingsStore::WriteProfileString(section, entry, value);
+    }
+};
+
+QComboBox *List(const QWidget &dialog, int id)
+{
+    return ControlOf<QComboBox>(dialog, id);
+}
+
+bool Checked(const QWidget &dialog, int id)
+{
+    return ControlOf<QAbstractButton>(dialog, id)->isChecked();
+}
+
+} // namespace
+
+class OptionDlgTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TemporaryStore> m_stored;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<RecordingStore> m_store;
+    Settings m_settings;
+
+    std::unique_ptr<COptionDlg> Open(bool autoMode = false)
+    {
+        return std::make_unique<COptionDlg>(m_settings, *m_store, *m_platform, autoMode);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_stored = std::make_unique<TemporaryStore>();
+        QVERIFY(m_stored->isValid());
+        m_platform = std::make_unique<FakePlatform>();
+        m_platform->setProgramFilePath(u"/opt/cards/ankifuda"_s);
+        m_store = std::make_unique<RecordingStore>();
+        m_settings = Settings{};
+    }
+
+    void cleanup() { QVERIFY(m_platform->unscriptedCalls().isEmpty()); }
+
+    void theListsHoldTheirEntriesInOrder()
+    {
+        const auto dialog = Open();
+        const auto entries = [&](int id) {
+            QStringList texts;
+            for (int i = 0; i < List(*dialog, id)->count(); ++i)
+                texts.append(List(*dialog, id)->itemText(i));
+            return texts;
+        };
+        QCOMPARE(entries(Id::Brackets),
+                 (QStringList{u"「」"_s, u"［］"_s, u"（）"_s, u"｛｝"_s, u"＜＞"_s}));
+        QCOMPARE(entries(Id::MaskSymbol),
+                 (QStringList{u"□"_s, u"■"_s, u"○"_s, u"●"_s, u"☆"_s, u"★"_s, u"◇"_s, u"◆"_s}));
+        QCOMPARE(entries(Id::Interval),
+                 (QStringList{u"１秒"_s, u"２秒"_s, u"３秒"_s, u"４秒"_s, u"５秒"_s, u"６秒"_s,
+                              u"７秒"_s, u"８秒"_s, u"９秒"_s, u"１０秒"_s}));
+        QCOMPARE(dialog->windowTitle(), u"オプション"_s);
+    }
+
+    void opensWithTheSettings_data()
+    {
+        QTest::addColumn<Settings>("settings");
+        QTest::addColumn<bool>("autoMode");
+
+        QTest::newRow("defaults") << Settings{} << false;
+        QTest::newRow("every value changed, automatic display running")
+            << Settings{.StartUp = 1,
+                        .DispMode = 1,
+                        .Extension = 1,
+                        .Demilita = 4,
+                        .Mask = 7,
+                        .Sapn = 10,
+                        .Strip = 1,
+                        .Editor = u"/usr/bin/mousepad"_s}
+            << true;
+    }
+
+    void opensWithTheSettings()
+    {
+        QFETCH(Settings, settings);
+        QFETCH(bool, autoMode);
+        m_settings = settings;
+        const auto dialog = Open(autoMode);
+
+        QCOMPARE(Checked(*dialog, Id::MaskBrackets), settings.DispMode == 0);
+        QCOMPARE(Checked(*dialog, Id::ShowAsItIs), settings.DispMode == 1);
+        QCOMPARE(Checked(*dialog, Id::ExtensionTxt), settings.Extension == 0);
+        QCOMPARE(Checked(*dialog, Id::ExtensionHps), settings.Extension == 1);
+        QCOMPARE(Checked(*dialog, Id::StartUp), settings.StartUp == 1);
+        QCOMPARE(Checked(*dialog, Id::Strip), settings.Strip == 1);
+        QCOMPARE(TextOf(*dialog, Id::Editor), settings.Editor);
+        QCOMPARE(List(*dialog, Id::Brackets)->currentIndex(), settings.Demilita);
+        QCOMPARE(List(*dialog, Id::MaskSymbol)->currentIndex(), settings.Mask);
+        QCOMPARE(List(*dialog, Id::Interval)->currentIndex(), settings.Sapn - 1);
+        // Only the interval is locked while automatic display runs.
+        QCOMPARE(List(*dialog, Id::Interval)->isEnabled(), !autoMode);
+        QVERIFY(List(*dialog, Id::Brackets)->isEnabled());
+        QVERIFY(m_store->written.isEmpty());
+    }
+
+    void okStoresTheEightValuesInTheirOrder_data()
+    {
+        QTest::addColumn<int>("interval"); // entry chosen in the interval list
+        QTest::addColumn<int>("sapn");
+        QTest::newRow("１０秒") << 9 << 10;
+        QTest::newRow("１秒") << 0 << 1;
+    }
+
+    void okStoresTheEightValuesInTheirOrder()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, sapn);
+        const auto dialog = Open();
+        Click(*dialog, Id::ShowAsItIs);
+        Click(*dialog, Id::ExtensionHps);
+        Click(*dialog, Id::StartUp);
+        Click(*dialog, Id::Strip);
+        Type(*dialog, Id::Editor, u"ed, x"_s);
+        List(*dialog, Id::Brackets)->setCurrentIndex(2);
+        List(*dialog, Id::MaskSymbol)->setCurrentIndex(5);
+        List(*dialog, Id::Interval)->setCurrentIndex(interval);
+        Click(*dialog, res::IdOk);
+
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const QStringList expected{u"Option/DispMode=1"_s,
+                                   u"Option/Extension=1"_s,
+                                   u"Option/StartUp=1"_s,
+                                   u"Option/Editor=ed, x"_s,
+                                   u"Option/Demilita=2"_s,
+                                   u"Option/Mask=5"_s,
+                                   u"Option/Sapn="_s + QString::number(sapn),
+                                   u"Option/Strip=1"_s};
+        QCOMPARE(m_store->written, expected);
+        const Settings changed{.StartUp = 1,
+                               .DispMode = 1,
+                               .Extension = 1,
+                               .Demilita = 2,
+                               .Mask = 5,
+                               .Sapn = sapn,
+                               .Strip = 1,
+                               .Editor = u"ed, x"_s};
+        QCOMPARE(m_settings, changed);
+
+        // What was stored is what a new run reads.
+        Settings read;
+        LoadSettings(read, SettingsStore());
+        LoadEditor(read, SettingsStore());
+        QCOMPARE(read, changed);
+    }
+
+    void aListWithoutAnEntryKeepsTheValueInForce_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("typed"); // empty: the list loses its selection
+        QTest::addColumn<int Settings::*>("field");
+
+        QTest::newRow("bracket pair typed") << Id::Brackets << u"『』"_s << &Settings::Demilita;
+        QTest::newRow("mask symbol deselected") << Id::MaskSymbol << QString() << &Settings::Mask;
+        QTest::newRow("interval typed") << Id::Interval << u"１１秒"_s << &Settings::Sapn;
+    }
+
+    void aListWithoutAnEntryKeepsTheValueInForce()
+    {
+        QFETCH(int, list);
+        QFETCH(QString, typed);
+        QFETCH(int Settings::*, field);
+        m_settings = Settings{.Demilita = 3, .Mask = 6, .Sapn = 7};
+        const auto dialog = Open();
+        QComboBox *combo = List(*dialog, list);
+        if (typed.isEmpty()) {
+            combo->setCurrentIndex(-1);
+        } else {
+            // Typed over the entry, and confirmed with Enter.
+            combo->lineEdit()->setText(typed);
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        }
+        Click(*dialog, res::IdOk);
+
+        const Settings before{.Demilita = 3, .Mask = 6, .Sapn = 7};
+        QCOMPARE(m_settings.*field, before.*field);
+        QCOMPARE(combo->count(), list == Id::Brackets ? 5 : list == Id::MaskSymbol ? 8 : 10);
+    }
+
+    void aDisabledIntervalStaysAsItWas()
+    {
+        m_settings.Sapn = 7;
+        const auto dialog = Open(true);
+        Click(*dialog, res::IdOk);
+        QCOMPARE(m_settings.Sapn, 7);
+        QVERIFY(m_store->written.contains(u"Option/Sapn=7"_s));
+    }
+
+    void aGroupWithoutACheckedButtonKeepsTheValueInForce()
+    {
+        // A value no button stands for (only a test can give one) checks none.
+        m_settings.DispMode = 5;
+        m_settings.Extension = 1;
+        const auto dialog = Open();
+        QVERIFY(!Checked(*dialog, Id::MaskBrackets) && !Checked(*dialog, Id::ShowAsItIs));
+        Click(*dialog, res::IdOk);
+        QCOMPARE(m_settings.DispMode, 5);
+        QCOMPARE(m_settings.Extension, 1);
+    }
+
+    void changeEditorFillsTheFieldAndCancelDropsIt()
+    {
+        const auto dialog = Open();
+        m_platform->queueOpenFile(u"/usr/bin/mousepad"_s);
+        Click(*dialog, Id::ChangeEditor);
+        QCOMPARE(TextOf(*dialog, Id::Editor), u"/usr/bin/mousepad"_s);
+
+        const auto requests = m_platform->callsOf(FakePlatform::Kind::OpenFile);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.front().request.title, u"変更するエディタ"_s);
+        QCOMPARE(requests.front().request.filters.front(),
+                 (FileFilter{u"エディタ (*.EXE)"_s, {u"*.exe"_s}}));
+        QVERIFY(requests.front().request.hideReadOnly);
+        QVERIFY(requests.front().request.initialFile.isEmpty());
+
+        m_platform->queueOpenFile(std::nullopt);
+        Click(*dialog, Id::ChangeEditor);
+        QCOMPARE(TextOf(*dialog, Id::Editor), u"/usr/bin/mousepad"_s);
+
+        Click(*dialog, res::IdCancel);
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(m_settings.Editor, u"notepad.exe"_s);
+        QVERIFY(m_store->written.isEmpty());
+    }
+
+    void anEmptyEditorIsStored()
+    {
+        const auto dialog = Open();
+        Type(*dialog, Id::Editor, QString());
+        Click(*dialog, res::IdOk);
+        QCOMPARE(m_settings.Editor, QString());
+        QVERIFY(m_store->written.contains(u"Option/Editor="_s));
+    }
+
+    void helpShowsTheOptionsTopic()
+    {
+        const auto dialog = Open();
+        Click(*dialog, Id::Help);
+        const auto help = m_platform->callsOf(FakePlatform::Kind::Help);
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help.front().helpCommand, HelpCommand::Context);
+        QCOMPARE(help.front().number, 3000);
+        QCOMPARE(help.front().owner.data(), dialog.get());
+        QCOMPARE(help.front().text, u"/opt/cards/ankifuda.HLP"_s);
+        QCOMPARE(dialog->result(), 0); // still open
+    }
+
+    void versionShowsTheVersionDialogAndKeepsTheChanges()
+    {
+        const auto dialog = Open();
+        Type(*dialog, Id::Editor, u"vi"_s);
+        QString product;
+        int pictures = 0;
+        m_platform->queueRunModal([&](QDialog &version) {
+            for (const QLabel *label : version.findChildren<QLabel *>()) {
+                if (label->text().startsWith(u"アンキフダ"_s))
+                    product = label->text();
+                pictures += label->pixmap().isNull() ? 0 : 1;
+            }
+            return int(QDialog::Accepted);
+        });
+        Click(*dialog, Id::Version);
+
+        const auto runs = m_platform->callsOf(FakePlatform::Kind::RunModal);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.front().text, u"CVersionDlg"_s);
+        QCOMPARE(runs.front().title, u"バージョン情報"_s);
+        QCOMPARE(product, u"アンキフダ  Ver 1.2"_s);
+        QCOMPARE(pictures, 2); // bitmap 159 and the program's icon
+        QCOMPARE(TextOf(*dialog, Id::Editor), u"vi"_s);
+    }
+};
+
+QTEST_MAIN(OptionDlgTest)
+#include "OptionDlgTest.moc"

@@ -1,0 +1,155 @@
+#include "platform/HelpWindow.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+#include "templates/CardDialogTemplate.h"
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+
+namespace {
+
+QString HelpText()
+{
+    QFile file(QStringLiteral(HELP_FILE_SOURCE));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The part of the help from the anchor of topic up to the next heading of
+// its rank.
+QString Topic(const QString &help, const QString &topic)
+{
+    const qsizetype start = help.indexOf(QStringLiteral("<a name=\"") + topic + QLatin1Char('"'));
+    if (start < 0)
+        return QString();
+    const qsizetype end = help.indexOf(QStringLiteral("<h2>"), start);
+    return help.mid(start, end < 0 ? -1 : end - start);
+}
+
+QStringList Matches(const QString &text, const QString &pattern)
+{
+    QStringList found;
+    QRegularExpressionMatchIterator it = QRegularExpression(pattern).globalMatch(text);
+    while (it.hasNext())
+        found.append(it.next().captured(1));
+    return found;
+}
+
+// Every picture the laid-out document holds.
+QStringList DocumentImages(const QTextDocument &document)
+{
+    QStringList names;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                names.append(format.toImageFormat().name());
+        }
+    }
+    return names;
+}
+
+struct ButtonHelp
+{
+    int tip;  // its tooltip: the name the help gives it
+    int icon; // its picture, both pictures for the two-state buttons
+    int otherIcon = 0;
+};
+
+} // namespace
+
+class HelpFileTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theBuildPutsTheHelpBesideTheProgram()
+    {
+        QFile built(QStringLiteral(HELP_FILE_BESIDE_PROGRAM));
+        QVERIFY2(built.open(QIODevice::ReadOnly), HELP_FILE_BESIDE_PROGRAM);
+        QCOMPARE(QString::fromUtf8(built.readAll()), HelpText());
+    }
+
+    void everyTopicTheProgramAsksFor_data()
+    {
+        QTest::addColumn<QString>("topic");
+        for (const char *topic : {"contents", "1000", "2000", "3000", "10000"})
+            QTest::newRow(topic) << QString::fromLatin1(topic);
+    }
+
+    void everyTopicTheProgramAsksFor()
+    {
+        QFETCH(QString, topic);
+        QVERIFY(Topic(HelpText(), topic).size() > 200);
+    }
+
+    void everyLinkLeadsToATopic()
+    {
+        const QString help = HelpText();
+        const QStringList anchors = Matches(help, QStringLiteral("<a name=\"([^\"]+)\""));
+        const QSet<QString> known(anchors.cbegin(), anchors.cend());
+        QCOMPARE(known.size(), anchors.size()); // no anchor twice
+        for (const QString &link : Matches(help, QStringLiteral("href=\"#([^\"]+)\"")))
+            QVERIFY2(known.contains(link), qPrintable(link));
+    }
+
+    void theButtonTopicShowsEveryButtonWithItsPicture()
+    {
+        namespace S = res::StringId;
+        const ButtonHelp buttons[] = {
+            {S::TipNext, 132},
+            {S::TipPrevious, 133},
+            {S::TipQuit, 134},
+            {S::TipFirst, 145},
+            {S::TipShowOriginal, 131},
+            {S::TipChangeDeck, 144},
+            {S::TipAddToCheckFile, 142},
+            {S::TipEditDeck, 150},
+            {S::TipRedisplay, 151},
+            {S::TipOptions, 156},
+            {S::TipHelpContents, 141},
+            {S::TipEditFile, 188},
+            {S::TipDeleteFile, 172},
+            {S::TipAutoManual, 163, 190},
+            {S::TipAutoShowsOriginal, 192, 170},
+            {S::TipGoToNumber, 128},
+        };
+        const QString topic = Topic(HelpText(), QStringLiteral("1000"));
+        for (const ButtonHelp &button : buttons) {
+            const QString name = res::LoadString(button.tip);
+            QVERIFY2(topic.contains(QStringLiteral("<td>") + name + QStringLiteral("</td>")),
+                     qPrintable(name));
+            for (const int icon : {button.icon, button.otherIcon}) {
+                if (icon == 0)
+                    continue;
+                const QString picture = QStringLiteral("qrc:/artwork/icons/%1.svg").arg(icon);
+                QVERIFY2(topic.contains(picture), qPrintable(picture));
+            }
+        }
+    }
+
+    void theHelpWindowShowsThePictures()
+    {
+        HelpWindow window;
+        QVERIFY(window.ShowTopic(QStringLiteral(HELP_FILE_SOURCE), 1000));
+        QTextBrowser *browser = window.browser();
+        const QStringList images = DocumentImages(*browser->document());
+        QVERIFY(images.size() >= 18);
+        for (const QString &image : images) {
+            const QVariant data = browser->loadResource(QTextDocument::ImageResource, QUrl(image));
+            QImage picture;
+            QVERIFY2(picture.loadFromData(data.toByteArray()), qPrintable(image));
+            QVERIFY(picture.width() >= 16);
+        }
+    }
+};
+
+QTEST_MAIN(HelpFileTest)
+#include "HelpFileTest.moc"

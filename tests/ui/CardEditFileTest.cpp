@@ -1,0 +1,189 @@
+#include "platform/FakePlatform.h"
+#include "settings/Settings.h"
+#include "settings/SettingsStore.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+#include "support/TemporaryStore.h"
+#include "templates/CardDialogTemplate.h"
+#include "ui/CCardDlg.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace Id = res::CardControl;
+using Kind = FakePlatform::Kind;
+
+// "&G" opens a file the user picks in the editor, "&F" the help contents: the
+// card window's way out to the editor and the help, on the scripted platform.
+class CardEditFileTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TemporaryStore> m_stored;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<CCardDlg> m_card;
+
+    QString Path(const QString &name) const { return m_dir->filePath(name); }
+
+    // Shows the card window on a one-item deck stored as deckPath (relative
+    // to the current folder when it is relative), with editor set.
+    void ShowCard(const QString &deckPath, const QString &editor)
+    {
+        QFile deck(QDir::current().filePath(deckPath));
+        QVERIFY(deck.open(QIODevice::WriteOnly));
+        QVERIFY(deck.write("item\n") == 5);
+        deck.close();
+        {
+            QSettings stored(m_stored->file(), QSettings::IniFormat);
+            stored.setValue(QStringLiteral("Option/FileName"), deckPath);
+        }
+        m_settings = std::make_unique<Settings>();
+        m_settings->Editor = editor;
+        m_store = std::make_unique<SettingsStore>();
+        m_card = std::make_unique<CCardDlg>(*m_settings, *m_store, *m_platform);
+        m_card->show();
+        m_card->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
+    }
+
+    QAbstractButton *Button(int id) const
+    {
+        return qobject_cast<QAbstractButton *>(m_card->Control(id));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_stored = std::make_unique<TemporaryStore>();
+        QVERIFY(m_dir->isValid() && m_stored->isValid());
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        m_platform = std::make_unique<FakePlatform>();
+        m_platform->setProgramFilePath(Path(QStringLiteral("ankifuda")));
+    }
+
+    void cleanup()
+    {
+        m_card.reset();
+        m_store.reset();
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    }
+
+    void editFile_data()
+    {
+        QTest::addColumn<QString>("deck"); // as stored, "@" = the folder
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<std::optional<QString>>("chosen"); // "@" = the folder
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<int>("message"); // 0: none
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<bool>("focusBack");
+
+        using Chosen = std::optional<QString>;
+        const int none = 0;
+        QTest::newRow("no editor set: no file dialog")
+            << "@/deck.txt"
+            << "" << Chosen() << false << int(res::StringId::EditorNotSet) << false << true;
+        QTest::newRow("cancelled") << "@/deck.txt"
+                                   << "vi" << Chosen() << false << none << false << false;
+        QTest::newRow("another file")
+            << "@/deck.txt"
+            << "vi" << Chosen(QStringLiteral("@/words.txt")) << true << none << true << true;
+        QTest::newRow("the shown deck") << "@/deck.txt"
+                                        << "vi" << Chosen(QStringLiteral("@/deck.txt")) << false
+                                        << int(res::StringId::IsShownDeck) << false << true;
+        QTest::newRow("the shown deck in other ASCII case")
+            << "@/Deck.TXT"
+            << "vi" << Chosen(QStringLiteral("@/dECK.txt")) << false
+            << int(res::StringId::IsShownDeck) << false << true;
+        QTest::newRow("a relative deck path never equals a chosen full path")
+            << "deck.txt"
+            << "vi" << Chosen(QStringLiteral("@/deck.txt")) << true << none << true << true;
+        QTest::newRow("a space in a folder name")
+            << "@/deck.txt"
+            << "vi" << Chosen(QStringLiteral("@/My Decks/words.txt")) << false
+            << int(res::StringId::PathHasSpace) << false << true;
+        QTest::newRow("a full-width space is no space")
+            << "@/deck.txt"
+            << "vi" << Chosen(QStringLiteral("@/単語\u3000帳.txt")) << true << none << true << true;
+        QTest::newRow("the editor does not start")
+            << "@/deck.txt"
+            << "no-such-editor" << Chosen(QStringLiteral("@/words.txt")) << false
+            << int(res::StringId::EditorNotStarted) << true << true;
+    }
+
+    void editFile()
+    {
+        QFETCH(QString, deck);
+        QFETCH(QString, editor);
+        QFETCH(std::optional<QString>, chosen);
+        QFETCH(bool, starts);
+        QFETCH(int, message);
+        QFETCH(bool, started);
+        QFETCH(bool, focusBack);
+
+        const QString folder = m_dir->path();
+        if (chosen)
+            chosen->replace(QLatin1Char('@'), folder);
+        ShowCard(QString(deck).replace(QLatin1Char('@'), folder), editor);
+        if (!editor.isEmpty())
+            m_platform->queueOpenFile(chosen);
+        if (started)
+            m_platform->queueStartProcess(starts);
+        if (message != 0)
+            m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        Button(Id::Options)->setFocus();
+        QCOMPARE(m_card->focusWidget(), Button(Id::Options));
+        m_platform->clearCalls();
+
+        // A key, not the mouse: the focus stays where it was unless the
+        // command moves it.
+        Button(Id::EditFile)->click();
+
+        QCOMPARE(m_platform->callsOf(Kind::OpenFile).size(), editor.isEmpty() ? 0 : 1);
+        const QList<FakePlatform::Call> process = m_platform->callsOf(Kind::StartProcess);
+        QCOMPARE(process.size(), started ? 1 : 0);
+        if (started) {
+            QCOMPARE(process.at(0).text, editor);
+            QCOMPARE(process.at(0).arguments, QStringList{*chosen});
+        }
+        const QList<FakePlatform::Call> boxes = m_platform->callsOf(Kind::MessageBox);
+        QCOMPARE(boxes.size(), message == 0 ? 0 : 1);
+        if (message != 0) {
+            QCOMPARE(boxes.at(0).text, res::LoadString(message));
+            QCOMPARE(boxes.at(0).style, message == res::StringId::EditorNotStarted
+                                            ? MessageStyle::IconStop()
+                                            : MessageStyle::Ok());
+            QCOMPARE(boxes.at(0).owner.data(), m_card.get());
+        }
+        QCOMPARE(m_card->focusWidget(), focusBack ? Button(Id::EditFile) : Button(Id::Options));
+        QVERIFY(m_platform->unscriptedCalls().isEmpty());
+    }
+
+    void helpContentsOpensTheHelpBesideTheProgram()
+    {
+        ShowCard(QStringLiteral("deck.txt"), QStringLiteral("vi"));
+        m_platform->clearCalls();
+        QTest::mouseClick(Button(Id::HelpContents), Qt::LeftButton);
+
+        const QList<FakePlatform::Call> help = m_platform->callsOf(Kind::Help);
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help.at(0).text, QDir::toNativeSeparators(Path(QStringLiteral("ankifuda.HLP"))));
+        QCOMPARE(help.at(0).helpCommand, HelpCommand::Contents);
+        QCOMPARE(m_platform->calls().size(), 1);
+    }
+};
+
+QTEST_MAIN(CardEditFileTest)
+#include "CardEditFileTest.moc"
