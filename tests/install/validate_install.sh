@@ -20,7 +20,7 @@ fail() {
   exit 1
 }
 
-for file in bin/ankifuda bin/ankifuda.HLP \
+for file in bin/ankifuda bin/ankifuda.HLP bin/ankifuda.en.HLP \
             share/applications/jp.sazanka.ankifuda.desktop \
             share/metainfo/jp.sazanka.ankifuda.metainfo.xml \
             share/icons/hicolor/scalable/apps/ankifuda.svg; do

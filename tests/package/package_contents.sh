@@ -39,6 +39,7 @@ dpkg-deb -x "$deb" "$work/root"
 expected=(
   ./usr/bin/ankifuda
   ./usr/bin/ankifuda.HLP
+  ./usr/bin/ankifuda.en.HLP
   ./usr/share/applications/jp.sazanka.ankifuda.desktop
   ./usr/share/icons/hicolor/scalable/apps/ankifuda.svg
   ./usr/share/metainfo/jp.sazanka.ankifuda.metainfo.xml

@@ -93,13 +93,12 @@ private Q_SLOTS:
                 const QString where = QString::number(tmpl->id) + u": " + caption;
                 const QString english = table.english(tmpl->id, caption);
                 used.insert({tmpl->id, caption});
-                if (IsAscii(caption)) {
+                if (!HasJapaneseWords(caption)) {
                     QVERIFY2(english.isEmpty(), qPrintable(where + u" needs no English"));
                     continue;
                 }
                 QVERIFY2(!english.isEmpty(), qPrintable(where + u" has no English caption"));
-                QVERIFY2(IsAscii(QString(english).remove(u'…')),
-                         qPrintable(where + u": " + english));
+                QVERIFY2(!HasJapaneseWords(english), qPrintable(where + u": " + english));
                 QCOMPARE(MnemonicOf(english).toUpper(), MnemonicOf(caption).toUpper());
             }
         }
@@ -157,6 +156,7 @@ private Q_SLOTS:
         SetLanguage(language);
         QDialog dialog;
         const BuiltDialog built = DialogBuilder::build(*tmpl, &dialog);
+        QStringList cutOff; // every text that does not fit, to name them all at once
         for (const BuiltControl &control : built.controls()) {
             QString text;
             if (const auto *label = qobject_cast<QLabel *>(control.widget))
@@ -173,16 +173,17 @@ private Q_SLOTS:
             if (label && label->wordWrap()) {
                 const QRect needed = label->fontMetrics().boundingRect(
                     QRect(0, 0, rect.width(), 10000), Qt::TextWordWrap, text);
-                QVERIFY2(needed.height() <= rect.height() && needed.width() <= rect.width(),
-                         qPrintable(where + QString::number(needed.height()) + u" px tall in " +
-                                    QString::number(rect.height())));
+                if (needed.height() > rect.height() || needed.width() > rect.width())
+                    cutOff.append(where + QString::number(needed.height()) + u" px tall in " +
+                                  QString::number(rect.height()));
                 continue;
             }
             const int needed = NeededWidth(control.widget, text);
-            QVERIFY2(needed <= rect.width(),
-                     qPrintable(where + QString::number(needed) + u" px wide in " +
-                                QString::number(rect.width())));
+            if (needed > rect.width())
+                cutOff.append(where + QString::number(needed) + u" px wide in " +
+                              QString::number(rect.width()));
         }
+        QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(u'\n')));
         QCOMPARE(dialog.windowTitle(),
                  language == Language::English
                      ? CaptionTable::builtIn().english(tmpl->id, tmpl->caption)
