@@ -1,5 +1,6 @@
 #include "dialogs/EditorLauncher.h"
 
+#include "dialogs/DeckFileFilters.h"
 #include "settings/Settings.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
@@ -51,13 +52,7 @@ OpenFileRequest EditorLauncher::EditFileRequest()
 {
     OpenFileRequest request;
     request.title = res::LoadString(res::StringId::EditFileTitle);
-    request.filters = {
-        {res::LoadString(res::StringId::TextFilesFilter),
-         {QStringLiteral("*.txt"), QStringLiteral("*.hps")}},
-        {res::LoadString(res::StringId::CheckFilesFilter),
-         {QStringLiteral("ck*.txt"), QStringLiteral("ck*.hps")}},
-        {res::LoadString(res::StringId::AllFilesFilter), {QStringLiteral("*.*")}},
-    };
+    request.filters = DeckFileFilters();
     request.selectedFilter = 0;
     request.hideReadOnly = true;
     return request;

@@ -1,5 +1,6 @@
 #include "ui/DeckFileRequest.h"
 
+#include "dialogs/DeckFileFilters.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
@@ -7,13 +8,7 @@ OpenFileRequest DeckFileRequest(const QString &checkFileFolder)
 {
     OpenFileRequest request;
     request.title = res::LoadString(res::StringId::DeckFileTitle);
-    request.filters = {
-        {res::LoadString(res::StringId::TextFilesFilter),
-         {QStringLiteral("*.txt"), QStringLiteral("*.hps")}},
-        {res::LoadString(res::StringId::CheckFilesFilter),
-         {QStringLiteral("ck*.txt"), QStringLiteral("ck*.hps")}},
-        {res::LoadString(res::StringId::AllFilesFilter), {QStringLiteral("*.*")}},
-    };
+    request.filters = DeckFileFilters();
     request.selectedFilter = 0;
     request.hideReadOnly = true;
     request.mustExist = false;
