@@ -340,6 +340,41 @@ private Q_SLOTS:
         QCOMPARE(stored.value(QStringLiteral("Option/FileName")).toString(), path);
     }
 
+    // While a dialog of the window is open, the deck handed over waits for it
+    // to close: the dialog may be working on the deck shown.
+    void aDeckHandedOverWaitsForAnOpenDialog()
+    {
+        WriteDeck(QStringLiteral("define.txt"), "a\r\nb\r\n");
+        WriteDeck(QStringLiteral("other.txt"), "x\r\ny\r\n");
+        FakePlatform platform;
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        CCardApp app(platform, guard);
+
+        bool keptWhileOpen = false;
+        bool switchedAfter = false;
+        platform.queueRunModal([&](QDialog &dialog) {
+            dialog.show();
+            auto &card = static_cast<CCardDlg &>(dialog);
+            QDialog open(&dialog);
+            open.setWindowModality(Qt::ApplicationModal);
+            open.show();
+            SingleInstanceGuard second(m_key, m_guardDir->path());
+            if (second.TryToBeFirst(m_workDir->filePath(QStringLiteral("other.txt"))))
+                return int(QDialog::Rejected);
+            // Long enough for the message to arrive and be read.
+            QTest::qWait(300);
+            keptWhileOpen = card.Item().Raw == "a\n";
+            open.done(QDialog::Rejected);
+            switchedAfter = QTest::qWaitFor([&] { return card.Item().Raw == "x\n"; });
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        app.InitInstance();
+
+        QVERIFY(keptWhileOpen);
+        QVERIFY(switchedAfter);
+    }
+
     void qtTextsSpeakJapanese()
     {
         FakePlatform platform;
