@@ -1,8 +1,9 @@
-// Writes a deck for the benchmarks: Shift-JIS item lines with their answers
-// between 「」, a comment line now and then, a blank line now and then, CR LF
-// line ends. The same size always gives the same bytes.
+// Writes a deck for the benchmarks: Shift-JIS (or UTF-8) item lines with
+// their answers between 「」, a comment line now and then, a blank line now
+// and then, CR LF line ends. The same size always gives the same bytes; the
+// UTF-8 deck holds the same lines as the Shift-JIS one, as far as it goes.
 //
-//   make_bench_deck <file> <bytes>
+//   make_bench_deck <file> <bytes> [utf-8]
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +23,22 @@ struct Fact
     std::string_view answer;
 };
 
+// The words of a deck in one encoding.
+struct Words
+{
+    const Fact *facts;
+    const std::string_view *endings;
+    std::string_view openingBracket;
+    std::string_view closingBracket;
+    std::string_view space; // full-width
+    std::string_view chapter;
+};
+
+constexpr std::size_t FactCount = 8;
+constexpr std::size_t EndingCount = 4;
+
 // Shift-JIS bytes; the text each stands for is in the comment beside it.
-constexpr Fact Facts[] = {
+constexpr Fact ShiftJisFacts[FactCount] = {
     // 日本の首都は / 東京
     {"\x93\xfa\x96\x7b\x82\xcc\x8e\xf1\x93\x73\x82\xcd", "\x93\x8c\x8b\x9e"},
     // 富士山の高さは / 三七七六メートル
@@ -48,36 +63,49 @@ constexpr Fact Facts[] = {
 };
 
 // である。 / です。 / だ。 / とされる。
-constexpr std::string_view Endings[] = {
+constexpr std::string_view ShiftJisEndings[EndingCount] = {
     "\x82\xc5\x82\xa0\x82\xe9\x81\x42",
     "\x82\xc5\x82\xb7\x81\x42",
     "\x82\xbe\x81\x42",
     "\x82\xc6\x82\xb3\x82\xea\x82\xe9\x81\x42",
 };
 
-constexpr std::string_view OpeningBracket = "\x81\x75"; // 「
-constexpr std::string_view ClosingBracket = "\x81\x76"; // 」
-constexpr std::string_view Space = "\x81\x40";          // full-width space
-constexpr std::string_view Chapter = "\x8f\xcd";        // 章
+// 「 」, the full-width space, 章.
+constexpr Words ShiftJis{ShiftJisFacts, ShiftJisEndings, "\x81\x75",
+                         "\x81\x76",    "\x81\x40",      "\x8f\xcd"};
 
-void AppendFact(std::string &line, std::minstd_rand &random)
+constexpr Fact Utf8Facts[FactCount] = {
+    {"日本の首都は", "東京"},
+    {"富士山の高さは", "三七七六メートル"},
+    {"光の速さは毎秒約", "三十万キロメートル"},
+    {"水の化学式は", "Ｈ２Ｏ"},
+    {"鎌倉幕府を開いたのは", "源頼朝"},
+    {"法隆寺を建てたのは", "聖徳太子"},
+    {"円周率は約", "三・一四"},
+    {"琵琶湖がある県は", "滋賀県"},
+};
+constexpr std::string_view Utf8Endings[EndingCount] = {"である。", "です。", "だ。", "とされる。"};
+constexpr Words Utf8{Utf8Facts, Utf8Endings, "「", "」", "　", "章"};
+
+void AppendFact(std::string &line, std::minstd_rand &random, const Words &words)
 {
-    const Fact &fact = Facts[random() % std::size(Facts)];
+    const Fact &fact = words.facts[random() % FactCount];
     line += fact.question;
-    line += OpeningBracket;
+    line += words.openingBracket;
     line += fact.answer;
-    line += ClosingBracket;
-    line += Endings[random() % std::size(Endings)];
+    line += words.closingBracket;
+    line += words.endings[random() % EndingCount];
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: make_bench_deck <file> <bytes>\n";
+    if (argc != 3 && !(argc == 4 && std::string_view(argv[3]) == "utf-8")) {
+        std::cerr << "usage: make_bench_deck <file> <bytes> [utf-8]\n";
         return 2;
     }
+    const Words &words = argc == 4 ? Utf8 : ShiftJis;
     const std::filesystem::path target = argv[1];
     const unsigned long long size = std::strtoull(argv[2], nullptr, 10);
     // Written beside the target and renamed at the end, so that an interrupted
@@ -93,14 +121,14 @@ int main(int argc, char **argv)
         line.clear();
         if (n % 25 == 1) {
             line += ';';
-            line += Space;
+            line += words.space;
             line += std::to_string(n / 25 + 1);
-            line += Chapter;
+            line += words.chapter;
         } else if (n % 40 != 0) {
-            AppendFact(line, random);
+            AppendFact(line, random, words);
             if (random() % 3 == 0) {
-                line += Space;
-                AppendFact(line, random);
+                line += words.space;
+                AppendFact(line, random, words);
             }
         }
         line += "\r\n";

@@ -1,13 +1,17 @@
-// Any bytes with any bracket pair and mask symbol: checks what every masked
-// item must satisfy, whatever the deck holds.
+// Any bytes with any bracket pair and mask symbol, read as Shift-JIS or (with
+// the top bit of the first byte) as UTF-8: checks what every masked item must
+// satisfy, whatever the deck holds.
 
 #include "deck/MaskItem.h"
 #include "deck/ShiftJis.h"
+#include "deck/Utf8.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -41,11 +45,71 @@ std::size_t CountSeparators(std::string_view text, deck::BracketPair pair)
     return count;
 }
 
+// The UTF-8 text without the characters of the pair, and how many there were.
+std::pair<std::string, std::size_t> WithoutUtf8Separators(std::string_view text,
+                                                          deck::BracketPair pair)
+{
+    const char32_t opening = deck::BracketOrMaskCodePoint(pair.Opening);
+    const char32_t closing = deck::BracketOrMaskCodePoint(pair.Closing);
+    std::string kept;
+    std::size_t separators = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = deck::Utf8SequenceLength(text, i);
+        const char32_t c = length == 0 ? 0x110000 : deck::DecodeUtf8(text, i, length);
+        const std::size_t step = length == 0 ? 1 : length;
+        if (c == opening || c == closing) {
+            ++separators;
+        } else {
+            kept.append(text.substr(i, step));
+        }
+        i += step;
+    }
+    return {kept, separators};
+}
+
+bool IsWellFormedUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = deck::Utf8SequenceLength(text, i);
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+void CheckUtf8(std::string_view raw, deck::BracketPair pair, std::uint16_t symbol)
+{
+    const deck::MaskedItem item = deck::MaskItem(raw, deck::LineEncoding::Utf8, pair, symbol);
+    // Original is the item without its separators; nothing is dropped.
+    const auto [kept, separators] = WithoutUtf8Separators(raw, pair);
+    Require(item.Original == kept);
+    if (separators == 0) {
+        Require(item.Masked == item.Original);
+    }
+    if (!IsWellFormedUtf8(raw)) {
+        return; // joining the pieces may make new characters of stray bytes
+    }
+    // Mask symbols are UTF-8 too: a well-formed item stays well formed.
+    Require(IsWellFormedUtf8(item.Masked));
+    const deck::MaskedItem again =
+        deck::MaskItem(item.Original, deck::LineEncoding::Utf8, pair, symbol);
+    Require(again.Original == item.Original);
+    Require(again.Masked == item.Original);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0) {
+        return 0;
+    }
+    if ((data[0] & 0x80) != 0) {
+        CheckUtf8(std::string_view(reinterpret_cast<const char *>(data + 1), size - 1),
+                  deck::BracketPairs[data[0] % deck::BracketPairs.size()],
+                  deck::MaskSymbols[(data[0] >> 3) % deck::MaskSymbols.size()]);
         return 0;
     }
     const deck::BracketPair pair = deck::BracketPairs[data[0] % deck::BracketPairs.size()];

@@ -62,20 +62,30 @@ inline constexpr int CannotRemoveFolder = 33013;
 // What the progress window says while a file is converted.
 inline constexpr int Converting = 33014;
 
+// The card's text for a deck larger than its offsets can number (2 GiB).
+inline constexpr int DeckTooLarge = 33020;
+// The encoding of the shown deck, in the deck path's tooltip.
+inline constexpr int EncodingShiftJis = 33021;
+inline constexpr int EncodingUtf8 = 33022;
+inline constexpr int EncodingUtf8WithMark = 33023;
+inline constexpr int EncodingMixed = 33024;
+// Said once for a deck with lines valid in neither encoding.
+inline constexpr int UndecodableLines = 33025;
+
 // Titles and filters of the file dialogs, and the help window's own texts.
-inline constexpr int DeckFileTitle = 33020;
-inline constexpr int TextFilesFilter = 33021;
-inline constexpr int CheckFilesFilter = 33022;
-inline constexpr int AllFilesFilter = 33023;
-inline constexpr int DeleteFileTitle = 33024;
-inline constexpr int ProgramFilesFilter = 33025;
-inline constexpr int EditFileTitle = 33026;
-inline constexpr int EditorsFilter = 33027;
-inline constexpr int ChangeEditorTitle = 33028;
-inline constexpr int ConvertFileTitle = 33029;
-inline constexpr int ArchivesFilter = 33030;
-inline constexpr int HelpFileMissing = 33031;
-inline constexpr int HelpTitle = 33032;
+inline constexpr int DeckFileTitle = 33040;
+inline constexpr int TextFilesFilter = 33041;
+inline constexpr int CheckFilesFilter = 33042;
+inline constexpr int AllFilesFilter = 33043;
+inline constexpr int DeleteFileTitle = 33044;
+inline constexpr int ProgramFilesFilter = 33045;
+inline constexpr int EditFileTitle = 33046;
+inline constexpr int EditorsFilter = 33047;
+inline constexpr int ChangeEditorTitle = 33048;
+inline constexpr int ConvertFileTitle = 33049;
+inline constexpr int ArchivesFilter = 33050;
+inline constexpr int HelpFileMissing = 33051;
+inline constexpr int HelpTitle = 33052;
 
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;

@@ -1,64 +1,27 @@
 #include "deck/DeckReader.h"
 
+#include "deck/ResumeSearch.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
 namespace deck {
 
-namespace {
-
-// A line whose first byte is one of these is a comment or a blank line.
-bool IsSkipped(char first)
-{
-    return first == '\t' || first == '\n' || first == ' ' || first == ';';
-}
-
-} // namespace
-
-// One line as read: its bytes before the LF (a CR in front of the LF is not
-// among them) and whether it ended with an LF.
-struct DeckReader::Line
-{
-    std::string_view body;
-    std::size_t textLength = 0; // bytes of body before a zero byte
-    bool hasLf = false;
-    bool lfFollowsBody = false; // the LF sits right behind body in the buffer
-
-    char First() const { return body.empty() ? '\n' : body.front(); }
-
-    void CopyTextTo(std::string &text) const
-    {
-        if (textLength < body.size()) {
-            // A zero byte ends the text; the rest of the line is dropped.
-            text.assign(body.data(), textLength);
-        } else if (lfFollowsBody) {
-            text.assign(body.data(), body.size() + 1);
-        } else {
-            text.assign(body);
-            if (hasLf) {
-                text.push_back('\n');
-            }
-        }
-    }
-};
-
 const ReadResult &DeckReader::Open(const std::filesystem::path &path, bool resume,
-                                   Offset resumeOffset)
+                                   Offset resumeOffset,
+                                   const std::optional<ItemFingerprint> &fingerprint)
 {
     Close();
-    if (!file_.Open(path)) {
-        return Answer(ReadOutcome::NotOpen);
-    }
-    if (file_.Size() > std::numeric_limits<Offset>::max()) {
-        // Its offsets could not be numbered.
-        file_.Close();
-        return Answer(ReadOutcome::NotOpen);
+    if (const auto failure = OpenFile(path)) {
+        return Answer(*failure);
     }
     index_ = 0;
     startedAtFirstItem_ = !resume;
     if (!resume) {
         RecordEntry(0);
+    } else if (fingerprint) {
+        ResumeAt(resumeOffset, fingerprint);
     } else {
         RecordEntry(resumeOffset);
         if (resumeOffset > 0) {
@@ -79,15 +42,106 @@ const ReadResult &DeckReader::Open(const std::filesystem::path &path, bool resum
     return ReadNextItem();
 }
 
+std::optional<ReadOutcome> DeckReader::OpenFile(const std::filesystem::path &path)
+{
+    if (!file_.Open(path)) {
+        return ReadOutcome::NotOpen;
+    }
+    if (file_.Size() > std::numeric_limits<Offset>::max()) {
+        // Its offsets could not be numbered.
+        file_.Close();
+        return ReadOutcome::TooLarge;
+    }
+    path_ = path;
+    stamp_ = StampOf(path);
+    lines_.ReadHead();
+    return std::nullopt;
+}
+
+void DeckReader::ResumeAt(Offset resumeOffset, const std::optional<ItemFingerprint> &fingerprint)
+{
+    const ResumePoint point = FindResumePoint(file_, lines_, resumeOffset, *fingerprint);
+    using Found = ResumePoint::Found;
+    switch (point.What) {
+    case Found::SameItem:
+    case Found::Moved:
+    case Found::Container:
+        RecordEntry(static_cast<Offset>(point.Offset));
+        break;
+    case Found::PastTheEnd:
+    case Found::Nothing:
+        // Reading from there meets the end and wraps to the first item, or
+        // goes on from the offset.
+        RecordEntry(resumeOffset);
+        break;
+    }
+    if (!SeekTo(point.Offset)) {
+        SeekTo(0);
+    }
+}
+
+std::optional<DeckReader::FileStamp> DeckReader::StampOf(const std::filesystem::path &path)
+{
+    std::error_code error;
+    FileStamp stamp;
+    stamp.size = std::filesystem::file_size(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    stamp.modified = std::filesystem::last_write_time(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    return stamp;
+}
+
+bool DeckReader::ChangedOnDisk() const
+{
+    const std::time_t now = Now();
+    if (!stamp_ || now == lastLook_) {
+        return false;
+    }
+    lastLook_ = now;
+    // A deck that cannot be looked at now (moved away, say) is read on from
+    // the open file.
+    const std::optional<FileStamp> stamp = StampOf(path_);
+    return stamp && *stamp != *stamp_;
+}
+
+const ReadResult &DeckReader::Reload()
+{
+    const std::optional<ItemFingerprint> shown = ShownFingerprint();
+    const Offset shownOffset = currentEntry_;
+    const std::filesystem::path path = path_;
+    Close();
+    if (const auto failure = OpenFile(path)) {
+        Answer(*failure);
+        result_.Reloaded = true;
+        return result_;
+    }
+    index_ = 0;
+    count_ = 0;
+    startedAtFirstItem_ = false;
+    if (shown) {
+        ResumeAt(shownOffset, shown);
+    } else {
+        RecordEntry(0);
+        SeekTo(0);
+    }
+    ReadNextItem();
+    result_.Reloaded = true;
+    return result_;
+}
+
 const ReadResult &DeckReader::ReadNextItem()
 {
     if (!IsOpen()) {
         return Answer(ReadOutcome::NotOpen);
     }
     bool wrapped = false;
-    Line line;
+    DeckLine line;
     for (;;) {
-        if (!ReadLine(line)) {
+        if (!lines_.Read(line)) {
             if (!SeekTo(0)) {
                 Answer(ReadOutcome::RewindFailed);
                 result_.Wrapped = wrapped;
@@ -106,10 +160,13 @@ const ReadResult &DeckReader::ReadNextItem()
             wrapped = true;
             continue;
         }
-        if (!IsSkipped(line.First())) {
+        if (!line.IsSkipped()) {
             result_.Outcome = ReadOutcome::Item;
             result_.Wrapped = wrapped;
+            result_.Reloaded = false;
             line.CopyTextTo(result_.Text);
+            result_.Lean = lines_.Lean();
+            fingerprintInResult_ = true;
             return result_;
         }
     }
@@ -120,10 +177,16 @@ const ReadResult &DeckReader::First()
     if (!IsOpen()) {
         return Answer(ReadOutcome::NotOpen);
     }
+    const bool reloaded = ChangedOnDisk();
+    if (reloaded && !Reload().HasItem()) {
+        return result_;
+    }
     index_ = 0;
     RecordEntry(0);
     SeekTo(0);
-    return ReadNextItem();
+    ReadNextItem();
+    result_.Reloaded = reloaded;
+    return result_;
 }
 
 const ReadResult &DeckReader::Next()
@@ -131,9 +194,16 @@ const ReadResult &DeckReader::Next()
     if (!IsOpen()) {
         return Answer(ReadOutcome::NotOpen);
     }
+    const bool reloaded = ChangedOnDisk();
+    if (reloaded && (!Reload().HasItem() || result_.Wrapped)) {
+        // Nothing to go on from, or the shown item gave way to the first.
+        return result_;
+    }
     ++index_;
     RecordEntry(Tell());
-    return ReadNextItem();
+    ReadNextItem();
+    result_.Reloaded = reloaded;
+    return result_;
 }
 
 const ReadResult &DeckReader::Previous()
@@ -143,6 +213,9 @@ const ReadResult &DeckReader::Previous()
     }
     if (index_ <= 0) {
         return Answer(ReadOutcome::Refused);
+    }
+    if (ChangedOnDisk()) {
+        return Reload();
     }
     --index_;
     MoveToEntry(index_);
@@ -156,6 +229,9 @@ const ReadResult &DeckReader::JumpTo(int number)
     }
     if (!CanJumpTo(number)) {
         return Answer(ReadOutcome::Refused);
+    }
+    if (ChangedOnDisk()) {
+        return Reload();
     }
     index_ = number - 1;
     MoveToEntry(index_);
@@ -175,15 +251,32 @@ DeckReader::Offset DeckReader::Tell() const
 void DeckReader::Close()
 {
     file_.Close();
+    stamp_.reset();
+    shownFingerprint_.reset();
+    fingerprintInResult_ = false;
     allItemsSeen_ = false;
     index_ = 0;
     currentEntry_ = 0;
 }
 
+std::optional<ItemFingerprint> DeckReader::ShownFingerprint() const
+{
+    if (fingerprintInResult_) {
+        return FingerprintOf(result_.Text);
+    }
+    return shownFingerprint_;
+}
+
 const ReadResult &DeckReader::Answer(ReadOutcome outcome)
 {
+    if (fingerprintInResult_) {
+        // The item stays on show; its text goes.
+        shownFingerprint_ = FingerprintOf(result_.Text);
+        fingerprintInResult_ = false;
+    }
     result_.Outcome = outcome;
     result_.Wrapped = false;
+    result_.Reloaded = false;
     result_.Text.clear();
     return result_;
 }
@@ -193,43 +286,11 @@ bool DeckReader::SeekTo(std::int64_t offset)
     return file_.Seek(offset);
 }
 
-bool DeckReader::ReadLine(Line &line)
-{
-    // 999 bytes of a line, and room for a CR that is dropped in front of its LF.
-    const std::string_view bytes = file_.Peek(MaxLineLength + 1);
-    if (bytes.empty()) {
-        return false;
-    }
-    std::size_t length = std::min(bytes.size(), MaxLineLength);
-    std::size_t consumed = length;
-    line.hasLf = false;
-    line.lfFollowsBody = false;
-    const void *lf = std::memchr(bytes.data(), '\n', bytes.size());
-    if (lf != nullptr) {
-        const auto at = static_cast<std::size_t>(static_cast<const char *>(lf) - bytes.data());
-        const bool cr = at > 0 && bytes[at - 1] == '\r';
-        const std::size_t bodyLength = cr ? at - 1 : at;
-        if (bodyLength + 1 <= MaxLineLength) {
-            length = bodyLength;
-            consumed = at + 1;
-            line.hasLf = true;
-            line.lfFollowsBody = !cr;
-        }
-    }
-    // Otherwise no LF is within reach: the line is cut after its 999th byte
-    // (or is the deck's last line, shorter and without LF), and its rest is
-    // the next line.
-    line.body = bytes.substr(0, length);
-    line.textLength = file_.BytesBeforeZero(length);
-    file_.Skip(consumed);
-    return true;
-}
-
 bool DeckReader::SkipItem()
 {
-    Line line;
-    while (ReadLine(line)) {
-        if (!IsSkipped(line.First())) {
+    DeckLine line;
+    while (lines_.Read(line)) {
+        if (!line.IsSkipped()) {
             return true;
         }
     }

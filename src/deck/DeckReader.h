@@ -1,9 +1,14 @@
 #pragma once
 
 #include "deck/DeckFile.h"
+#include "deck/DeckLines.h"
+#include "deck/ItemFingerprint.h"
+#include "deck/TextEncoding.h"
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,14 +22,21 @@ enum class ReadOutcome
                   // range or before the whole deck was seen); nothing changed
     RewindFailed, // the deck ended and could not be read again from its start
     EmptyDeck,    // the deck holds no item: a whole pass from its start found none
+    TooLarge,     // the deck is larger than an Offset can number (2 GiB); the reader
+                  // is closed
 };
 
 struct ReadResult
 {
     ReadOutcome Outcome = ReadOutcome::NotOpen;
-    bool Wrapped = false; // the read passed the end of the deck and restarted
-    std::string Text;     // the item as read (Shift-JIS bytes), with its LF if it had one
+    bool Wrapped = false;  // the read passed the end of the deck and restarted
+    bool Reloaded = false; // the deck had changed on disk and was opened again first
+    std::string Text;      // the item as read (its own bytes), with its LF if it had one
+    DeckEncoding Lean = DeckEncoding::ShiftJis; // the deck's, for lines that read both ways
     bool HasItem() const { return Outcome == ReadOutcome::Item; }
+    // How Text is to be read (ClassifyLine); worked out on asking, as only
+    // the item on show needs it.
+    LineEncoding Encoding() const { return ClassifyLine(Text, Lean); }
 };
 
 // Reads a deck one item at a time straight from its file and keeps a cursor
@@ -36,7 +48,18 @@ struct ReadResult
 // Deck lines end with LF or CR LF (the CR is dropped); a line longer than
 // 999 bytes is cut and its rest is read as the next line; a byte 0x1A ends
 // the deck; lines beginning with TAB, LF, space or ';' are not items; a zero
-// byte ends an item's text.
+// byte ends an item's text. Each line is read in the encoding that
+// ClassifyLine gives it (Shift-JIS or UTF-8); a UTF-8 byte-order mark at the
+// start belongs to no line.
+//
+// Every move but ReadNextItem first looks whether the deck file changed on
+// disk (its size or modification time), once a second at most, so that a
+// pass through a large deck is not held up by it while a learner's next move
+// always looks. If it did, the deck is opened again,
+// so that nothing read before the change is shown, and the item shown last is
+// looked for as a resume looks for it (FindResumePoint); the numbering starts
+// again from it, as after a resume. Next then goes on from it; Previous and
+// JumpTo, whose offsets are gone, answer with it; First reads the first item.
 //
 // Every move answers with the reader's own ReadResult, which stays valid and
 // unchanged until the next move; copy it to keep it longer. Reusing one
@@ -46,7 +69,7 @@ class DeckReader
 public:
     using Offset = std::int32_t;
 
-    static constexpr std::size_t MaxLineLength = 999;
+    static constexpr std::size_t MaxLineLength = DeckLines::MaxLineLength;
 
     DeckReader() = default;
     virtual ~DeckReader() = default;
@@ -55,9 +78,17 @@ public:
 
     // Opens the deck and reads its first item: from offset 0, or, when
     // resuming, from resumeOffset (that item is then numbered 1). Clears
-    // AllItemsSeen first. NotOpen when the file cannot be opened or is larger
-    // than an Offset can number; the reader is then closed.
-    const ReadResult &Open(const std::filesystem::path &path, bool resume, Offset resumeOffset);
+    // AllItemsSeen first. NotOpen when the file cannot be opened, TooLarge
+    // when it is larger than an Offset can number; the reader is then closed.
+    //
+    // Resuming with the fingerprint of the item shown from resumeOffset:
+    // that item, if it is still there; else the nearest item with that
+    // fingerprint within reach of the offset; else the item of the line that
+    // holds the offset, read from the line's start; the first item when the
+    // deck now ends before the offset (FindResumePoint). Without a
+    // fingerprint, reading simply goes on from resumeOffset.
+    const ReadResult &Open(const std::filesystem::path &path, bool resume, Offset resumeOffset,
+                           const std::optional<ItemFingerprint> &fingerprint = std::nullopt);
 
     // Reads from the current position to the next item, wrapping to the
     // start of the deck at its end.
@@ -86,6 +117,13 @@ public:
     bool StartedAtFirstItem() const { return startedAtFirstItem_; }
     bool IsOpen() const { return file_.IsOpen(); }
 
+    // The fingerprint of the item read last; none before the first item.
+    std::optional<ItemFingerprint> ShownFingerprint() const;
+    // The encoding the open deck leans to, and whether it begins with a
+    // UTF-8 byte-order mark.
+    DeckEncoding Lean() const { return lines_.Lean(); }
+    bool HasByteOrderMark() const { return lines_.HasByteOrderMark(); }
+
     // Closes the deck, clears AllItemsSeen and sets Index to 0.
     void Close();
 
@@ -93,18 +131,39 @@ protected:
     // Positions the file; false leaves the position where it was. Every move
     // of the cursor goes through here.
     virtual bool SeekTo(std::int64_t offset);
+    // The clock that spaces the looks at the file on disk: whole seconds.
+    virtual std::time_t Now() const { return std::time(nullptr); }
 
 private:
     static constexpr int EntriesPerMark = 64;
 
-    struct Line;
+    // What tells that the file changed on disk.
+    struct FileStamp
+    {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type modified;
+        bool operator==(const FileStamp &) const = default;
+    };
+    static std::optional<FileStamp> StampOf(const std::filesystem::path &path);
+
     const ReadResult &Answer(ReadOutcome outcome);
-    bool ReadLine(Line &line);
+    std::optional<ReadOutcome> OpenFile(const std::filesystem::path &path);
+    void ResumeAt(Offset resumeOffset, const std::optional<ItemFingerprint> &fingerprint);
+    bool ChangedOnDisk() const;
+    const ReadResult &Reload();
     bool SkipItem();
     void RecordEntry(Offset offset);
     void MoveToEntry(int index);
 
     DeckFile file_;
+    DeckLines lines_{file_};
+    std::filesystem::path path_;
+    std::optional<FileStamp> stamp_;
+    // The fingerprint of the item on show, taken from result_ only when
+    // asked for, or before result_ lets go of the item.
+    mutable std::optional<ItemFingerprint> shownFingerprint_;
+    bool fingerprintInResult_ = false;
+    mutable std::time_t lastLook_ = 0;
     ReadResult result_;
     int index_ = 0;
     int count_ = 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "deck/TextEncoding.h"
+
 namespace deck {
 
 // A bracket pair of double-byte characters, each held with its lead byte in
@@ -57,5 +59,17 @@ struct MaskedItem
 // last byte. Original is every piece joined, without the bracket characters.
 // A last piece that is nothing but a lone trailing lead byte is dropped.
 MaskedItem MaskItem(std::string_view raw, BracketPair pair, std::uint16_t maskSymbol);
+
+// The same for a line in the given encoding. A UTF-8 line is cut at the same
+// characters, taken from the pair in UTF-8, and a hidden piece becomes one
+// mask symbol (in UTF-8) for every two columns of its display width and a
+// space for an odd last column, so a piece masks alike in both encodings.
+// Every other line is masked as Shift-JIS.
+MaskedItem MaskItem(std::string_view raw, LineEncoding encoding, BracketPair pair,
+                    std::uint16_t maskSymbol);
+
+// The Unicode code point of one of the double-byte characters of BracketPairs
+// and MaskSymbols; U+FFFD for any other code.
+char32_t BracketOrMaskCodePoint(std::uint16_t shiftJisCode);
 
 } // namespace deck

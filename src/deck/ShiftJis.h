@@ -10,4 +10,16 @@ constexpr bool IsLeadByte(unsigned char b)
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// The bytes that may follow a lead byte in code page 932.
+constexpr bool IsTrailByte(unsigned char b)
+{
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
+// A character of one byte: ASCII or half-width katakana (0xA1 to 0xDF).
+constexpr bool IsSingleByteCharacter(unsigned char b)
+{
+    return b < 0x80 || (b >= 0xA1 && b <= 0xDF);
+}
+
 } // namespace deck

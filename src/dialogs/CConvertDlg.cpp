@@ -118,7 +118,10 @@ void CConvertDlg::SetConverting(bool converting)
         m_progress->setAutoClose(false);
         connect(m_progress, &QProgressDialog::canceled, &m_conversion, &FileConversion::Cancel);
     } else if (m_progress) {
-        // It may be the one that asked to stop: it goes once its signal is done.
+        // The reset stops its own timer, which would otherwise bring it up
+        // after its delay, over the message that follows. It may be the one
+        // that asked to stop: it goes once its signal is done.
+        m_progress->reset();
         m_progress->hide();
         m_progress->deleteLater();
     }

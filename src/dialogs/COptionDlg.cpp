@@ -22,7 +22,7 @@ namespace {
 constexpr int OptionsHelpContext = 3000;
 
 // Editors are programs: on Windows they end in .exe; elsewhere they have no
-// extension at all, so every file is offered too, and first.
+// extension at all, so a list of every file follows and is the one chosen.
 QList<FileFilter> EditorFilters()
 {
     QList<FileFilter> filters{{res::LoadString(res::StringId::EditorsFilter), {u"*.exe"_s}}};

@@ -1,6 +1,6 @@
 #include "dialogs/EditorLauncher.h"
 
-#include "dialogs/DeckFileFilters.h"
+#include "dialogs/DeckFileFilter.h"
 #include "settings/Settings.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
@@ -52,7 +52,7 @@ OpenFileRequest EditorLauncher::EditFileRequest()
 {
     OpenFileRequest request;
     request.title = res::LoadString(res::StringId::EditFileTitle);
-    request.filters = DeckFileFilters();
+    request.filters = DeckFileFilter();
     request.selectedFilter = 0;
     request.hideReadOnly = true;
     return request;

@@ -99,11 +99,17 @@ private:
 };
 
 // A modal window blocks only the window it belongs to, so that the help
-// window stays usable while a dialog or a message box is open.
+// window stays usable while a dialog or a message box is open. When it
+// closes, the window below gets the keyboard back: on a desktop without a
+// window manager nobody else would hand it over, and the next key press
+// would go nowhere.
 int RunWindowModal(QDialog &dialog)
 {
     dialog.setWindowModality(Qt::WindowModal);
-    return dialog.exec();
+    const int result = dialog.exec();
+    if (QWidget *owner = dialog.parentWidget(); owner != nullptr && owner->window()->isVisible())
+        owner->window()->activateWindow();
+    return result;
 }
 
 } // namespace

@@ -32,6 +32,9 @@ constexpr IntOption IntOptions[] = {
 };
 
 const QString FileNameEntry = QStringLiteral("FileName");
+const QString ItemLengthEntry = QStringLiteral("ItemLength");
+const QString ItemHashEntry = QStringLiteral("ItemHash");
+constexpr int HashDigits = 16;
 const QString EditorEntry = QStringLiteral("Editor");
 const QString DefaultFileName = QStringLiteral("define.txt");
 const QString DefaultEditor = QStringLiteral("notepad.exe");
@@ -113,6 +116,26 @@ void LoadEditor(Settings &settings, const SettingsStore &store)
 void StoreDeckPosition(SettingsStore &store, int filePos)
 {
     store.WriteProfileInt(SettingsStore::Section, QStringLiteral("FilePos"), filePos);
+}
+
+std::optional<deck::ItemFingerprint> LoadShownItem(const SettingsStore &store)
+{
+    const int length = store.GetProfileInt(SettingsStore::Section, ItemLengthEntry, -1);
+    const QString hash = store.GetProfileString(SettingsStore::Section, ItemHashEntry, QString());
+    bool ok = false;
+    const qulonglong value = hash.toULongLong(&ok, 16);
+    if (length < 0 || length > 999 || hash.size() != HashDigits || !ok)
+        return std::nullopt;
+    return deck::ItemFingerprint{static_cast<std::uint32_t>(length), value};
+}
+
+void StoreShownItem(SettingsStore &store, const std::optional<deck::ItemFingerprint> &item)
+{
+    store.WriteProfileInt(SettingsStore::Section, ItemLengthEntry,
+                          item ? static_cast<int>(item->Length) : 0);
+    store.WriteProfileString(
+        SettingsStore::Section, ItemHashEntry,
+        item ? QStringLiteral("%1").arg(item->Hash, HashDigits, 16, QLatin1Char('0')) : QString());
 }
 
 void StoreDeckPath(SettingsStore &store, const QString &fileName)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "deck/ItemFingerprint.h"
 #include "settings/Settings.h"
 
 #include <QSettings>
 #include <QString>
+
+#include <optional>
 
 // The per-user settings store. On Windows this is the registry key
 // HKEY_CURRENT_USER\Software\Sazanka\ZA zuv Ozorede; elsewhere an INI file
@@ -48,6 +51,13 @@ void LoadEditor(Settings &settings, const SettingsStore &store);
 // Stores what the program remembers when it ends: the position of the item
 // shown and the deck.
 void StoreDeckPosition(SettingsStore &store, int filePos);
+// Stored with FilePos, under ItemLength and ItemHash: the fingerprint of the
+// item shown, so that a deck edited since can be resumed at the same item.
+// None clears it. Loaded with the other settings; a store without both values
+// well formed (an item is at most 999 bytes, its hash 16 hexadecimal digits)
+// gives none, and the deck resumes at FilePos alone.
+void StoreShownItem(SettingsStore &store, const std::optional<deck::ItemFingerprint> &item);
+std::optional<deck::ItemFingerprint> LoadShownItem(const SettingsStore &store);
 void StoreDeckPath(SettingsStore &store, const QString &fileName);
 
 // Stores the options the options dialog changes, in its order.

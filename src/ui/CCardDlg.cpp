@@ -2,10 +2,10 @@
 
 #include "artwork/Artwork.h"
 #include "deck/MaskItem.h"
-#include "dialogs/EditorLauncher.h"
 #include "dialogs/CDeleteFileDlg.h"
 #include "dialogs/CItemNumberDlg.h"
 #include "dialogs/COptionDlg.h"
+#include "dialogs/EditorLauncher.h"
 #include "platform/Platform.h"
 #include "settings/SettingsStore.h"
 #include "strings/LoadString.h"
@@ -17,8 +17,8 @@
 #include "templates/Mnemonic.h"
 #include "ui/ButtonPresser.h"
 #include "ui/DeckFileRequest.h"
+#include "ui/DeckText.h"
 #include "ui/ItemNumberPainter.h"
-#include "ui/ShiftJisText.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -66,6 +66,7 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     , m_autoDisplay(platform, [this] { OnTimer(AutoDisplayTimerId); })
 {
     LoadSettings(m_settings, m_store);
+    m_resumeItem = LoadShownItem(m_store);
 
     const res::BuiltDialog built = res::DialogBuilder::build(res::CardDialogTemplate(), this);
     for (const auto &[id, widget] : built.byId())
@@ -166,10 +167,11 @@ void CCardDlg::OpenDeck()
 {
     m_deckEmpty = false;
     const std::filesystem::path path = QFileInfo(m_settings.FileName).filesystemFilePath();
+    const bool resume = m_settings.StartUp == 1;
     const deck::ReadResult result =
-        m_reader->Open(path, m_settings.StartUp == 1, m_settings.FilePos);
+        m_reader->Open(path, resume, m_settings.FilePos, resume ? m_resumeItem : std::nullopt);
     if (!m_reader->IsOpen()) {
-        ShowMissingDeck();
+        ShowUnreadableDeck(result.Outcome);
         return;
     }
     // A range of 0 .. 0 would draw a busy bar: an empty file shows an idle one.
@@ -177,6 +179,8 @@ void CCardDlg::OpenDeck()
     m_deckMissing = false;
     m_pathText = QDir::toNativeSeparators(m_settings.FileName);
     m_pathLabel->setText(m_pathText);
+    m_encodingNote.Begin(m_reader->Lean(), m_reader->HasByteOrderMark());
+    m_pathLabel->setToolTip(m_encodingNote.ToolTip(m_pathText));
     ShowItem(result);
 }
 
@@ -204,6 +208,14 @@ void CCardDlg::ShowMissingDeck()
     Enable(Id::EditDeck, false);
     Enable(Id::AutoManual, false);
     m_deckMissing = true;
+}
+
+void CCardDlg::ShowUnreadableDeck(deck::ReadOutcome outcome)
+{
+    // A deck too large for the offsets is no missing deck: the text says so.
+    ShowMissingDeck();
+    if (outcome == deck::ReadOutcome::TooLarge)
+        m_textLabel->setText(res::LoadString(res::StringId::DeckTooLarge));
 }
 
 void CCardDlg::ShowEmptyDeck()
@@ -236,6 +248,17 @@ bool CCardDlg::Accept(const deck::ReadResult &result)
         ShowEmptyDeck();
         return false;
     case deck::ReadOutcome::NotOpen:
+    case deck::ReadOutcome::TooLarge:
+        if (result.Reloaded) {
+            // The deck changed on disk into one that cannot be read.
+            if (m_autoDisplay.IsAutomatic()) {
+                Button(Id::AutoManual)->setChecked(false);
+                OnAutoManual();
+            }
+            ShowUnreadableDeck(result.Outcome);
+            EnterDeckState(DeckState::Missing);
+        }
+        return false;
     case deck::ReadOutcome::Refused:
         return false;
     }
@@ -247,22 +270,38 @@ bool CCardDlg::ShowItem(const deck::ReadResult &result)
     if (m_ended || !Accept(result))
         return false;
 
+    if (result.Reloaded) {
+        // Read again after a change on disk: its size and head may differ.
+        m_progress->setRange(0, std::max<int>(m_reader->Size(), 1));
+        m_encodingNote.Reread(m_reader->Lean(), m_reader->HasByteOrderMark());
+    }
     m_itemText.Raw = result.Text;
+    m_itemText.Encoding = result.Encoding();
     m_numberText = NumberText(m_reader->Index() + 1);
     if (m_settings.DispMode != 0) {
         // Shown as it is: every text goes to its control again.
-        m_textLabel->setText(FromShiftJis(m_itemText.Raw));
+        m_textLabel->setText(DeckText(m_itemText.Raw, m_itemText.Encoding));
         m_pathLabel->setText(m_pathText);
         m_numberLabel->setText(m_numberText);
     } else {
         m_numberLabel->setText(m_numberText);
         MaskShownItem();
-        m_textLabel->setText(FromShiftJis(m_itemText.Masked));
+        m_textLabel->setText(DeckText(m_itemText.Masked, m_itemText.Encoding));
     }
+    NoteEncoding(m_itemText.Encoding);
     m_progress->setValue(m_reader->Tell());
     if (result.Wrapped)
         Enable(Id::Previous, false);
     return true;
+}
+
+void CCardDlg::NoteEncoding(deck::LineEncoding encoding)
+{
+    const bool firstUndecodable = m_encodingNote.Note(encoding);
+    m_pathLabel->setToolTip(m_encodingNote.ToolTip(m_pathText));
+    if (firstUndecodable)
+        m_platform.MessageBox(this, res::LoadString(res::StringId::UndecodableLines),
+                              MessageStyle::Ok());
 }
 
 bool CCardDlg::ItemShown() const
@@ -272,9 +311,9 @@ bool CCardDlg::ItemShown() const
 
 void CCardDlg::MaskShownItem()
 {
-    deck::MaskedItem masked =
-        deck::MaskItem(m_itemText.Raw, deck::BracketPairAt(m_settings.Demilita),
-                       deck::MaskSymbolAt(m_settings.Mask));
+    deck::MaskedItem masked = deck::MaskItem(m_itemText.Raw, m_itemText.Encoding,
+                                             deck::BracketPairAt(m_settings.Demilita),
+                                             deck::MaskSymbolAt(m_settings.Mask));
     m_itemText.Masked = std::move(masked.Masked);
     m_itemText.Original = std::move(masked.Original);
 }
@@ -306,7 +345,7 @@ void CCardDlg::OnShowOriginal()
 
 void CCardDlg::ShowOriginalText()
 {
-    m_textLabel->setText(FromShiftJis(m_itemText.Original));
+    m_textLabel->setText(DeckText(m_itemText.Original, m_itemText.Encoding));
 }
 
 void CCardDlg::AdvanceItem()
@@ -388,7 +427,15 @@ void CCardDlg::StartAutoDisplay()
         m_platform.PostQuit(0);
     }
     // Revealing, marking, the options, help and quitting stay as they were.
+    QWidget *focused = focusWidget();
     m_buttons->ShowAutomatic(true);
+    // Qt hands the focus of a disabled button on to the next one, where
+    // Enter would reveal or mark items: it waits on "&J" instead, and goes
+    // back when the display stops.
+    if (focused != nullptr && !focused->isEnabled()) {
+        m_focusBeforeAutomatic = focused;
+        Button(Id::AutoManual)->setFocus();
+    }
 }
 
 void CCardDlg::StopAutoDisplay()
@@ -397,6 +444,10 @@ void CCardDlg::StopAutoDisplay()
     m_buttons->ShowAutomatic(false);
     Enable(Id::Previous, m_reader->Index() != 0);
     Enable(Id::ShowOriginal, m_settings.DispMode == 0);
+    if (m_focusBeforeAutomatic && m_focusBeforeAutomatic->isEnabled() &&
+        focusWidget() == Button(Id::AutoManual))
+        m_focusBeforeAutomatic->setFocus();
+    m_focusBeforeAutomatic.clear();
 }
 
 void CCardDlg::OnAutoShowsOriginal()
@@ -467,6 +518,7 @@ void CCardDlg::EndOnReadFailure()
     m_platform.MessageBox(this, res::LoadString(res::StringId::DeckBroken), MessageStyle::Ok());
     StoreDeckPath(m_store, DefaultDeck);
     StoreDeckPosition(m_store, 0);
+    StoreShownItem(m_store, std::nullopt);
     m_platform.PostQuit(0);
 }
 
@@ -475,8 +527,10 @@ void CCardDlg::StoreDeckAndPosition()
     // After a broken deck only the default deck is remembered.
     if (m_ended)
         return;
-    if (m_reader->IsOpen())
+    if (m_reader->IsOpen()) {
         StoreDeckPosition(m_store, m_reader->CurrentItemOffset());
+        StoreShownItem(m_store, m_reader->ShownFingerprint());
+    }
     StoreDeckPath(m_store, m_settings.FileName);
 }
 

@@ -6,14 +6,17 @@
 #include "ui/AutoDisplay.h"
 #include "ui/CardButtons.h"
 #include "ui/CheckFileCommand.h"
+#include "ui/DeckEncodingNote.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class ButtonPresser;
@@ -120,6 +123,8 @@ private:
     bool ItemShown() const;
     void ShowMessage(int stringId);
     void ShowMissingDeck();
+    void ShowUnreadableDeck(deck::ReadOutcome outcome);
+    void NoteEncoding(deck::LineEncoding encoding);
     void ShowEmptyDeck();
     void ShowOriginalText();
     void MaskShownItem();
@@ -145,7 +150,11 @@ private:
     deck::ItemText m_itemText;
     CheckFileCommand m_checkFileCommand;
     AutoDisplay m_autoDisplay;
+    QPointer<QWidget> m_focusBeforeAutomatic; // where the focus was when the display started
     QString m_pathText;
+    DeckEncodingNote m_encodingNote;
+    // The fingerprint of the item to resume at, as the store held it at start.
+    std::optional<deck::ItemFingerprint> m_resumeItem;
     QString m_numberText;
     bool m_deckMissing = false;
     bool m_deckEmpty = false;

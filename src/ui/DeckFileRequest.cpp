@@ -1,6 +1,6 @@
 #include "ui/DeckFileRequest.h"
 
-#include "dialogs/DeckFileFilters.h"
+#include "dialogs/DeckFileFilter.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
@@ -8,7 +8,7 @@ OpenFileRequest DeckFileRequest(const QString &checkFileFolder)
 {
     OpenFileRequest request;
     request.title = res::LoadString(res::StringId::DeckFileTitle);
-    request.filters = DeckFileFilters();
+    request.filters = DeckFileFilter();
     request.selectedFilter = 0;
     request.hideReadOnly = true;
     request.mustExist = false;

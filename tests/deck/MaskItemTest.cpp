@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 // Shift-JIS bytes of the words the cases are made of.
 const std::string Open = "\x81\x75";                                      // 「
 const std::string Close = "\x81\x76";                                     // 」
@@ -158,6 +160,47 @@ TEST(MaskItem, SettingsOutsideTheTablesGiveTheFirstEntry)
     }
     EXPECT_EQ(deck::BracketPairAt(4).Opening, deck::BracketPairs[4].Opening);
     EXPECT_EQ(deck::MaskSymbolAt(7), deck::MaskSymbols[7]);
+}
+
+// In UTF-8 the pairs and the symbols are the same characters.
+TEST(MaskItem, EveryBracketPairAndMaskSymbolInUtf8)
+{
+    const char *pairs[][2] = {{"「", "」"}, {"［", "］"}, {"（", "）"}, {"｛", "｝"}, {"＜", "＞"}};
+    for (std::size_t i = 0; i < deck::BracketPairs.size(); ++i) {
+        const std::string raw = "A"s + pairs[i][0] + "東京" + pairs[i][1] + "B\n";
+        const deck::MaskedItem item = deck::MaskItem(raw, deck::LineEncoding::Utf8,
+                                                     deck::BracketPairs[i], deck::MaskSymbols[0]);
+        EXPECT_EQ(item.Masked, "A□□B\n") << i;
+        EXPECT_EQ(item.Original, "A東京B\n") << i;
+    }
+    const char *symbols[] = {"□", "■", "○", "●", "☆", "★", "◇", "◆"};
+    for (std::size_t i = 0; i < deck::MaskSymbols.size(); ++i) {
+        const deck::MaskedItem item = deck::MaskItem("「東京」X\n", deck::LineEncoding::Utf8,
+                                                     deck::BracketPairs[0], deck::MaskSymbols[i]);
+        EXPECT_EQ(item.Masked, std::string(symbols[i]) + symbols[i] + "X\n") << i;
+    }
+}
+
+// A hidden piece masks alike in both encodings: one symbol per two columns
+// in UTF-8 as per two bytes in Shift-JIS.
+TEST(MaskItem, Utf8FillFollowsTheDisplayWidth)
+{
+    struct Case
+    {
+        const char *piece;
+        const char *fill;
+    };
+    const Case cases[] = {
+        {"A", " "},           {"AB", "□"},         {"東", "□"},
+        {"ｱ", " "},           {"ｱｲ", "□"},         {"ｱ東", "□ "},
+        {"東京大阪", "□□□□"}, {"A\xC3\xA9", "□ "}, {"\xF0\x9F\x93\x9A", "□"},
+    };
+    for (const Case &c : cases) {
+        const deck::MaskedItem item =
+            deck::MaskItem("x「"s + c.piece + "」y", deck::LineEncoding::Utf8,
+                           deck::BracketPairs[0], deck::MaskSymbols[0]);
+        EXPECT_EQ(item.Masked, "x"s + c.fill + "y") << c.piece;
+    }
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -122,6 +125,37 @@ private Q_SLOTS:
         QCOMPARE(Convert(Path(u"empty.AKF"_s), u"x"_s), int(QDialog::Accepted));
         QVERIFY(QFile::exists(Path(u"empty.lzh"_s)));
         QCOMPARE(Read(u"empty.lzh"_s), QByteArray());
+    }
+
+    // The message that the conversion is done runs a loop of its own while
+    // the progress window, done with, waits to be deleted: nothing may be
+    // left running that would bring that window up over the message.
+    void theProgressWindowStaysAwayOnceDone()
+    {
+        Write(u"words.lzh"_s, Archive(3000));
+        CConvertDlg dialog(*m_platform);
+        Type(dialog, Id::FileName, Path(u"words.lzh"_s));
+        Type(dialog, Id::Password, u"pass"_s);
+        auto *conversion = dialog.findChild<FileConversion *>();
+        int progressWindows = 0;
+        bool canComeUp = true;
+        // Connected after the dialog's own handler: the message has been shown.
+        connect(conversion, &FileConversion::Finished, this, [&] {
+            const auto windows = dialog.findChildren<QProgressDialog *>();
+            progressWindows = int(windows.size());
+            canComeUp = std::any_of(windows.begin(), windows.end(), [](QProgressDialog *window) {
+                const auto timers = window->findChildren<QTimer *>();
+                return window->isVisible() ||
+                       std::any_of(timers.begin(), timers.end(),
+                                   [](QTimer *timer) { return timer->isActive(); });
+            });
+        });
+        QSignalSpy finished(conversion, &FileConversion::Finished);
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        Click(dialog, Id::Run);
+        QVERIFY(finished.wait());
+        QCOMPARE(progressWindows, 1);
+        QVERIFY(!canComeUp);
     }
 
     void refusals_data()

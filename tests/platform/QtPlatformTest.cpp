@@ -97,6 +97,7 @@ private Q_SLOTS:
     void helpReportsAMissingFileInItsWindow();
     void timerTicksWhileAMessageBoxIsOpen();
     void openFileOffersTheSidebarFolders();
+    void theOwnerHasTheKeyboardAgainWhenAModalWindowCloses();
     void postQuitEndsTheProgram_data();
     void postQuitEndsTheProgram();
 };
@@ -480,6 +481,25 @@ void QtPlatformTest::openFileOffersTheSidebarFolders()
     QCOMPARE(platform.OpenFile(nullptr, request), std::nullopt);
     QVERIFY(offered.contains(QUrl::fromLocalFile(folder.path())));
     QVERIFY(offered.size() > 1); // the platform's own places stay
+}
+
+void QtPlatformTest::theOwnerHasTheKeyboardAgainWhenAModalWindowCloses()
+{
+    QtPlatform platform(Caption);
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QDialog dialog(&owner);
+    QWidget *activeWhileOpen = nullptr;
+    WhenShown<QDialog>([&](QDialog *shown) {
+        activeWhileOpen = QApplication::activeWindow();
+        // Another window takes the keyboard meanwhile, as a help window may.
+        QApplication::setActiveWindow(nullptr);
+        shown->reject();
+    });
+    QCOMPARE(platform.RunModal(dialog), int(QDialog::Rejected));
+    QCOMPARE(activeWhileOpen, &dialog);
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
 }
 
 void QtPlatformTest::postQuitEndsTheProgram_data()

@@ -116,6 +116,45 @@ private Q_SLOTS:
         QCOMPARE(settings.*field, expected);
     }
 
+    void shownItemIsReadOnlyWhenBothValuesAreWellFormed_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<bool>("read");
+
+        QTest::newRow("both") << QByteArray("ItemLength=12\nItemHash=00ab00cd00ef0012") << true;
+        QTest::newRow("neither (an older store)") << QByteArray("FilePos=40") << false;
+        QTest::newRow("length only") << QByteArray("ItemLength=12") << false;
+        QTest::newRow("hash only") << QByteArray("ItemHash=00ab00cd00ef0012") << false;
+        QTest::newRow("cleared") << QByteArray("ItemLength=0\nItemHash=") << false;
+        QTest::newRow("hash too short") << QByteArray("ItemLength=12\nItemHash=abcd") << false;
+        QTest::newRow("hash not hexadecimal")
+            << QByteArray("ItemLength=12\nItemHash=00ab00cd00ef001x") << false;
+        QTest::newRow("length beyond an item")
+            << QByteArray("ItemLength=1000\nItemHash=00ab00cd00ef0012") << false;
+    }
+
+    void shownItemIsReadOnlyWhenBothValuesAreWellFormed()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(bool, read);
+
+        QVERIFY(m_store->write("[Option]\n" + lines + "\n"));
+        const std::optional<deck::ItemFingerprint> item = LoadShownItem(SettingsStore());
+        QCOMPARE(item.has_value(), read);
+        if (read)
+            QCOMPARE(*item, (deck::ItemFingerprint{12, 0x00ab00cd00ef0012u}));
+    }
+
+    void shownItemComesBackAndCanBeCleared()
+    {
+        const deck::ItemFingerprint item = deck::FingerprintOf("「東京」\n");
+        StoreShownItem(*std::make_unique<SettingsStore>(), item);
+        QCOMPARE(LoadShownItem(SettingsStore()), item);
+
+        StoreShownItem(*std::make_unique<SettingsStore>(), std::nullopt);
+        QVERIFY(!LoadShownItem(SettingsStore()).has_value());
+    }
+
     void anEmptyDeckPathReadsAsTheDefault()
     {
         QVERIFY(m_store->write("[Option]\nFileName=\n"));

@@ -1,8 +1,8 @@
 #include "CardWindowFixture.h"
-
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
+#include <QDir>
 #include <QPaintEvent>
 
 namespace {
@@ -107,6 +107,46 @@ private Q_SLOTS:
         QVERIFY(ShowsIcon(Id::AutoManual, res::IconId::ManualDisplay));
         m_platform->tickTimers();
         QCOMPARE(Number(), QStringLiteral(" No.  3 "));
+    }
+
+    void theKeyboardWaitsOnTheAutomaticButton_data()
+    {
+        QTest::addColumn<int>("dispMode");
+        QTest::addColumn<bool>("showsOriginal");
+        QTest::newRow("masked") << 0 << false;
+        QTest::newRow("masked, original too") << 0 << true;
+        QTest::newRow("as it is") << 1 << false;
+    }
+
+    // Starting the display disables the focused "&>": Enter must not fall to
+    // the next enabled button and reveal or mark items while it runs, nor
+    // after it stops.
+    void theKeyboardWaitsOnTheAutomaticButton()
+    {
+        QFETCH(int, dispMode);
+        QFETCH(bool, showsOriginal);
+        Store(QStringLiteral("DispMode"), dispMode);
+        OpenCard(QStringLiteral("deck.txt"), SixItems());
+        m_card->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
+        QCOMPARE(m_card->focusWidget(), Button(Id::Next));
+        if (showsOriginal)
+            Button(Id::AutoShowsOriginal)->click();
+
+        m_platform->queueStartTimer(true);
+        Button(Id::AutoManual)->click(); // as its key does: the focus stays
+        QCOMPARE(m_card->focusWidget(), Button(Id::AutoManual));
+        const QString shown = Text(Id::ItemText);
+        QTest::keyClick(m_card->focusWidget(), Qt::Key_Return);
+        QCOMPARE(Number(), QStringLiteral(" No.  1 "));
+        QCOMPARE(Text(Id::ItemText), shown);
+
+        Button(Id::AutoManual)->click();
+        QCOMPARE(m_card->focusWidget(), Button(Id::Next));
+        QTest::keyClick(m_card->focusWidget(), Qt::Key_Return);
+        QCOMPARE(Number(), QStringLiteral(" No.  2 "));
+        const QStringList checkFiles = QDir(m_dir->path()).entryList({QStringLiteral("CK*")});
+        QVERIFY2(checkFiles.isEmpty(), qPrintable(checkFiles.join(u' ')));
     }
 
     void thePeriodIsTakenWhenTheDisplayStarts()

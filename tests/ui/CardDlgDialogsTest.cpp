@@ -1,30 +1,16 @@
-#include "deck/DeckReader.h"
-#include "platform/FakePlatform.h"
-#include "settings/Settings.h"
-#include "settings/SettingsStore.h"
+#include "CardWindowFixture.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
-#include "support/TemporaryStore.h"
-#include "templates/CardDialogTemplate.h"
 #include "templates/DeleteFileDialogTemplate.h"
 #include "templates/ItemNumberDialogTemplate.h"
 #include "templates/OptionDialogTemplate.h"
-#include "ui/CCardDlg.h"
 
-#include <QAbstractButton>
-#include <QDir>
-#include <QFile>
-#include <QLabel>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
-namespace Id = res::CardControl;
 
 namespace {
 
@@ -63,44 +49,23 @@ T *ControlOf(const QWidget &dialog, int id)
 
 // The card window's buttons that open the secondary dialogs, run through the
 // scripted platform.
-class CardDlgDialogsTest : public QObject
+class CardDlgDialogsTest : public CardWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TemporaryStore> m_stored;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<Settings> m_settings;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<CCardDlg> m_card;
-    SeekRecordingReader *m_reader = nullptr;
+    SeekRecordingReader *m_seeks = nullptr;
 
-    QString DeckPath() const { return m_dir->filePath(u"deck.txt"_s); }
+    QString DeckPath() const { return Path(u"deck.txt"_s); }
 
+    // Opens the card window on a deck of items items, read by a reader that
+    // notes its seeks in m_seeks.
     void OpenCard(int items)
     {
-        QFile file(DeckPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(Deck(items));
-        file.close();
-        QSettings(m_stored->file(), QSettings::IniFormat)
-            .setValue(u"Option/FileName"_s, DeckPath());
-        m_settings = std::make_unique<Settings>();
-        m_store = std::make_unique<SettingsStore>();
         auto reader = std::make_unique<SeekRecordingReader>();
-        m_reader = reader.get();
-        m_card = std::make_unique<CCardDlg>(*m_settings, *m_store, *m_platform, nullptr,
-                                            std::move(reader));
-        m_card->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
+        m_seeks = reader.get();
+        CardWindowFixture::OpenCard(u"deck.txt"_s, Deck(items), std::move(reader));
     }
-
-    QAbstractButton *Button(int id) const
-    {
-        return qobject_cast<QAbstractButton *>(m_card->Control(id));
-    }
-    QString Text(int id) const { return qobject_cast<QLabel *>(m_card->Control(id))->text(); }
 
     void PassThroughDeck(int items)
     {
@@ -122,19 +87,9 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_stored = std::make_unique<TemporaryStore>();
-        QVERIFY(m_dir->isValid() && m_stored->isValid());
-        m_platform = std::make_unique<FakePlatform>();
-    }
-
     void cleanup()
     {
-        m_card.reset();
-        m_store.reset();
-        QVERIFY(m_platform->unscriptedCalls().isEmpty());
+        CardWindowFixture::cleanup();
         QCOMPARE(m_platform->pendingAnswers(), 0);
     }
 
@@ -173,12 +128,8 @@ private Q_SLOTS:
 
     void optionsWithoutADeckLeaveShowOriginalOff()
     {
-        QSettings(m_stored->file(), QSettings::IniFormat)
-            .setValue(u"Option/FileName"_s, m_dir->filePath(u"missing.txt"_s));
-        m_settings = std::make_unique<Settings>();
-        m_store = std::make_unique<SettingsStore>();
-        m_card = std::make_unique<CCardDlg>(*m_settings, *m_store, *m_platform);
-        m_card->show();
+        StoreDeck(Path(u"missing.txt"_s));
+        ShowCard();
         m_platform->queueRunModal([](QDialog &dialog) {
             ControlOf<QAbstractButton>(dialog, res::IdOk)->click();
             return dialog.result();
@@ -251,18 +202,18 @@ private Q_SLOTS:
     {
         OpenCard(200);
         PassThroughDeck(200);
-        m_reader->seeks.clear();
+        m_seeks->seeks.clear();
 
         QueueItemNumber(u"150"_s);
         QTest::mouseClick(Button(Id::GoToNumber), Qt::LeftButton);
         QCOMPARE(Text(Id::ItemNumber), u" No.150 "_s);
         QCOMPARE(Text(Id::ItemText), u"item 150 □\n"_s);
         // One seek, to the table's entry nearest below item 150.
-        QCOMPARE(m_reader->seeks.size(), 1u);
-        QVERIFY(m_reader->seeks.front() > 0);
+        QCOMPARE(m_seeks->seeks.size(), 1u);
+        QVERIFY(m_seeks->seeks.front() > 0);
         const QByteArray deck = Deck(200);
-        QVERIFY(m_reader->seeks.front() > deck.indexOf("item 100 "));
-        QVERIFY(m_reader->seeks.front() <= deck.indexOf("item 150 "));
+        QVERIFY(m_seeks->seeks.front() > deck.indexOf("item 100 "));
+        QVERIFY(m_seeks->seeks.front() <= deck.indexOf("item 150 "));
     }
 };
 

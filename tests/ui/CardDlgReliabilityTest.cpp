@@ -1,52 +1,22 @@
-#include "platform/FakePlatform.h"
-#include "settings/Settings.h"
-#include "settings/SettingsStore.h"
+#include "CardWindowFixture.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "support/SpecialFiles.h"
-#include "support/TemporaryStore.h"
-#include "templates/CardDialogTemplate.h"
-#include "ui/CCardDlg.h"
-
-#include <QAbstractButton>
-#include <QFile>
-#include <QLabel>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <memory>
-
-namespace Id = res::CardControl;
 
 Q_DECLARE_METATYPE(SpecialKind)
 
 // The card window under pressure: key presses faster than any animation, and
 // decks that are not files one can read.
-class CardDlgReliabilityTest : public QObject
+class CardDlgReliabilityTest : public CardWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TemporaryStore> m_stored;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<Settings> m_settings;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<CCardDlg> m_card;
-
-    QString Path(const QString &name) const { return m_dir->filePath(name); }
-
-    // Opens the card window on the deck stored as FileName.
+    // Opens the card window on the deck at deckPath.
     void ShowCard(const QString &deckPath)
     {
-        QSettings(m_stored->file(), QSettings::IniFormat)
-            .setValue(QStringLiteral("Option/FileName"), deckPath);
-        m_settings = std::make_unique<Settings>();
-        m_store = std::make_unique<SettingsStore>();
-        m_card = std::make_unique<CCardDlg>(*m_settings, *m_store, *m_platform);
-        m_card->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
+        StoreDeck(deckPath);
+        CardWindowFixture::ShowCard();
     }
 
     // A deck of 64 items, more than a burst of presses steps through, so
@@ -56,10 +26,8 @@ private:
         QByteArray deck;
         for (int i = 1; i <= 64; ++i)
             deck += "mark item " + QByteArray::number(i) + "\r\n";
-        QFile file(Path(QStringLiteral("deck.txt")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(deck) != deck.size())
-            return QString();
-        return file.fileName();
+        WriteFile(QStringLiteral("deck.txt"), deck);
+        return Path(QStringLiteral("deck.txt"));
     }
 
     // How many items went to today's check file.
@@ -69,28 +37,11 @@ private:
         return check.open(QIODevice::ReadOnly) ? int(check.readAll().count("mark item")) : 0;
     }
 
-    QAbstractButton *Button(int id) const
-    {
-        return qobject_cast<QAbstractButton *>(m_card->Control(id));
-    }
-    QString Text(int id) const { return qobject_cast<QLabel *>(m_card->Control(id))->text(); }
-
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_stored = std::make_unique<TemporaryStore>();
-        QVERIFY(m_dir->isValid() && m_stored->isValid());
-        m_platform = std::make_unique<FakePlatform>();
-        m_platform->setProgramFilePath(Path(QStringLiteral("ankifuda")));
+        CardWindowFixture::init();
         m_platform->setNow(QDateTime(QDate(1998, 5, 12), QTime(14, 5, 9)));
-    }
-
-    void cleanup()
-    {
-        m_card.reset();
-        m_store.reset();
-        QVERIFY(m_platform->unscriptedCalls().isEmpty());
     }
 
     void everyPressOfABurstActsOnce_data()

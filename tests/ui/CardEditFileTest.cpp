@@ -1,82 +1,44 @@
-#include "platform/FakePlatform.h"
-#include "settings/Settings.h"
-#include "settings/SettingsStore.h"
+#include "CardWindowFixture.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
-#include "support/TemporaryStore.h"
-#include "templates/CardDialogTemplate.h"
-#include "ui/CCardDlg.h"
 
-#include <QAbstractButton>
 #include <QDir>
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 
-namespace Id = res::CardControl;
 using Kind = FakePlatform::Kind;
 
 // "&G" opens a file the user picks in the editor, "&F" the help contents: the
 // card window's way out to the editor and the help, on the scripted platform.
-class CardEditFileTest : public QObject
+class CardEditFileTest : public CardWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TemporaryStore> m_stored;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<Settings> m_settings;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<CCardDlg> m_card;
-
-    QString Path(const QString &name) const { return m_dir->filePath(name); }
-
-    // Shows the card window on a one-item deck stored as deckPath (relative
-    // to the current folder when it is relative), with editor set.
+    // Shows the card window on a one-item deck in the folder, stored as
+    // deckPath (the folder is also the current one), with editor set.
     void ShowCard(const QString &deckPath, const QString &editor)
     {
-        QFile deck(QDir::current().filePath(deckPath));
-        QVERIFY(deck.open(QIODevice::WriteOnly));
-        QVERIFY(deck.write("item\n") == 5);
-        deck.close();
-        {
-            QSettings stored(m_stored->file(), QSettings::IniFormat);
-            stored.setValue(QStringLiteral("Option/FileName"), deckPath);
-        }
-        m_settings = std::make_unique<Settings>();
+        WriteFile(QFileInfo(deckPath).fileName(), "item\n");
+        StoreDeck(deckPath);
+        CardWindowFixture::ShowCard();
         m_settings->Editor = editor;
-        m_store = std::make_unique<SettingsStore>();
-        m_card = std::make_unique<CCardDlg>(*m_settings, *m_store, *m_platform);
-        m_card->show();
         m_card->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
-    }
-
-    QAbstractButton *Button(int id) const
-    {
-        return qobject_cast<QAbstractButton *>(m_card->Control(id));
     }
 
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_stored = std::make_unique<TemporaryStore>();
-        QVERIFY(m_dir->isValid() && m_stored->isValid());
+        CardWindowFixture::init();
         QVERIFY(QDir::setCurrent(m_dir->path()));
-        m_platform = std::make_unique<FakePlatform>();
-        m_platform->setProgramFilePath(Path(QStringLiteral("ankifuda")));
     }
 
     void cleanup()
     {
-        m_card.reset();
-        m_store.reset();
+        CardWindowFixture::cleanup();
         QVERIFY(QDir::setCurrent(QDir::tempPath()));
     }
 

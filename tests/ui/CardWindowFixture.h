@@ -110,21 +110,31 @@ protected:
         return stored.value(QStringLiteral("Option/") + entry);
     }
 
+    // Stores path as the deck the window opens.
+    void StoreDeck(const QString &path) { Store(QStringLiteral("FileName"), path); }
+
     // Writes a deck under name, stores it as the deck to show, and opens the
-    // card window on it.
-    void OpenCard(const QString &name, const QByteArray &deck)
+    // card window on it (read with reader, see ShowCard).
+    void OpenCard(const QString &name, const QByteArray &deck,
+                  std::unique_ptr<deck::DeckReader> reader = nullptr)
     {
         WriteFile(name, deck);
-        Store(QStringLiteral("FileName"), Path(name));
-        ShowCard();
+        StoreDeck(Path(name));
+        ShowCard(std::move(reader));
     }
 
-    void ShowCard()
+    // Opens the card window on the stored deck. It reads the deck with
+    // reader, or else with a BrokenRewindReader that m_reader points to.
+    void ShowCard(std::unique_ptr<deck::DeckReader> reader = nullptr)
     {
         m_settings = std::make_unique<Settings>();
         m_store = std::make_unique<SettingsStore>();
-        auto reader = std::make_unique<BrokenRewindReader>();
-        m_reader = reader.get();
+        m_reader = nullptr;
+        if (!reader) {
+            auto broken = std::make_unique<BrokenRewindReader>();
+            m_reader = broken.get();
+            reader = std::move(broken);
+        }
         m_card = std::make_unique<CCardDlg>(*m_settings, *m_store, *m_platform, nullptr,
                                             std::move(reader));
         m_card->show();

@@ -1,9 +1,9 @@
-#include "dialogs/DeckFileFilters.h"
+#include "dialogs/DeckFileFilter.h"
 
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
-QList<FileFilter> DeckFileFilters()
+QList<FileFilter> DeckFileFilter()
 {
     return {
         {res::LoadString(res::StringId::TextFilesFilter),

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "deck/DeckFile.h"
+#include "deck/TextEncoding.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace deck {
+
+// One line as read: its bytes before the LF (a CR in front of the LF is not
+// among them) and whether it ended with an LF. The bytes stay valid until the
+// file is read again.
+struct DeckLine
+{
+    std::string_view body;
+    std::size_t textLength = 0; // bytes of body before a zero byte
+    bool hasLf = false;
+    bool lfFollowsBody = false; // the LF sits right behind body in the buffer
+
+    char First() const { return body.empty() ? '\n' : body.front(); }
+    // A comment or a blank line: its first byte is TAB, LF, space or ';'.
+    bool IsSkipped() const
+    {
+        const char first = First();
+        return first == '\t' || first == '\n' || first == ' ' || first == ';';
+    }
+    // The item text: the line with its LF, up to a zero byte.
+    void CopyTextTo(std::string &text) const;
+    std::string_view Text() const { return body.substr(0, textLength); }
+};
+
+// Cuts a deck file into lines, from wherever the file stands. A line is at
+// most 999 bytes, its LF counted and a dropped CR not; the rest of a longer
+// line is read as the next line. The cut never splits a UTF-8 character of a
+// line read as UTF-8; in Shift-JIS it falls after the 999th byte, whatever
+// that byte is. A UTF-8 byte-order mark at the start of the file belongs to
+// no line.
+class DeckLines
+{
+public:
+    static constexpr std::size_t MaxLineLength = 999;
+
+    explicit DeckLines(DeckFile &file)
+        : file_(file)
+    {}
+
+    // Looks at the head of the file just opened (its byte-order mark and the
+    // encoding it leans to) and leaves the file at offset 0.
+    void ReadHead();
+
+    DeckEncoding Lean() const { return lean_; }
+    bool HasByteOrderMark() const { return byteOrderMark_; }
+    LineEncoding EncodingOf(std::string_view text) const { return ClassifyLine(text, lean_); }
+
+    // The next line; false at the end of the text.
+    bool Read(DeckLine &line);
+    // Moves to just past the next LF, if one comes before offset limit;
+    // otherwise false, and the file stands somewhere before limit.
+    bool SkipPastLf(std::int64_t limit);
+
+private:
+    std::size_t CutLength(std::string_view bytes) const;
+
+    DeckFile &file_;
+    DeckEncoding lean_ = DeckEncoding::ShiftJis;
+    bool byteOrderMark_ = false;
+};
+
+} // namespace deck

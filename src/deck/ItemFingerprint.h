@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace deck {
+
+// What identifies an item's text without keeping it: its length in bytes and
+// a 64-bit FNV-1a hash of its bytes. The text is the item as read, with its
+// line end as a single LF, so a deck saved again with other line ends keeps
+// the fingerprints of its items.
+struct ItemFingerprint
+{
+    std::uint32_t Length = 0;
+    std::uint64_t Hash = 0;
+
+    friend bool operator==(const ItemFingerprint &, const ItemFingerprint &) = default;
+};
+
+ItemFingerprint FingerprintOf(std::string_view text);
+
+} // namespace deck

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QList>
+
+// The file types offered wherever the learner picks a deck or a file to
+// edit: text files first, then check files, then every file.
+QList<FileFilter> DeckFileFilter();

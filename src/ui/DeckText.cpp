@@ -1,0 +1,44 @@
+#include "ui/DeckText.h"
+
+#include "deck/ShiftJis.h"
+#include "ui/ShiftJisText.h"
+
+namespace {
+
+QString ShiftJisWithReplacements(std::string_view bytes)
+{
+    QString text;
+    std::size_t runStart = 0;
+    std::size_t i = 0;
+    const auto byte = [bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    while (i < bytes.size()) {
+        if (deck::IsSingleByteCharacter(byte(i))) {
+            ++i;
+        } else if (deck::IsLeadByte(byte(i)) && i + 1 < bytes.size() &&
+                   deck::IsTrailByte(byte(i + 1))) {
+            i += 2;
+        } else {
+            text += FromShiftJis(bytes.substr(runStart, i - runStart));
+            text += QChar::ReplacementCharacter;
+            runStart = ++i;
+        }
+    }
+    text += FromShiftJis(bytes.substr(runStart));
+    return text;
+}
+
+} // namespace
+
+QString DeckText(std::string_view bytes, deck::LineEncoding encoding)
+{
+    switch (encoding) {
+    case deck::LineEncoding::Utf8:
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    case deck::LineEncoding::Undecodable:
+        return ShiftJisWithReplacements(bytes);
+    case deck::LineEncoding::Ascii:
+    case deck::LineEncoding::ShiftJis:
+        break;
+    }
+    return FromShiftJis(bytes);
+}
