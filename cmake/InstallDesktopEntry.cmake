@@ -31,7 +31,8 @@ ankifuda_install_path("${ankifuda_applications_dir}" applications_dir)
 ankifuda_exec_argument("${program_dir}/ankifuda" exec)
 
 file(READ "${ankifuda_desktop_entry}" entry)
-string(REGEX REPLACE "\nExec=[^\n]*" "\nExec=${exec}" entry "${entry}")
+# Only the program is replaced: its arguments (the file it opens) stay.
+string(REGEX REPLACE "\nExec=[^ \n]*" "\nExec=${exec}" entry "${entry}")
 get_filename_component(entry_name "${ankifuda_desktop_entry}" NAME)
 set(installed "$ENV{DESTDIR}${applications_dir}/${entry_name}")
 message(STATUS "Installing: ${installed}")

@@ -73,6 +73,21 @@ inline constexpr int EncodingMixed = 33024;
 // Said once for a deck with lines valid in neither encoding.
 inline constexpr int UndecodableLines = 33025;
 
+// Titles and filters of the file dialogs, and the help window's own texts.
+inline constexpr int DeckFileTitle = 33040;
+inline constexpr int TextFilesFilter = 33041;
+inline constexpr int CheckFilesFilter = 33042;
+inline constexpr int AllFilesFilter = 33043;
+inline constexpr int DeleteFileTitle = 33044;
+inline constexpr int ProgramFilesFilter = 33045;
+inline constexpr int EditFileTitle = 33046;
+inline constexpr int EditorsFilter = 33047;
+inline constexpr int ChangeEditorTitle = 33048;
+inline constexpr int ConvertFileTitle = 33049;
+inline constexpr int ArchivesFilter = 33050;
+inline constexpr int HelpFileMissing = 33051;
+inline constexpr int HelpTitle = 33052;
+
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;
 

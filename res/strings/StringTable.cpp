@@ -1,44 +1,10 @@
 #include "strings/StringTable.h"
 
+#include "strings/TextEscape.h"
+
 #include <QFile>
 
 namespace res {
-
-namespace {
-
-// Undoes the escapes of the text column; false on an unknown escape or a
-// backslash at the end.
-bool unescape(const QString &raw, QString &out)
-{
-    out.clear();
-    out.reserve(raw.size());
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const QChar c = raw.at(i);
-        if (c != u'\\') {
-            out.append(c);
-            continue;
-        }
-        if (++i == raw.size()) {
-            return false;
-        }
-        switch (raw.at(i).unicode()) {
-        case u'n':
-            out.append(u'\n');
-            break;
-        case u't':
-            out.append(u'\t');
-            break;
-        case u'\\':
-            out.append(u'\\');
-            break;
-        default:
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 StringTable StringTable::parse(QByteArrayView utf8)
 {
@@ -61,8 +27,15 @@ StringTable StringTable::parse(QByteArrayView utf8)
             table.m_errors.append(where + u": no \"<number><TAB><text>\"");
             continue;
         }
+        const QStringList columns = line.sliced(tab + 1).split(u'\t');
         QString text;
-        if (!unescape(line.sliced(tab + 1), text)) {
+        QString english;
+        if (columns.size() > 2) {
+            table.m_errors.append(where + u": more than two texts for " + QString::number(id));
+            continue;
+        }
+        if (!Unescape(columns.at(0), text) ||
+            (columns.size() == 2 && !Unescape(columns.at(1), english))) {
             table.m_errors.append(where + u": bad escape in the text of " + QString::number(id));
             continue;
         }
@@ -71,8 +44,20 @@ StringTable StringTable::parse(QByteArrayView utf8)
             continue;
         }
         table.m_texts.insert(id, text);
+        if (!english.isEmpty())
+            table.m_english.insert(id, english);
     }
     return table;
+}
+
+QString StringTable::text(int id, Language language) const
+{
+    if (language == Language::English) {
+        const auto found = m_english.constFind(id);
+        if (found != m_english.cend())
+            return *found;
+    }
+    return m_texts.value(id);
 }
 
 const StringTable &StringTable::builtIn()

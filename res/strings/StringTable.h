@@ -1,5 +1,7 @@
 #pragma once
 
+#include "strings/Language.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QMap>
@@ -9,9 +11,10 @@
 namespace res {
 
 // A table of numbered texts read from UTF-8 lines of the form
-// "<number><TAB><text>". Empty lines and lines starting with '#' are
-// comments. In the text, "\n" stands for a line break, "\t" for a tab and
-// "\\" for a backslash; any other backslash sequence is an error.
+// "<number><TAB><Japanese text>[<TAB><English text>]". Empty lines and lines
+// starting with '#' are comments. In the texts, "\n" stands for a line
+// break, "\t" for a tab and "\\" for a backslash; any other backslash
+// sequence is an error.
 //
 // Parsing never stops at a bad line: it keeps the good entries and lists
 // every problem (malformed line, bad escape, number given twice) in errors(),
@@ -25,12 +28,15 @@ public:
     static const StringTable &builtIn();
 
     bool contains(int id) const { return m_texts.contains(id); }
-    QString text(int id) const { return m_texts.value(id); }
+    // The text in language; the Japanese text where no English one is given.
+    QString text(int id, Language language = Language::Japanese) const;
+    bool hasEnglish(int id) const { return m_english.contains(id); }
     QList<int> ids() const { return m_texts.keys(); }
     const QStringList &errors() const { return m_errors; }
 
 private:
-    QMap<int, QString> m_texts;
+    QMap<int, QString> m_texts; // Japanese
+    QMap<int, QString> m_english;
     QStringList m_errors;
 };
 

@@ -1,5 +1,6 @@
 #include "templates/DialogBuilder.h"
 
+#include "strings/LoadString.h"
 #include "templates/Mnemonic.h"
 #include "templates/TemplateFont.h"
 
@@ -224,7 +225,7 @@ BuiltDialog DialogBuilder::build(const DialogTemplate &tmpl, QWidget *dialog)
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
-    dialog->setWindowTitle(tmpl.caption);
+    dialog->setWindowTitle(Caption(tmpl.id, tmpl.caption));
     dialog->setFont(TemplateFont::font(tmpl.fontFace, tmpl.pointSize));
     const DialogUnits units = DialogUnits::forFont(dialog->font(), dialog);
 
@@ -232,7 +233,12 @@ BuiltDialog DialogBuilder::build(const DialogTemplate &tmpl, QWidget *dialog)
     built.reserve(tmpl.controls.size());
     QButtonGroup *radioGroup = nullptr;
     for (const DialogControl &control : tmpl.controls) {
-        QWidget *widget = makeWidget(control, dialog);
+        // The control as shown: its caption in the program's language.
+        DialogControl shown = control;
+        shown.caption = Caption(tmpl.id, control.caption);
+        for (QString &item : shown.items)
+            item = Caption(tmpl.id, item);
+        QWidget *widget = makeWidget(shown, dialog);
         if (control.id != NoId) {
             widget->setObjectName(QString::number(control.id));
         }

@@ -49,7 +49,8 @@ private:
 };
 
 // Builds a template into a widget (normally a QDialog):
-// - window caption, template font, fixed client size, a title bar with a
+// - window caption (every caption in the program's language, see
+//   res::Caption), template font, fixed client size, a title bar with a
 //   system menu and a close box, no minimise or maximise box;
 // - one child widget per control at its pixel geometry, objectName = id in
 //   decimal ("1000", "1"; unnamed for NoId), stacked and Tab-ordered in

@@ -8,6 +8,7 @@
 #include "dialogs/CConvertDlg.h"
 #include "platform/Platform.h"
 #include "settings/SettingsStore.h"
+#include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "templates/ContextMenuTemplate.h"
@@ -25,12 +26,29 @@ namespace {
 constexpr int ButtonsTopic = 1000;
 constexpr int DataNotesTopic = 2000;
 
+// A deck handed over while a dialog of the window is open waits until that
+// dialog closes: the dialog may be working on the shown deck (its number of
+// items, the file to delete).
+void ChangeDeckWhenFree(CCardDlg &window, const QString &path)
+{
+    auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (open && open != &window) {
+        QObject::connect(
+            open, &QDialog::finished, &window, [&window, path] { window.ChangeDeck(path); },
+            Qt::SingleShotConnection);
+        return;
+    }
+    window.ChangeDeck(path);
+}
+
+
 } // namespace
 
 CCardApp::CCardApp(Platform &platform, SingleInstanceGuard &guard)
     : m_platform(platform)
     , m_guard(guard)
 {
+    res::SetLanguage(res::DesktopLanguage());
     QCoreApplication::setOrganizationName(OrganizationName);
     QCoreApplication::setApplicationName(res::LoadString(res::StringId::AppName));
     QApplication::setWindowIcon(res::ArtworkIcon(res::IconId::Application));
@@ -39,10 +57,11 @@ CCardApp::CCardApp(Platform &platform, SingleInstanceGuard &guard)
 
 void CCardApp::InstallQtTranslation()
 {
-    // Every text of the program is Japanese, whatever the desktop's language;
-    // "はい" and "キャンセル" belong beside them, not "Yes" and "Cancel". Without
-    // Qt's translations installed, Qt's texts simply stay English.
-    if (m_qtTranslation.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+    // Qt's texts are English already; in Japanese "はい" and "キャンセル" belong
+    // beside the program's texts, not "Yes" and "Cancel". Without Qt's
+    // translations installed, Qt's texts simply stay English.
+    if (res::CurrentLanguage() == res::Language::Japanese &&
+        m_qtTranslation.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                              QStringLiteral("_"),
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qtTranslation);
@@ -64,11 +83,11 @@ void CCardApp::OnConvertFile(QWidget *owner)
     m_platform.RunModal(convert);
 }
 
-bool CCardApp::InitInstance()
+bool CCardApp::InitInstance(const QString &deckPath)
 {
     // Before anything else: a second copy only knocks and goes, leaving the
     // settings as the running copy has them.
-    if (!m_guard.TryToBeFirst())
+    if (!m_guard.TryToBeFirst(deckPath))
         return false;
 
     m_helpFile = HelpFilePath(m_platform.ProgramFilePath());
@@ -78,8 +97,17 @@ bool CCardApp::InitInstance()
 
     CCardDlg dialog(m_settings, store, m_platform);
     m_mainWindow = &dialog;
+    if (!deckPath.isEmpty()) {
+        // The window opens it when it first shows, from its first item.
+        m_settings.FileName = deckPath;
+        m_settings.StartUp = 0;
+    }
     QObject::connect(&m_guard, &SingleInstanceGuard::activationRequested, &dialog,
-                     [&dialog] { ActivateWindow(&dialog); });
+                     [&dialog](const QString &handedOver) {
+                         if (!handedOver.isEmpty())
+                             ChangeDeckWhenFree(dialog, handedOver);
+                         ActivateWindow(&dialog);
+                     });
     // A logout or a signal to end keeps the position, as quitting does.
     SessionEnd sessionEnd;
     QObject::connect(&sessionEnd, &SessionEnd::saveRequested, &dialog,

@@ -22,7 +22,7 @@ class SingleInstanceGuard;
 //     QtPlatform platform(res::LoadString(res::StringId::AppName));
 //     SingleInstanceGuard guard;
 //     CCardApp app(platform, guard);
-//     app.InitInstance();
+//     app.InitInstance(deckPath);
 class CCardApp
 {
 public:
@@ -33,22 +33,26 @@ public:
     // The key of the conversion command (32775), which no button or menu offers.
     static inline const QKeySequence ConvertFileShortcut{Qt::CTRL | Qt::SHIFT | Qt::Key_C};
 
-    // Names the application and its organisation (the settings store is
-    // found by these names), sets the program's icon and has Qt's own texts
-    // (the buttons of message boxes, file dialogs) speak Japanese like the
-    // rest of the program. A QApplication must exist.
+    // Chooses the language of the program's texts by the desktop's (English
+    // for en_*, Japanese for any other), names the application and its
+    // organisation (the settings store is found by these names), sets the
+    // program's icon and has Qt's own texts (the buttons of message boxes,
+    // file dialogs) speak the same language. A QApplication must exist.
     CCardApp(Platform &platform, SingleInstanceGuard &guard);
 
     CCardApp(const CCardApp &) = delete;
     CCardApp &operator=(const CCardApp &) = delete;
 
     // The start-up sequence. A second start asks the running copy to come to
-    // the front and ends without reading or writing any setting. The first
-    // fixes the help file, reads Editor, then runs the card window modally
-    // and returns once it has closed. A logout stores the deck and the
+    // the front, and to change to deckPath when one is given, and ends
+    // without reading or writing any setting. The first fixes the help file,
+    // reads Editor, then runs the card window modally and returns once it has
+    // closed; a deckPath (absolute) is shown instead of the deck of the
+    // settings, as the change-deck command would. Decks later starts hand
+    // over are shown the same way. A logout stores the deck and the
     // position; SIGTERM and SIGHUP store them too and end the program with
     // code 0. Always false: the program then ends.
-    bool InitInstance();
+    bool InitInstance(const QString &deckPath = QString());
 
     // The options of this run, as the card window left them.
     const Settings &settings() const { return m_settings; }

@@ -1,5 +1,7 @@
 #include "app/SingleInstanceGuard.h"
 
+#include "app/HandOverMessage.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,9 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
+
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -17,8 +22,6 @@
 #endif
 
 namespace {
-
-const QByteArray ActivateMessage = QByteArrayLiteral("activate\n");
 
 // How long a later start waits for its message to reach a first copy that
 // has answered, and between two knocks on a socket nobody answers yet.
@@ -165,10 +168,14 @@ QString SingleInstanceGuard::ServerName(const QString &directory, const QString 
 #endif
 }
 
-bool SingleInstanceGuard::TryToBeFirst()
+bool SingleInstanceGuard::TryToBeFirst(const QString &deckPath)
 {
     if (m_directory.isEmpty())
         return true; // nowhere to meet other copies safely: run on
+    QByteArray message = HandOverMessage::Encode(deckPath);
+    Q_ASSERT_X(!message.isEmpty(), "TryToBeFirst", "deck path too long to hand over");
+    if (message.isEmpty())
+        message = HandOverMessage::Encode(QString()); // at least bring it forward
     // A lock nobody answers for is taken over once; should another start
     // take it over at the same moment, the second round knocks on its door.
     for (int round = 0; round < 2; ++round) {
@@ -183,7 +190,7 @@ bool SingleInstanceGuard::TryToBeFirst()
             listen();
             return true;
         }
-        if (!IsOthers(LockFilePath(m_directory, m_key)) && knock())
+        if (!IsOthers(LockFilePath(m_directory, m_key)) && knock(message))
             return false;
         TakeOverLock();
     }
@@ -219,19 +226,36 @@ void SingleInstanceGuard::listen()
 void SingleInstanceGuard::acceptConnections()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        // Whatever a caller sends, no more than one message is kept.
+        socket->setReadBufferSize(HandOverMessage::HeaderBytes + HandOverMessage::MaxPathBytes);
+        // The message lives as long as the connection that reads it.
+        auto message = std::make_shared<HandOverMessage>();
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() < ActivateMessage.size())
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, message] {
+            while (socket->bytesAvailable() > 0 &&
+                   message->state() == HandOverMessage::State::Incomplete)
+                message->Append(socket->read(message->bytesWanted()));
+            // Bytes after a whole message make it malformed.
+            if (socket->bytesAvailable() > 0)
+                message->Append(socket->readAll());
+            if (message->state() == HandOverMessage::State::Incomplete)
                 return;
-            const bool activate = socket->read(ActivateMessage.size()) == ActivateMessage;
-            socket->disconnectFromServer();
-            if (activate)
-                Q_EMIT activationRequested();
+            const bool complete = message->state() == HandOverMessage::State::Complete;
+            const QString deckPath = message->deckPath();
+            socket->abort();
+            socket->deleteLater();
+            if (complete)
+                Q_EMIT activationRequested(deckPath);
+        });
+        // A caller that says nothing, or not all of it, is not waited for.
+        QTimer::singleShot(m_clientTimeout, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
         });
     }
 }
 
-bool SingleInstanceGuard::knock() const
+bool SingleInstanceGuard::knock(const QByteArray &message) const
 {
     const QString name = ServerName(m_directory, m_key);
     // Another user's socket is never knocked on: what listens there is not
@@ -243,7 +267,7 @@ bool SingleInstanceGuard::knock() const
         QLocalSocket socket;
         socket.connectToServer(name);
         if (socket.waitForConnected(KnockRetryMs)) {
-            socket.write(ActivateMessage);
+            socket.write(message);
             const bool sent = socket.waitForBytesWritten(SendTimeoutMs);
             socket.disconnectFromServer();
             if (socket.state() != QLocalSocket::UnconnectedState)

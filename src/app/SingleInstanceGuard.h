@@ -13,12 +13,17 @@ class QLocalServer;
 // Makes sure one copy of the program runs per user and display. The first
 // copy holds a lock file and listens on a local socket; a later start finds
 // the lock taken, knocks on the socket so that the running copy comes to the
-// front, and learns that it is not the first. A lock nobody answers for
-// (left by a copy that died, empty, garbled) is taken over, and files of
-// another user are never trusted. Reads and writes no setting.
+// front (and to open the deck the later start was given), and learns that it
+// is not the first. A lock nobody answers for (left by a copy that died,
+// empty, garbled) is taken over, and files of another user are never
+// trusted. Reads and writes no setting.
+//
+// The running copy believes nothing that arrives on its socket: a message
+// that is not a HandOverMessage is dropped, and so is a caller that does not
+// finish its message within the client timeout. It never waits on a caller.
 //
 //     SingleInstanceGuard guard;
-//     if (!guard.TryToBeFirst())
+//     if (!guard.TryToBeFirst(deckPath))
 //         return 0; // the running copy has been asked to come forward
 //     QObject::connect(&guard, &SingleInstanceGuard::activationRequested, ...);
 class SingleInstanceGuard : public QObject
@@ -32,6 +37,8 @@ public:
 
     // How long a later start waits for the holder of the lock to answer.
     static constexpr std::chrono::milliseconds DefaultAnswerTimeout{1000};
+    // How long the running copy gives a caller to send its whole message.
+    static constexpr std::chrono::milliseconds DefaultClientTimeout{2000};
 
     // The guard of this user on this display, with its files in the user's
     // runtime folder (a private folder of the user's own where there is none).
@@ -44,10 +51,13 @@ public:
 
     // True when no other copy runs: this one now holds the lock and answers
     // later starts. False when another copy runs; it has been asked to come
-    // to the front. Call once.
-    bool TryToBeFirst();
+    // to the front and, when deckPath (an absolute path of at most
+    // HandOverMessage::MaxPathBytes in UTF-8) is given, to open that deck.
+    // Call once.
+    bool TryToBeFirst(const QString &deckPath = QString());
 
     void SetAnswerTimeout(std::chrono::milliseconds timeout) { m_answerTimeout = timeout; }
+    void SetClientTimeout(std::chrono::milliseconds timeout) { m_clientTimeout = timeout; }
 
     // "ankifuda-<user>-<display>", with every character other than an ASCII
     // letter, digit or '-' replaced by '_'.
@@ -69,20 +79,22 @@ public:
     static bool IsOwnedByUser(const QString &path);
 
 Q_SIGNALS:
-    // A later start asked the running copy to come to the front.
-    void activationRequested();
+    // A later start asked the running copy to come to the front, and to open
+    // the deck at deckPath unless it is empty.
+    void activationRequested(const QString &deckPath);
 
 private:
     bool IsOthers(const QString &path) const;
     void TakeOverLock();
     void listen();
-    bool knock() const;
+    bool knock(const QByteArray &message) const;
     void acceptConnections();
 
     QString m_key;
     QString m_directory;
     OwnerCheck m_isOwn;
     std::chrono::milliseconds m_answerTimeout = DefaultAnswerTimeout;
+    std::chrono::milliseconds m_clientTimeout = DefaultClientTimeout;
     QLockFile m_lock;
     std::unique_ptr<QLocalServer> m_server;
 };

@@ -51,8 +51,8 @@ QByteArray CConvertDlg::KeyOf(const QString &password)
 void CConvertDlg::OnBrowse()
 {
     OpenFileRequest request;
-    request.title = u"ファイル変換"_s;
-    request.filters = {{u"ファイル (*.AKF,*.LZH)"_s, {u"*.akf"_s, u"*.lzh"_s}}};
+    request.title = res::LoadString(res::StringId::ConvertFileTitle);
+    request.filters = {{res::LoadString(res::StringId::ArchivesFilter), {u"*.akf"_s, u"*.lzh"_s}}};
     if (const std::optional<QString> chosen = m_platform.OpenFile(this, request)) {
         m_strInputPath = *chosen;
         m_editFileName->setText(m_strInputPath);

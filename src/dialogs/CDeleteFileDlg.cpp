@@ -25,9 +25,10 @@ CDeleteFileDlg::CDeleteFileDlg(const QString &shownDeck, Platform &platform, QWi
 void CDeleteFileDlg::OnBrowse()
 {
     OpenFileRequest request;
-    request.title = u"削除するファイル"_s;
-    request.filters = {{u"アンキフダ (*.TXT,*.HPS,*.AKF)"_s, {u"*.txt"_s, u"*.hps"_s, u"*.akf"_s}},
-                       {u"すべてのファイル (*.*)"_s, {u"*.*"_s}}};
+    request.title = res::LoadString(res::StringId::DeleteFileTitle);
+    request.filters = {
+        {res::LoadString(res::StringId::ProgramFilesFilter), {u"*.txt"_s, u"*.hps"_s, u"*.akf"_s}},
+        {res::LoadString(res::StringId::AllFilesFilter), {u"*.*"_s}}};
     Edit(Id::Path)->setText(m_platform.OpenFile(this, request).value_or(QString()));
 }
 

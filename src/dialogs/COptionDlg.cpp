@@ -5,6 +5,8 @@
 #include "platform/Platform.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
 #include "templates/OptionDialogTemplate.h"
 
 #include <QAbstractButton>
@@ -23,9 +25,9 @@ constexpr int OptionsHelpContext = 3000;
 // extension at all, so a list of every file follows and is the one chosen.
 QList<FileFilter> EditorFilters()
 {
-    QList<FileFilter> filters{{u"エディタ (*.EXE)"_s, {u"*.exe"_s}}};
+    QList<FileFilter> filters{{res::LoadString(res::StringId::EditorsFilter), {u"*.exe"_s}}};
 #ifndef Q_OS_WIN
-    filters.append({u"すべてのファイル (*.*)"_s, {u"*.*"_s}});
+    filters.append({res::LoadString(res::StringId::AllFilesFilter), {u"*.*"_s}});
 #endif
     return filters;
 }
@@ -91,7 +93,7 @@ void COptionDlg::OnOK()
 void COptionDlg::OnChangeEditor()
 {
     OpenFileRequest request;
-    request.title = u"変更するエディタ"_s;
+    request.title = res::LoadString(res::StringId::ChangeEditorTitle);
     request.filters = EditorFilters();
     request.selectedFilter = static_cast<int>(request.filters.size()) - 1;
     if (const std::optional<QString> chosen = m_platform.OpenFile(this, request))

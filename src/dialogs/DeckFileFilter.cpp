@@ -1,12 +1,15 @@
 #include "dialogs/DeckFileFilter.h"
 
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+
 QList<FileFilter> DeckFileFilter()
 {
     return {
-        {QStringLiteral("テキストファイル (*.TXT,*.HPS)"),
+        {res::LoadString(res::StringId::TextFilesFilter),
          {QStringLiteral("*.txt"), QStringLiteral("*.hps")}},
-        {QStringLiteral("チェックファイル (CK*.TXT,CK*.HPS)"),
+        {res::LoadString(res::StringId::CheckFilesFilter),
          {QStringLiteral("ck*.txt"), QStringLiteral("ck*.hps")}},
-        {QStringLiteral("すべてのファイル (*.*)"), {QStringLiteral("*.*")}},
+        {res::LoadString(res::StringId::AllFilesFilter), {QStringLiteral("*.*")}},
     };
 }

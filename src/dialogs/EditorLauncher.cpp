@@ -51,7 +51,7 @@ EditorCommandLine EditorLauncher::CommandLine(const QString &editor, const QStri
 OpenFileRequest EditorLauncher::EditFileRequest()
 {
     OpenFileRequest request;
-    request.title = QStringLiteral("編集するファイル");
+    request.title = res::LoadString(res::StringId::EditFileTitle);
     request.filters = DeckFileFilter();
     request.selectedFilter = 0;
     request.hideReadOnly = true;

@@ -1,5 +1,9 @@
 #include "platform/HelpWindow.h"
 
+#include "strings/Language.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QScrollBar>
@@ -28,19 +32,30 @@ bool HelpWindow::ShowContents(const QString &helpFile)
     return open(helpFile, QString());
 }
 
-bool HelpWindow::open(const QString &helpFile, const QString &anchor)
+QString HelpWindow::InLanguage(const QString &helpFile)
+{
+    if (res::CurrentLanguage() != res::Language::English || helpFile.isEmpty())
+        return helpFile;
+    const QFileInfo file(helpFile);
+    const QString english =
+        file.dir().filePath(file.completeBaseName() + QLatin1String(".en.") + file.suffix());
+    return QFileInfo(english).isFile() ? english : helpFile;
+}
+
+bool HelpWindow::open(const QString &requested, const QString &anchor)
 {
     showNormal();
     raise();
     activateWindow();
 
+    const QString helpFile = InLanguage(requested);
     const QFileInfo file(helpFile);
     if (helpFile.isEmpty() || !file.isFile() || !file.isReadable()) {
         m_helpFile.clear();
         m_browser->setSource(QUrl());
-        m_browser->setPlainText(QStringLiteral("ヘルプファイルが見つかりません。\n") +
+        m_browser->setPlainText(res::LoadString(res::StringId::HelpFileMissing) + u'\n' +
                                 QDir::toNativeSeparators(helpFile));
-        setWindowTitle(QStringLiteral("ヘルプ"));
+        setWindowTitle(res::LoadString(res::StringId::HelpTitle));
         return false;
     }
 

@@ -9,6 +9,8 @@ class QTextBrowser;
 // opens the file at a topic or at its start; a help file that cannot be read
 // is reported in the window itself. Pictures may come from files beside the
 // help file or from the program's own resources ("qrc:/artwork/icons/132.svg").
+// In English the English help file beside it is shown (ankifuda.en.HLP for
+// ankifuda.HLP) when there is one.
 class HelpWindow : public QWidget
 {
     Q_OBJECT
@@ -19,6 +21,9 @@ public:
     // False when the help file cannot be read (the window then says so).
     bool ShowTopic(const QString &helpFile, int context);
     bool ShowContents(const QString &helpFile);
+
+    // The help file to show for helpFile in the program's language.
+    static QString InLanguage(const QString &helpFile);
 
     // The file shown, empty while none could be read.
     QString helpFile() const { return m_helpFile; }

@@ -408,9 +408,19 @@ void CCardDlg::OnOK()
 {
     const std::optional<QString> chosen =
         m_platform.OpenFile(this, DeckFileRequest(m_checkFileCommand.Folder()));
-    if (!chosen)
-        return;
-    m_settings.FileName = *chosen;
+    if (chosen)
+        ChangeDeck(*chosen);
+}
+
+void CCardDlg::ChangeDeck(const QString &path)
+{
+    // A deck handed over by a later start may come while the cards turn by
+    // themselves; the new deck starts by hand, as a deck chosen with "&V".
+    if (m_autoDisplay.IsAutomatic()) {
+        Button(Id::AutoManual)->setChecked(false);
+        OnAutoManual();
+    }
+    m_settings.FileName = path;
     m_settings.StartUp = 0; // for this run: the next start still resumes as stored
     if (ReopenDeck())
         EnterDeckState(m_deckMissing ? DeckState::Missing : DeckState::Shown);

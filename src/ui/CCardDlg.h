@@ -63,6 +63,9 @@ public:
 
     // Navigation and the display refresh.
     void OpenDeck();
+    // Shows the deck at path from its first item, as choosing it with the
+    // change-deck command does; the path is stored when the program ends.
+    void ChangeDeck(const QString &path);
     void OnFirst();
     void OnNext();
     void OnPrevious();

@@ -1,11 +1,13 @@
 #include "ui/DeckFileRequest.h"
 
 #include "dialogs/DeckFileFilter.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
 
 OpenFileRequest DeckFileRequest(const QString &checkFileFolder)
 {
     OpenFileRequest request;
-    request.title = QStringLiteral("アンキフダ用ファイル");
+    request.title = res::LoadString(res::StringId::DeckFileTitle);
     request.filters = DeckFileFilter();
     request.selectedFilter = 0;
     request.hideReadOnly = true;

@@ -1,6 +1,7 @@
 #include "app/CCardApp.h"
 #include "app/SingleInstanceGuard.h"
 #include "platform/FakePlatform.h"
+#include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "ui/CCardDlg.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -84,6 +86,12 @@ private:
     std::unique_ptr<QTemporaryDir> m_workDir;
     QString m_key;
 
+    void WriteDeck(const QString &name, const QByteArray &content)
+    {
+        QFile deck(m_workDir->filePath(name));
+        QVERIFY(deck.open(QIODevice::WriteOnly) && deck.write(content) == content.size());
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -93,6 +101,10 @@ private Q_SLOTS:
         QVERIFY(m_store->isValid() && m_guardDir->isValid() && m_workDir->isValid());
         // No deck in the current folder: the window opens in its missing-deck state.
         QVERIFY(QDir::setCurrent(m_workDir->path()));
+        // The program's own language, whatever the machine running the tests speaks.
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_MESSAGES");
+        qputenv("LANG", "C.UTF-8");
         m_key = QStringLiteral("cardapp-test-") + QUuid::createUuid().toString(QUuid::Id128);
         QVERIFY(m_store->write("[Option]\nEditor=vi\n"));
     }
@@ -240,6 +252,129 @@ private Q_SLOTS:
         QCOMPARE(CCardApp::ConvertFileShortcut.toString(), QStringLiteral("Ctrl+Shift+C"));
     }
 
+    // A deck named on the command line opens from its first item in place of
+    // the one the settings remember; StartUp stays 1 in the store.
+    void aDeckFromTheCommandLineOpensFromItsFirstItem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("checkFile");
+        QTest::newRow("a deck") << QStringLiteral("words.txt") << true << false;
+        QTest::newRow("a check file") << QStringLiteral("ck990105.TXT") << true << true;
+        QTest::newRow("a missing file") << QStringLiteral("missing.txt") << false << false;
+    }
+
+    void aDeckFromTheCommandLineOpensFromItsFirstItem()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, opens);
+        QFETCH(bool, checkFile);
+        WriteDeck(QStringLiteral("define.txt"), "a\r\nb\r\nc\r\n");
+        WriteDeck(QStringLiteral("words.txt"), "x\r\ny\r\nz\r\n");
+        WriteDeck(QStringLiteral("ck990105.TXT"), "x\r\ny\r\nz\r\n");
+        QVERIFY(m_store->write("[Option]\nStartUp=1\nFilePos=3\nFileName=define.txt\n"));
+        const QString path = m_workDir->filePath(name);
+
+        FakePlatform platform;
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        CCardApp app(platform, guard);
+        QString shown;
+        bool nextEnabled = false;
+        bool checkEnabled = false;
+        int startUp = -1;
+        platform.queueRunModal([&](QDialog &dialog) {
+            dialog.show();
+            auto &card = static_cast<CCardDlg &>(dialog);
+            shown = QString::fromStdString(card.Item().Raw);
+            nextEnabled = card.Control(1000)->isEnabled();
+            checkEnabled = card.Control(1021)->isEnabled();
+            startUp = app.settings().StartUp;
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        app.InitInstance(path);
+
+        QCOMPARE(shown, opens ? QStringLiteral("x\n") : QString());
+        QCOMPARE(nextEnabled, opens);
+        QCOMPARE(checkEnabled, opens && !checkFile);
+        QCOMPARE(startUp, 0);
+        const QSettings stored(m_store->file(), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("Option/FileName")).toString(), path);
+        QCOMPARE(stored.value(QStringLiteral("Option/StartUp")).toInt(), 1);
+    }
+
+    // A later start with a deck switches the running window to it, as the
+    // change-deck command does, and brings it forward.
+    void aDeckHandedOverReplacesTheShownOne()
+    {
+        WriteDeck(QStringLiteral("define.txt"), "a\r\nb\r\nc\r\n");
+        WriteDeck(QStringLiteral("CK991231.txt"), "x\r\ny\r\n");
+        const QString path = m_workDir->filePath(QStringLiteral("CK991231.txt"));
+        FakePlatform platform;
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        CCardApp app(platform, guard);
+
+        bool switched = false;
+        bool previousEnabled = true;
+        bool checkEnabled = true;
+        platform.queueRunModal([&](QDialog &dialog) {
+            dialog.show();
+            auto &card = static_cast<CCardDlg &>(dialog);
+            card.OnNext();
+            SingleInstanceGuard second(m_key, m_guardDir->path());
+            if (second.TryToBeFirst(path))
+                return int(QDialog::Rejected);
+            switched = QTest::qWaitFor([&] { return card.Item().Raw == "x\n"; });
+            previousEnabled = card.Control(1004)->isEnabled();
+            checkEnabled = card.Control(1021)->isEnabled();
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        app.InitInstance();
+
+        QVERIFY(switched);
+        QVERIFY(!previousEnabled);
+        QVERIFY(!checkEnabled);
+        QCOMPARE(app.settings().FileName, path);
+        const QSettings stored(m_store->file(), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("Option/FileName")).toString(), path);
+    }
+
+    // While a dialog of the window is open, the deck handed over waits for it
+    // to close: the dialog may be working on the deck shown.
+    void aDeckHandedOverWaitsForAnOpenDialog()
+    {
+        WriteDeck(QStringLiteral("define.txt"), "a\r\nb\r\n");
+        WriteDeck(QStringLiteral("other.txt"), "x\r\ny\r\n");
+        FakePlatform platform;
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        CCardApp app(platform, guard);
+
+        bool keptWhileOpen = false;
+        bool switchedAfter = false;
+        platform.queueRunModal([&](QDialog &dialog) {
+            dialog.show();
+            auto &card = static_cast<CCardDlg &>(dialog);
+            QDialog open(&dialog);
+            open.setWindowModality(Qt::ApplicationModal);
+            open.show();
+            SingleInstanceGuard second(m_key, m_guardDir->path());
+            if (second.TryToBeFirst(m_workDir->filePath(QStringLiteral("other.txt"))))
+                return int(QDialog::Rejected);
+            // Long enough for the message to arrive and be read.
+            QTest::qWait(300);
+            keptWhileOpen = card.Item().Raw == "a\n";
+            open.done(QDialog::Rejected);
+            switchedAfter = QTest::qWaitFor([&] { return card.Item().Raw == "x\n"; });
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        app.InitInstance();
+
+        QVERIFY(keptWhileOpen);
+        QVERIFY(switchedAfter);
+    }
+
     void qtTextsSpeakJapanese()
     {
         FakePlatform platform;
@@ -359,6 +494,32 @@ private Q_SLOTS:
         });
         QCOMPARE(happened, happens);
         QCOMPARE(ownedByTheCard, !happens.isEmpty());
+    }
+
+    void anEnglishDesktopGetsEnglish()
+    {
+        qputenv("LANG", "en_GB.UTF-8");
+        FakePlatform platform;
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        CCardApp app(platform, guard);
+        QString title;
+        QString missing;
+        platform.queueRunModal([&](QDialog &dialog) {
+            dialog.show();
+            title = dialog.windowTitle();
+            missing = qobject_cast<QLabel *>(static_cast<CCardDlg &>(dialog).Control(1001))->text();
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        app.InitInstance();
+        QMessageBox box(QMessageBox::Warning, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::Cancel);
+        const QString yes = box.button(QMessageBox::Yes)->text();
+        res::SetLanguage(res::Language::Japanese);
+
+        QCOMPARE(title, QStringLiteral("Ankifuda"));
+        QCOMPARE(missing, QStringLiteral("File not found. Choose the file to show."));
+        QCOMPARE(yes, QStringLiteral("&Yes"));
     }
 
     void laterStartBringsTheWindowForward()

@@ -1,9 +1,11 @@
 #include "platform/HelpWindow.h"
+#include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "templates/CardDialogTemplate.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -16,9 +18,16 @@
 
 namespace {
 
+// The help file of the language the test runs in (LANG), as the help window
+// picks it.
+QString HelpSource()
+{
+    return HelpWindow::InLanguage(QStringLiteral(HELP_FILE_SOURCE));
+}
+
 QString HelpText()
 {
-    QFile file(QStringLiteral(HELP_FILE_SOURCE));
+    QFile file(HelpSource());
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
@@ -70,10 +79,19 @@ class HelpFileTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        res::SetLanguage(res::DesktopLanguage());
+        const bool english = res::CurrentLanguage() == res::Language::English;
+        QCOMPARE(HelpSource().endsWith(QStringLiteral(".en.HLP")), english);
+        if (english)
+            QVERIFY(HelpText().contains(QStringLiteral("<title>Ankifuda Help</title>")));
+    }
+
     void theBuildPutsTheHelpBesideTheProgram()
     {
-        QFile built(QStringLiteral(HELP_FILE_BESIDE_PROGRAM));
-        QVERIFY2(built.open(QIODevice::ReadOnly), HELP_FILE_BESIDE_PROGRAM);
+        QFile built(HelpWindow::InLanguage(QStringLiteral(HELP_FILE_BESIDE_PROGRAM)));
+        QVERIFY2(built.open(QIODevice::ReadOnly), qPrintable(built.fileName()));
         QCOMPARE(QString::fromUtf8(built.readAll()), HelpText());
     }
 
@@ -139,6 +157,7 @@ private Q_SLOTS:
     {
         HelpWindow window;
         QVERIFY(window.ShowTopic(QStringLiteral(HELP_FILE_SOURCE), 1000));
+        QCOMPARE(window.helpFile(), QFileInfo(HelpSource()).absoluteFilePath());
         QTextBrowser *browser = window.browser();
         const QStringList images = DocumentImages(*browser->document());
         QVERIFY(images.size() >= 18);

@@ -20,7 +20,7 @@ fail() {
   exit 1
 }
 
-for file in bin/ankifuda bin/ankifuda.HLP \
+for file in bin/ankifuda bin/ankifuda.HLP bin/ankifuda.en.HLP \
             share/applications/jp.sazanka.ankifuda.desktop \
             share/metainfo/jp.sazanka.ankifuda.metainfo.xml \
             share/icons/hicolor/scalable/apps/ankifuda.svg; do
@@ -29,11 +29,14 @@ done
 [[ -x "$root/bin/ankifuda" ]] || fail "the program is not executable"
 
 entry="$root/share/applications/jp.sazanka.ankifuda.desktop"
-grep -qx 'Name=アンキフダ' "$entry" || fail "the entry's name is not アンキフダ"
+grep -qx 'Name=Ankifuda' "$entry" || fail "the entry's name is not Ankifuda"
+grep -qx 'Name\[ja\]=アンキフダ' "$entry" || fail "the entry's Japanese name is not アンキフダ"
+grep -qx 'MimeType=text/plain;' "$entry" || fail "the entry opens no text files"
 grep -qx 'Categories=Education;' "$entry" || fail "the entry is not in Education"
 grep -qx 'Icon=ankifuda' "$entry" || fail "the entry names another icon"
-# The installed program by its full path, quoted for the space.
-grep -qxF "Exec=\"$prefix/bin/ankifuda\"" "$entry" ||
+# The installed program by its full path, quoted for the space, and the file
+# it is asked to open.
+grep -qxF "Exec=\"$prefix/bin/ankifuda\" %f" "$entry" ||
   fail "Exec does not name the installed program: $(grep '^Exec=' "$entry")"
 
 desktop-file-validate "$entry"

@@ -1,13 +1,16 @@
+#include "app/HandOverMessage.h"
 #include "app/SingleInstanceGuard.h"
 #include "support/SpecialFiles.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QTest>
 
 #include <memory>
@@ -21,9 +24,12 @@ constexpr int WaitMs = 60000;
 class Start
 {
 public:
-    Start(const QString &folder, const QString &key)
+    Start(const QString &folder, const QString &key, const QString &deck = QString())
     {
-        m_process.start(QStringLiteral(SINGLE_INSTANCE_PROBE), {folder, key});
+        QStringList arguments{folder, key};
+        if (!deck.isEmpty())
+            arguments.append(deck);
+        m_process.start(QStringLiteral(SINGLE_INSTANCE_PROBE), arguments);
     }
     ~Start()
     {
@@ -67,6 +73,12 @@ private Q_SLOTS:
     void keysAreSafeNames_data();
     void keysAreSafeNames();
     void aSecondStartActivatesTheFirstAndEnds();
+    void aSecondStartHandsItsDeckOver();
+    void messagesThatArrive_data();
+    void messagesThatArrive();
+    void messagesThatAreDropped_data();
+    void messagesThatAreDropped();
+    void pathsThatDoNotFitAreNotEncoded();
     void startsWithOtherKeysDoNotMeet();
     void aCopyThatDiedLeavesNothingInTheWay();
     void aLongRunningFirstCopyKeepsItsPlace();
@@ -128,6 +140,132 @@ void SingleInstanceTest::aSecondStartActivatesTheFirstAndEnds()
 
     QCOMPARE(first.nextLine(), QStringLiteral("activated"));
     QVERIFY(first.ends());
+}
+
+void SingleInstanceTest::aSecondStartHandsItsDeckOver()
+{
+    const QString key = QStringLiteral("ankifuda-test-deck");
+    Start first(m_folder->path(), key);
+    QCOMPARE(first.nextLine(), QStringLiteral("first"));
+
+    const QString deck = QStringLiteral("/home/ゆうこ/単語 2.txt");
+    Start second(m_folder->path(), key, deck);
+    QCOMPARE(second.nextLine(), QStringLiteral("not first"));
+    QVERIFY(second.ends());
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.nextLine(), QStringLiteral("activated ") + deck);
+}
+
+namespace {
+
+QByteArray Header(quint32 length)
+{
+    QByteArray header(4, '\0');
+    qToBigEndian(length, header.data());
+    return header;
+}
+
+// A guard of the test's own that listens, and lets callers go quickly.
+std::unique_ptr<SingleInstanceGuard> RunningGuard(const QString &folder, const QString &key)
+{
+    auto guard = std::make_unique<SingleInstanceGuard>(key, folder);
+    guard->SetClientTimeout(std::chrono::milliseconds(200));
+    return guard->TryToBeFirst() ? std::move(guard) : nullptr;
+}
+
+// Connects to the running guard and sends each chunk on its own.
+void Send(QLocalSocket &caller, const QString &serverName, const QByteArrayList &chunks)
+{
+    caller.connectToServer(serverName);
+    QVERIFY(caller.waitForConnected(WaitMs));
+    for (const QByteArray &chunk : chunks) {
+        caller.write(chunk);
+        QVERIFY(caller.waitForBytesWritten(WaitMs));
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+void SingleInstanceTest::messagesThatArrive_data()
+{
+    QTest::addColumn<QByteArrayList>("chunks");
+    QTest::addColumn<QString>("deck");
+
+    const QString japanese = QStringLiteral("/home/ゆうこ/単語.txt");
+    QTest::newRow("come forward") << QByteArrayList{Header(0)} << QString();
+    QTest::newRow("a deck") << QByteArrayList{HandOverMessage::Encode(QStringLiteral("/d/a.txt"))}
+                            << QStringLiteral("/d/a.txt");
+    QByteArrayList bytes;
+    for (const char byte : HandOverMessage::Encode(japanese))
+        bytes.append(QByteArray(1, byte));
+    QTest::newRow("a Japanese deck, byte by byte") << bytes << japanese;
+    const QString longest = QLatin1Char('/') + QString(HandOverMessage::MaxPathBytes - 1, u'x');
+    QTest::newRow("the longest path")
+        << QByteArrayList{HandOverMessage::Encode(longest)} << longest;
+}
+
+void SingleInstanceTest::messagesThatArrive()
+{
+    QFETCH(QByteArrayList, chunks);
+    QFETCH(QString, deck);
+
+    const QString key = QStringLiteral("ankifuda-test-arrive");
+    const auto guard = RunningGuard(m_folder->path(), key);
+    QVERIFY(guard);
+    QSignalSpy asked(guard.get(), &SingleInstanceGuard::activationRequested);
+    QLocalSocket caller;
+    Send(caller, SingleInstanceGuard::ServerName(m_folder->path(), key), chunks);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, WaitMs);
+    QCOMPARE(asked.first().first().toString(), deck);
+}
+
+void SingleInstanceTest::messagesThatAreDropped_data()
+{
+    QTest::addColumn<QByteArrayList>("chunks");
+
+    QTest::newRow("silent caller") << QByteArrayList{};
+    QTest::newRow("half a header") << QByteArrayList{QByteArray(2, '\0')};
+    QTest::newRow("half a path") << QByteArrayList{Header(10) + "/tmp/"};
+    QTest::newRow("garbage") << QByteArrayList{QByteArray("activate\n\xff\xfe garbage")};
+    QTest::newRow("too long") << QByteArrayList{Header(HandOverMessage::MaxPathBytes + 1) +
+                                                QByteArray(1000, '/')};
+    QTest::newRow("largest length") << QByteArrayList{Header(0xffffffff)};
+    QTest::newRow("more than the message")
+        << QByteArrayList{HandOverMessage::Encode(QStringLiteral("/d/a.txt")) + "/b"};
+    QTest::newRow("not UTF-8") << QByteArrayList{Header(6) + "/d/\x93\xfa\x96"};
+    QTest::newRow("relative path") << QByteArrayList{Header(5) + "a.txt"};
+    QTest::newRow("zero byte") << QByteArrayList{Header(6) + QByteArray("/a\0.tx", 6)};
+}
+
+// Whatever a caller sends that is not a whole message, the running copy
+// hangs up on it, does nothing, and still answers the next caller.
+void SingleInstanceTest::messagesThatAreDropped()
+{
+    QFETCH(QByteArrayList, chunks);
+
+    const QString key = QStringLiteral("ankifuda-test-drop");
+    const auto guard = RunningGuard(m_folder->path(), key);
+    QVERIFY(guard);
+    QSignalSpy asked(guard.get(), &SingleInstanceGuard::activationRequested);
+    const QString serverName = SingleInstanceGuard::ServerName(m_folder->path(), key);
+    QLocalSocket caller;
+    Send(caller, serverName, chunks);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.state(), QLocalSocket::UnconnectedState, WaitMs);
+    QCOMPARE(asked.count(), 0);
+
+    QLocalSocket next;
+    Send(next, serverName, {HandOverMessage::Encode(QStringLiteral("/d/next.txt"))});
+    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, WaitMs);
+    QCOMPARE(asked.first().first().toString(), QStringLiteral("/d/next.txt"));
+}
+
+void SingleInstanceTest::pathsThatDoNotFitAreNotEncoded()
+{
+    const QString tooLong = QLatin1Char('/') + QString(HandOverMessage::MaxPathBytes, u'x');
+    QVERIFY(HandOverMessage::Encode(tooLong).isEmpty());
+    // Three bytes a character in UTF-8: the limit counts bytes.
+    QVERIFY(HandOverMessage::Encode(QString(HandOverMessage::MaxPathBytes / 2, u'語')).isEmpty());
 }
 
 void SingleInstanceTest::startsWithOtherKeysDoNotMeet()

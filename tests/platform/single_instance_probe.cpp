@@ -1,7 +1,8 @@
 // One start of the program as far as the single-instance guard goes:
-//     single_instance_probe <folder> <key>
+//     single_instance_probe <folder> <key> [deck]
 // prints "first" and waits until a later start knocks, then prints
-// "activated" and ends; or prints "not first" and ends at once.
+// "activated" (and the deck that start handed over, if any) and ends; or
+// hands its deck over, prints "not first" and ends at once.
 #include "app/SingleInstanceGuard.h"
 
 #include <QCoreApplication>
@@ -11,18 +12,23 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         return 2;
     SingleInstanceGuard guard(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[1]));
-    if (!guard.TryToBeFirst()) {
+    const QString deck = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
+    if (!guard.TryToBeFirst(deck)) {
         std::printf("not first\n");
         return 0;
     }
-    QObject::connect(&guard, &SingleInstanceGuard::activationRequested, &application, [] {
-        std::printf("activated\n");
-        std::fflush(stdout);
-        QCoreApplication::quit();
-    });
+    QObject::connect(&guard, &SingleInstanceGuard::activationRequested, &application,
+                     [](const QString &handedOver) {
+                         if (handedOver.isEmpty())
+                             std::printf("activated\n");
+                         else
+                             std::printf("activated %s\n", handedOver.toUtf8().constData());
+                         std::fflush(stdout);
+                         QCoreApplication::quit();
+                     });
     std::printf("first\n");
     std::fflush(stdout);
     return QCoreApplication::exec();

@@ -1,12 +1,16 @@
 #include "CardWindowFixture.h"
 
+#include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "ui/ItemNumberPainter.h"
 
 #include <QDir>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
+
+Q_DECLARE_METATYPE(res::Language)
 
 class CardDlgTest : public CardWindowFixture
 {
@@ -366,8 +370,18 @@ private Q_SLOTS:
         QVERIFY(Button(Id::EditDeck)->isEnabled());
     }
 
+    void addToCheckFileWritesBesideTheProgram_data()
+    {
+        QTest::addColumn<res::Language>("language");
+        QTest::newRow("Japanese") << res::Language::Japanese;
+        QTest::newRow("English") << res::Language::English; // check files are data: the same
+    }
+
     void addToCheckFileWritesBesideTheProgram()
     {
+        QFETCH(res::Language, language);
+        res::SetLanguage(language);
+        const auto japaneseAgain = qScopeGuard([] { res::SetLanguage(res::Language::Japanese); });
         m_platform->setNow(QDateTime(QDate(1998, 5, 12), QTime(14, 5, 9)));
         OpenCard(QStringLiteral("deck.txt"), ThreeItems());
         Click(Id::AddToCheckFile);

@@ -1,0 +1,25 @@
+# The Debian package (scripts/package): what `cmake --install` puts under
+# /usr, with the dependencies dpkg-shlibdeps reads from the program itself.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ankifuda)
+set(CPACK_PACKAGE_VENDOR Sazanka)
+set(CPACK_PACKAGE_CONTACT Sazanka)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "flash cards from a plain text deck")
+set(CPACK_PACKAGE_DESCRIPTION [=[A study aid in the manner of flash cards. A deck is a text file in which
+every line is one item; the words between a chosen pair of brackets are
+hidden behind a mask symbol until you ask for the original. Items you want
+to see again go to the day's check file, itself a deck.]=])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the libraries do not tell: the windows need Qt's platform plugins and
+# are laid out in the metric twin of the template font; Qt's own buttons
+# speak Japanese with its translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+
+include(CPack)

@@ -1,0 +1,67 @@
+#include "app/HandOverMessage.h"
+
+#include <QDir>
+#include <QStringDecoder>
+#include <QtEndian>
+
+namespace {
+
+qsizetype PathLength(const QByteArray &header)
+{
+    return static_cast<qsizetype>(qFromBigEndian<quint32>(header.constData()));
+}
+
+} // namespace
+
+QByteArray HandOverMessage::Encode(const QString &deckPath)
+{
+    const QByteArray path = deckPath.toUtf8();
+    if (path.size() > MaxPathBytes)
+        return QByteArray();
+    QByteArray message(HeaderBytes, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(path.size()), message.data());
+    return message + path;
+}
+
+qsizetype HandOverMessage::bytesWanted() const
+{
+    if (m_state != State::Incomplete)
+        return 0;
+    if (m_received.size() < HeaderBytes)
+        return HeaderBytes - m_received.size();
+    return HeaderBytes + PathLength(m_received) - m_received.size();
+}
+
+HandOverMessage::State HandOverMessage::Append(const QByteArray &bytes)
+{
+    if (m_state != State::Incomplete) {
+        // Nothing may follow a message.
+        if (!bytes.isEmpty())
+            m_state = State::Malformed;
+        return m_state;
+    }
+    m_received.append(bytes);
+    if (m_received.size() < HeaderBytes)
+        return m_state;
+    const qsizetype length = PathLength(m_received);
+    if (length > MaxPathBytes || m_received.size() > HeaderBytes + length)
+        return m_state = State::Malformed;
+    if (m_received.size() < HeaderBytes + length)
+        return m_state;
+    return m_state = Finish();
+}
+
+HandOverMessage::State HandOverMessage::Finish()
+{
+    const QByteArray path = m_received.sliced(HeaderBytes);
+    m_received.clear();
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString decoded = utf8.decode(path);
+    if (utf8.hasError() || decoded.contains(QChar(u'\0')))
+        return State::Malformed;
+    if (!decoded.isEmpty() && !QDir::isAbsolutePath(decoded))
+        return State::Malformed;
+    m_deckPath = decoded;
+    return State::Complete;
+}

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The Debian package holds the program, its desktop entry, icon and metadata,
+# names the libraries it needs, and its program runs from the unpacked tree.
+#
+# usage: package_contents.sh BUILD_DIR VERSION
+# Packs BUILD_DIR with cpack, unless ANKIFUDA_DEB names a package to check.
+set -euo pipefail
+build=$1 version=$2
+
+fail() {
+  echo "package_contents: $*" >&2
+  exit 1
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+deb=${ANKIFUDA_DEB:-}
+if [[ -z $deb ]]; then
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    fail "cpack failed: $(cat "$work/cpack.log")"
+  deb=$(ls "$work"/out/ankifuda_*.deb)
+fi
+[[ $(basename "$deb") == ankifuda_${version}_$(dpkg --print-architecture).deb ]] ||
+  fail "unexpected package name $(basename "$deb")"
+
+# The control data: name, version, and the libraries found by dpkg-shlibdeps.
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == ankifuda ]] || fail "Package is $(field Package)"
+[[ $(field Version) == "$version" ]] || fail "Version is $(field Version)"
+depends=$(field Depends)
+for needed in libqt6widgets6 libqt6svg6 libqt6network6 libc6 qt6-qpa-plugins; do
+  [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+
+# Every file in its place under /usr, and nothing else.
+dpkg-deb -x "$deb" "$work/root"
+(cd "$work/root" && find . -type f | sort) >"$work/files"
+expected=(
+  ./usr/bin/ankifuda
+  ./usr/bin/ankifuda.HLP
+  ./usr/bin/ankifuda.en.HLP
+  ./usr/share/applications/jp.sazanka.ankifuda.desktop
+  ./usr/share/icons/hicolor/scalable/apps/ankifuda.svg
+  ./usr/share/metainfo/jp.sazanka.ankifuda.metainfo.xml
+)
+for file in "${expected[@]}"; do
+  grep -qxF "$file" "$work/files" || fail "$file is missing; the package holds: $(cat "$work/files")"
+done
+if grep -v '^\./usr/' "$work/files"; then
+  fail "files outside /usr"
+fi
+grep -qx 'Exec=/usr/bin/ankifuda %f' "$work/root/usr/share/applications/jp.sazanka.ankifuda.desktop" ||
+  fail "the desktop entry does not pass the file it opens"
+
+# The unpacked program answers without a display.
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/ankifuda" --version) ||
+  fail "--version failed"
+[[ $answer == "ankifuda $version" ]] || fail "--version says: $answer"
+echo "package_contents: $(basename "$deb") holds $(wc -l <"$work/files") files and runs"
