@@ -4,8 +4,8 @@
 #include "app/SessionEnd.h"
 #include "app/SingleInstanceGuard.h"
 #include "artwork/Artwork.h"
-#include "dialogs/EditorLauncher.h"
 #include "dialogs/CConvertDlg.h"
+#include "dialogs/EditorLauncher.h"
 #include "platform/Platform.h"
 #include "settings/SettingsStore.h"
 #include "strings/Language.h"
@@ -40,7 +40,6 @@ void ChangeDeckWhenFree(CCardDlg &window, const QString &path)
     }
     window.ChangeDeck(path);
 }
-
 
 } // namespace
 
