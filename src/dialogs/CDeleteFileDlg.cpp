@@ -1,7 +1,7 @@
 #include "dialogs/CDeleteFileDlg.h"
 
-#include "dialogs/AsciiCase.h"
 #include "platform/Platform.h"
+#include "settings/Settings.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "templates/DeleteFileDialogTemplate.h"
@@ -38,7 +38,7 @@ void CDeleteFileDlg::OnOK()
     const QString file = path->text();
     if (file.isEmpty())
         return;
-    if (EqualIgnoringAsciiCase(file, m_shownDeck)) {
+    if (IsShownDeckPath(file, m_shownDeck)) {
         m_platform.MessageBox(this, res::LoadString(res::StringId::IsShownDeck),
                               MessageStyle::Ok());
         path->clear();

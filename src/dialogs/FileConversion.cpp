@@ -1,6 +1,6 @@
 #include "dialogs/FileConversion.h"
 
-#include "dialogs/AsciiCase.h"
+#include "settings/AsciiCase.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include "deck/CheckFileName.h"
+#include "settings/AsciiCase.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,17 +15,7 @@ bool IsCheckFile(const QString &path)
 
 bool IsShownDeckPath(const QString &path, const QString &deckPath)
 {
-    if (path.size() != deckPath.size())
-        return false;
-    const auto fold = [](QChar c) {
-        const char16_t unit = c.unicode();
-        return unit >= u'A' && unit <= u'Z' ? char16_t(unit - u'A' + u'a') : unit;
-    };
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        if (fold(path.at(i)) != fold(deckPath.at(i)))
-            return false;
-    }
-    return true;
+    return EqualIgnoringAsciiCase(path, deckPath);
 }
 
 QString HelpFilePath(const QString &programFilePath)

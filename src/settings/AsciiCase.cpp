@@ -1,4 +1,4 @@
-#include "dialogs/AsciiCase.h"
+#include "settings/AsciiCase.h"
 
 #include <algorithm>
 
