@@ -21,36 +21,40 @@ namespace {
 // What the reader looks at of a line: up to 999 bytes and a CR before its LF.
 constexpr std::size_t LineWindow = DeckReader::MaxLineLength + 1;
 
-// The first LF in [from, limit), or nullptr. Lines are short, so the search
-// looks at sixteen (or eight) bytes at a time in registers rather than
-// calling out for every line.
+// The first LF in [from, limit), or nullptr.
 const char *FindLf(const char *from, const char *limit)
+{
+    return static_cast<const char *>(
+        std::memchr(from, '\n', static_cast<std::size_t>(limit - from)));
+}
+
+// Lines are found 64 bytes at a time: one bit for each byte that is an LF.
+constexpr std::size_t ChunkBytes = 64;
+
+std::uint64_t LfBits(const char *chunk)
 {
 #if defined(__SSE2__)
     const __m128i lfs = _mm_set1_epi8('\n');
-    for (; from + 16 <= limit; from += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+    std::uint64_t bits = 0;
+    for (unsigned part = 0; part < ChunkBytes / 16; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chunk + 16 * part));
         const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lfs)));
-        if (found != 0)
-            return from + std::countr_zero(found);
+        bits |= static_cast<std::uint64_t>(found) << (16 * part);
     }
+    return bits;
+#else
+    std::uint64_t bits = 0;
+    for (unsigned i = 0; i < ChunkBytes; ++i)
+        bits |= static_cast<std::uint64_t>(chunk[i] == '\n') << i;
+    return bits;
 #endif
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t ones = 0x0101010101010101ULL;
-        constexpr std::uint64_t highs = 0x8080808080808080ULL;
-        constexpr std::uint64_t lfs = ones * '\n';
-        for (; from + 8 <= limit; from += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, from, sizeof word);
-            word ^= lfs; // an LF is now a zero byte
-            // The lowest flagged byte is the first zero byte.
-            const std::uint64_t zeros = (word - ones) & ~word & highs;
-            if (zeros != 0)
-                return from + std::countr_zero(zeros) / 8;
-        }
-    }
-    return static_cast<const char *>(
-        std::memchr(from, '\n', static_cast<std::size_t>(limit - from)));
+}
+
+// Whether a line of `body` bytes (a CR before its LF not counted) that
+// begins with `first` is an item, as the reader's skip rule has it.
+bool IsItem(std::size_t body, char first)
+{
+    return body > 0 && first != '\t' && first != ' ' && first != ';';
 }
 
 } // namespace
@@ -155,41 +159,73 @@ std::size_t DeckIndex::ScanLines(std::size_t from, std::size_t before)
     const char *const end = data + end_;
     const char *const stop = data + before;
     const char *line = data + from;
-    // The offset of a line is bufferStart_ plus its index in buffer_.
-    const auto base = static_cast<Offset>(bufferStart_);
     while (line < stop) {
-        if (tail_ == blockEnd_)
-            AddBlock();
-        // Fills the block up to its end or to the stop, with the tail in a
-        // register: this loop runs once for every line of the deck.
-        Offset *tail = tail_;
-        Offset *const blockEnd = blockEnd_;
-        while (line < stop && tail != blockEnd) {
-            // As the reader does: the LF within the window ends the line
-            // when the line's bytes (a CR before the LF not counted) and the
-            // LF make at most 999; otherwise the line is cut after 999 bytes.
-            const auto available = static_cast<std::size_t>(end - line);
-            std::size_t length = std::min(available, DeckReader::MaxLineLength);
-            std::size_t body = length;
-            if (const char *lf = FindLf(line, line + std::min(available, LineWindow))) {
-                const auto at = static_cast<std::size_t>(lf - line);
-                const std::size_t bodyLength = at - (at > 0 && lf[-1] == '\r' ? 1 : 0);
-                if (bodyLength + 1 <= DeckReader::MaxLineLength) {
-                    length = at + 1;
-                    body = bodyLength;
-                }
-            }
-            const char first = *line;
-            const bool item = body > 0 && first != '\t' && first != ' ' && first != ';';
-            // Written always, kept only for an item: no branch to mispredict.
-            *tail = base + static_cast<Offset>(line - data);
-            tail += item ? 1 : 0;
-            line += length;
-        }
-        count_ += static_cast<std::size_t>(tail - tail_);
-        tail_ = tail;
+        line = ScanShortLines(line, stop);
+        if (line < stop)
+            line = ScanOneLine(line, end);
     }
     return static_cast<std::size_t>(line - data);
+}
+
+const char *DeckIndex::ScanShortLines(const char *line, const char *stop)
+{
+    // This loop runs once for every line of the deck. Every line it takes
+    // ends with an LF well inside the reader's window, so the reader's cut
+    // after 999 bytes cannot apply; any other line is left to ScanOneLine.
+    const char *const data = buffer_.get();
+    const char *const end = data + end_;
+    const auto base = static_cast<Offset>(bufferStart_);
+    Offset *tail = tail_;
+    Offset *blockEnd = blockEnd_;
+    for (const char *chunk = line; line < stop && chunk + ChunkBytes <= end; chunk += ChunkBytes) {
+        for (std::uint64_t lfs = LfBits(chunk); lfs != 0 && line < stop; lfs &= lfs - 1) {
+            const char *const lf = chunk + std::countr_zero(lfs);
+            const auto at = static_cast<std::size_t>(lf - line);
+            if (at + 1 >= DeckReader::MaxLineLength)
+                break;
+            const std::size_t body = at - (at > 0 && lf[-1] == '\r' ? 1 : 0);
+            if (tail == blockEnd) {
+                count_ += static_cast<std::size_t>(tail - tail_);
+                AddBlock();
+                tail = tail_;
+                blockEnd = blockEnd_;
+            }
+            // Written always, kept only for an item: no branch to mispredict.
+            *tail = base + static_cast<Offset>(line - data);
+            tail += IsItem(body, *line) ? 1 : 0;
+            line = lf + 1;
+        }
+        if (chunk + ChunkBytes - line >= static_cast<std::ptrdiff_t>(DeckReader::MaxLineLength))
+            break;
+    }
+    count_ += static_cast<std::size_t>(tail - tail_);
+    tail_ = tail;
+    return line;
+}
+
+const char *DeckIndex::ScanOneLine(const char *line, const char *end)
+{
+    // As the reader does: the LF within the window ends the line when the
+    // line's bytes (a CR before the LF not counted) and the LF make at most
+    // 999; otherwise the line is cut after 999 bytes.
+    const auto available = static_cast<std::size_t>(end - line);
+    std::size_t length = std::min(available, DeckReader::MaxLineLength);
+    std::size_t body = length;
+    if (const char *lf = FindLf(line, line + std::min(available, LineWindow))) {
+        const auto at = static_cast<std::size_t>(lf - line);
+        const std::size_t bodyLength = at - (at > 0 && lf[-1] == '\r' ? 1 : 0);
+        if (bodyLength + 1 <= DeckReader::MaxLineLength) {
+            length = at + 1;
+            body = bodyLength;
+        }
+    }
+    if (IsItem(body, *line)) {
+        if (tail_ == blockEnd_)
+            AddBlock();
+        *tail_++ = static_cast<Offset>(bufferStart_ + (line - buffer_.get()));
+        ++count_;
+    }
+    return line + length;
 }
 
 DeckIndex::Block DeckIndex::NewBlock()

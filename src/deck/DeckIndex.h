@@ -59,6 +59,12 @@ private:
     // Indexes the lines that begin in buffer_ from `from` up to `before`;
     // returns where the next line begins.
     std::size_t ScanLines(std::size_t from, std::size_t before);
+    // Indexes lines from `line` for as long as they are short, each found
+    // with its LF; returns the first line it did not take.
+    const char *ScanShortLines(const char *line, const char *stop);
+    // Indexes the one line at `line` under every rule of the reader's;
+    // returns where the next line begins.
+    const char *ScanOneLine(const char *line, const char *end);
     void AddBlock();
     void Finish();
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,36 @@ INSTANTIATE_TEST_SUITE_P(
                       IndexCase{"ShiftJisItems", "\x93\x8C\x8B\x9E\r\n\x81\x40\x91\xE5\r\n"},
                       IndexCase{"LongDeck", LongDeck()}),
     [](const ::testing::TestParamInfo<IndexCase> &info) { return std::string(info.param.name); });
+
+// Lines of every length around the reader's 999-byte window, with every kind
+// of line end and first byte, land anywhere in the 64-byte chunks the index
+// looks at: the index agrees with the reader on each of them.
+TEST(DeckIndex, AgreesWithTheReaderOnRandomLines)
+{
+    TempDirectory dir;
+    const auto deck = dir / "deck.txt";
+    const std::string firsts = "a;\t \r\n\x81";
+    const std::vector<std::string> ends = {"\n", "\r\n", "\r", ""};
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        std::mt19937 random(seed);
+        std::string bytes;
+        while (bytes.size() < 300 * 1024) {
+            // Mostly short lines, some right at the window's edge, a few over it.
+            const std::size_t length = random() % 4 == 0
+                                           ? 990 + random() % 16
+                                           : random() % (random() % 8 == 0 ? 1500 : 80);
+            std::string line(length, 'x');
+            if (length > 0)
+                line[0] = firsts[random() % firsts.size()];
+            bytes += line + ends[random() % ends.size()];
+        }
+        TempDirectory::Write(deck, bytes);
+        DeckIndex index;
+        ASSERT_TRUE(index.BuildAll(deck));
+        DeckReader reader;
+        ASSERT_EQ(ItemsAtTheOffsets(deck, index), ItemsOfOnePass(reader, deck)) << "seed " << seed;
+    }
+}
 
 TEST(DeckIndex, DeckWithoutItemsHasAnEmptyIndex)
 {
