@@ -18,7 +18,7 @@ namespace deck {
 class DeckFile
 {
 public:
-    static constexpr std::size_t BufferSize = 64 * 1024;
+    static constexpr std::size_t BufferSize = 256 * 1024;
 
     DeckFile();
     ~DeckFile();

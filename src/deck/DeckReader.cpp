@@ -61,9 +61,13 @@ const ReadResult &DeckReader::Open(const std::filesystem::path &path, bool resum
         RecordEntry(0);
     } else {
         RecordEntry(resumeOffset);
-        if (resumeOffset > 0) {
-            // Read up to the offset rather than seek there, so that a 0x1A in
-            // front of it still ends the deck.
+        if (resumeOffset > 0 && SeekTo(resumeOffset)) {
+            // Shown at once, however far into the deck: the bytes in front
+            // are checked for a 0x1A afterwards (CheckFront).
+            frontScan_.Start(path, std::min<std::int64_t>(resumeOffset, file_.Size()));
+        } else if (resumeOffset > 0) {
+            // Where the seek is refused, read up to the offset, so that a 0x1A
+            // in front of it still ends the deck.
             while (file_.Position() < resumeOffset) {
                 const auto left = static_cast<std::size_t>(resumeOffset - file_.Position());
                 const std::string_view bytes = file_.Peek(std::min(left, DeckFile::BufferSize));
@@ -172,9 +176,19 @@ DeckReader::Offset DeckReader::Tell() const
     return IsOpen() ? static_cast<Offset>(file_.Position()) : 0;
 }
 
+void DeckReader::CheckFront(std::size_t bytes)
+{
+    const std::int64_t found = frontScan_.Continue(bytes);
+    if (found >= 0) {
+        endInFront_ = found;
+    }
+}
+
 void DeckReader::Close()
 {
     file_.Close();
+    frontScan_.Stop();
+    endInFront_ = -1;
     allItemsSeen_ = false;
     index_ = 0;
     currentEntry_ = 0;
@@ -195,6 +209,10 @@ bool DeckReader::SeekTo(std::int64_t offset)
 
 bool DeckReader::ReadLine(Line &line)
 {
+    if (endInFront_ >= 0 && file_.Position() >= endInFront_) {
+        // The deck ends at a 0x1A found in front of where it was resumed.
+        return false;
+    }
     // 999 bytes of a line, and room for a CR that is dropped in front of its LF.
     const std::string_view bytes = file_.Peek(MaxLineLength + 1);
     if (bytes.empty()) {

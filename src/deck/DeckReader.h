@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deck/DeckFile.h"
+#include "deck/EndMarkScan.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -36,7 +37,8 @@ struct ReadResult
 // Deck lines end with LF or CR LF (the CR is dropped); a line longer than
 // 999 bytes is cut and its rest is read as the next line; a byte 0x1A ends
 // the deck; lines beginning with TAB, LF, space or ';' are not items; a zero
-// byte ends an item's text.
+// byte ends an item's text. (A deck resumed at an offset learns of a 0x1A
+// in front of it only through CheckFront.)
 //
 // Every move answers with the reader's own ReadResult, which stays valid and
 // unchanged until the next move; copy it to keep it longer. Reusing one
@@ -89,6 +91,14 @@ public:
     // Closes the deck, clears AllItemsSeen and sets Index to 0.
     void Close();
 
+    // A resumed deck is shown without reading the bytes in front of the
+    // resumed offset; they are checked for a 0x1A afterwards, piece by piece.
+    // True while some are left to check.
+    bool FrontUnchecked() const { return frontScan_.Running(); }
+    // Checks about `bytes` more of them. A 0x1A found there ends the deck at
+    // it from then on: reading at or behind it meets the end of the deck.
+    void CheckFront(std::size_t bytes);
+
 protected:
     // Positions the file; false leaves the position where it was. Every move
     // of the cursor goes through here.
@@ -115,6 +125,8 @@ private:
     // found again by reading forward from the nearest mark, since every
     // entry after the first of a numbering is where the item before it ends.
     std::vector<Offset> marks_;
+    EndMarkScan frontScan_;
+    std::int64_t endInFront_ = -1; // a 0x1A that CheckFront found; -1 while none
 };
 
 } // namespace deck

@@ -2,10 +2,10 @@
 
 #include "artwork/Artwork.h"
 #include "deck/MaskItem.h"
-#include "dialogs/EditorLauncher.h"
 #include "dialogs/CDeleteFileDlg.h"
 #include "dialogs/CItemNumberDlg.h"
 #include "dialogs/COptionDlg.h"
+#include "dialogs/EditorLauncher.h"
 #include "platform/Platform.h"
 #include "settings/SettingsStore.h"
 #include "strings/LoadString.h"
@@ -172,6 +172,9 @@ void CCardDlg::OpenDeck()
         ShowMissingDeck();
         return;
     }
+    // A deck resumed far into it is shown at once; the bytes in front of the
+    // item are checked for a 0x1A behind the scenes.
+    m_frontCheck.Start(*m_reader);
     // A range of 0 .. 0 would draw a busy bar: an empty file shows an idle one.
     m_progress->setRange(0, std::max<int>(m_reader->Size(), 1));
     m_deckMissing = false;

@@ -6,6 +6,7 @@
 #include "ui/AutoDisplay.h"
 #include "ui/CardButtons.h"
 #include "ui/CheckFileCommand.h"
+#include "ui/FrontEndMarkCheck.h"
 
 #include <QColor>
 #include <QDialog>
@@ -139,6 +140,8 @@ private:
     QProgressBar *m_progress = nullptr;
 
     std::unique_ptr<deck::DeckReader> m_reader;
+    // After m_reader: it stops before the reader goes.
+    FrontEndMarkCheck m_frontCheck;
     deck::ItemText m_itemText;
     CheckFileCommand m_checkFileCommand;
     AutoDisplay m_autoDisplay;
