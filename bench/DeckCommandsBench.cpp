@@ -80,14 +80,3 @@ BENCHMARK_CAPTURE(Redisplay, deck_20KB, "deck-20KB.txt");
 BENCHMARK_CAPTURE(Redisplay, deck_200MB, "deck-200MB.txt");
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

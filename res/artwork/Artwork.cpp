@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include <limits>
@@ -111,7 +112,17 @@ QSize ArtworkBitmapSize(BitmapId id)
 QPixmap ArtworkBitmap(BitmapId id, qreal devicePixelRatio)
 {
     const QString path = ArtworkBitmapPath(id);
-    if (!QFile::exists(path) || !(devicePixelRatio > 0.0)) {
+    if (!(devicePixelRatio > 0.0)) {
+        return {};
+    }
+    // Windows paint their bitmaps on every paint: the drawing is rendered
+    // once per ratio and kept.
+    const QString cacheKey = path + u'@' + QString::number(devicePixelRatio);
+    QPixmap cached;
+    if (QPixmapCache::find(cacheKey, &cached)) {
+        return cached;
+    }
+    if (!QFile::exists(path)) {
         return {};
     }
     QSvgRenderer renderer(path);
@@ -123,6 +134,7 @@ QPixmap ArtworkBitmap(BitmapId id, qreal devicePixelRatio)
     const QImage image = RenderSvg(renderer, deviceSize, QRectF(QPointF(0, 0), deviceSize));
     QPixmap picture = QPixmap::fromImage(image);
     picture.setDevicePixelRatio(devicePixelRatio);
+    QPixmapCache::insert(cacheKey, picture);
     return picture;
 }
 

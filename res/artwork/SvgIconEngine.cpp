@@ -75,7 +75,9 @@ QIconEngine *SvgIconEngine::clone() const
 
 bool SvgIconEngine::isNull()
 {
-    return !QSvgRenderer(m_path).isValid();
+    if (!m_null)
+        m_null = !QSvgRenderer(m_path).isValid();
+    return *m_null;
 }
 
 QPixmap SvgIconEngine::render(const QSize &size, QIcon::Mode mode) const

@@ -3,6 +3,8 @@
 #include <QIconEngine>
 #include <QString>
 
+#include <optional>
+
 namespace res {
 
 // Draws an icon from an SVG drawing at whatever size it is asked for, so the
@@ -32,6 +34,9 @@ private:
 
     QString m_path;
     QString m_smallPath;
+    // Whether the drawing loads, found out on the first question: buttons
+    // ask on every paint, and the answer costs a parse of the drawing.
+    std::optional<bool> m_null;
 };
 
 } // namespace res

@@ -34,6 +34,7 @@ void DeckFile::Close()
     length_ = 0;
     pos_ = 0;
     fileEnded_ = false;
+    readSize_ = FirstReadSize;
     endMark_.known = false;
     zero_.known = false;
 }
@@ -56,6 +57,7 @@ bool DeckFile::Seek(std::int64_t offset)
     length_ = 0;
     pos_ = 0;
     fileEnded_ = false;
+    readSize_ = FirstReadSize;
     endMark_.known = false;
     zero_.known = false;
     return true;
@@ -65,12 +67,12 @@ std::string_view DeckFile::PeekAfterFill(std::size_t want)
 {
     want = std::min(want, BufferSize);
     if (Find(endMark_, EndMark, pos_) == length_ && length_ - pos_ < want && !fileEnded_) {
-        Fill();
+        Fill(want);
     }
     return {buffer_.get() + pos_, std::min(want, Find(endMark_, EndMark, pos_) - pos_)};
 }
 
-void DeckFile::Fill()
+void DeckFile::Fill(std::size_t want)
 {
     // Keep the unread bytes, move them to the front and read behind them.
     std::memmove(buffer_.get(), buffer_.get() + pos_, length_ - pos_);
@@ -81,15 +83,18 @@ void DeckFile::Fill()
     zero_.known = false;
 
     const std::int64_t fileAt = bufferStart_ + static_cast<std::int64_t>(length_);
-    const auto room = static_cast<std::int64_t>(BufferSize - length_);
-    const std::int64_t want = std::min(room, std::max<std::int64_t>(ReadLimit - fileAt, 0));
-    const std::int64_t got = want > 0 ? file_.Read(buffer_.get() + length_, want) : 0;
+    // Never fewer than the caller wants, which the buffer always has room for.
+    const auto room =
+        static_cast<std::int64_t>(std::min(BufferSize - length_, std::max(readSize_, want)));
+    readSize_ = std::min(readSize_ * 2, BufferSize);
+    const std::int64_t count = std::min(room, std::max<std::int64_t>(ReadLimit - fileAt, 0));
+    const std::int64_t got = count > 0 ? file_.Read(buffer_.get() + length_, count) : 0;
     if (got > 0) {
         length_ += static_cast<std::size_t>(got);
     }
     // A short read is the end of the file, or a read error, which counts as
     // the end too.
-    if (got < want || want < room) {
+    if (got < count || count < room) {
         fileEnded_ = true;
     }
 }

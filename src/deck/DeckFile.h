@@ -18,7 +18,11 @@ namespace deck {
 class DeckFile
 {
 public:
-    static constexpr std::size_t BufferSize = 64 * 1024;
+    static constexpr std::size_t BufferSize = 256 * 1024;
+    // The first read after opening or a seek; every further read doubles,
+    // up to the whole buffer. Showing one item costs one small read, and a
+    // pass through the deck is read in large ones.
+    static constexpr std::size_t FirstReadSize = 16 * 1024;
 
     DeckFile();
     ~DeckFile();
@@ -79,18 +83,21 @@ private:
     };
 
     std::string_view PeekAfterFill(std::size_t want);
-    void Fill();
+    // Reads behind the unread bytes, at least want bytes (no more than
+    // BufferSize) in all from the position on where the file has them.
+    void Fill(std::size_t want);
     std::size_t Find(ByteMark &mark, char byte, std::size_t index);
 
     RegularFile file_;
     std::unique_ptr<char[]> buffer_;
-    std::int64_t bufferStart_ = 0; // file offset of buffer_[0]; the file stands at
-                                   // bufferStart_ + length_
-    std::size_t length_ = 0;       // bytes held in buffer_
-    std::size_t pos_ = 0;          // index of the position in buffer_
-    bool fileEnded_ = false;       // nothing more to read behind the buffer
-    ByteMark endMark_;             // the next 0x1A
-    ByteMark zero_;                // the next zero byte
+    std::int64_t bufferStart_ = 0;         // file offset of buffer_[0]; the file stands at
+                                           // bufferStart_ + length_
+    std::size_t length_ = 0;               // bytes held in buffer_
+    std::size_t pos_ = 0;                  // index of the position in buffer_
+    bool fileEnded_ = false;               // nothing more to read behind the buffer
+    std::size_t readSize_ = FirstReadSize; // what the next Fill reads, unless more is wanted
+    ByteMark endMark_;                     // the next 0x1A
+    ByteMark zero_;                        // the next zero byte
 };
 
 } // namespace deck

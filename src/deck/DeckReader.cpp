@@ -24,9 +24,13 @@ const ReadResult &DeckReader::Open(const std::filesystem::path &path, bool resum
         ResumeAt(resumeOffset, fingerprint);
     } else {
         RecordEntry(resumeOffset);
-        if (resumeOffset > 0) {
-            // Read up to the offset rather than seek there, so that a 0x1A in
-            // front of it still ends the deck.
+        if (resumeOffset > 0 && SeekTo(resumeOffset)) {
+            // Shown at once, however far into the deck: the bytes in front
+            // are checked for a 0x1A afterwards (CheckFront).
+            frontScan_.Start(path, std::min<std::int64_t>(resumeOffset, file_.Size()));
+        } else if (resumeOffset > 0) {
+            // Where the seek is refused, read up to the offset, so that a 0x1A
+            // in front of it still ends the deck.
             while (file_.Position() < resumeOffset) {
                 const auto left = static_cast<std::size_t>(resumeOffset - file_.Position());
                 const std::string_view bytes = file_.Peek(std::min(left, DeckFile::BufferSize));
@@ -77,6 +81,10 @@ void DeckReader::ResumeAt(Offset resumeOffset, const std::optional<ItemFingerpri
     }
     if (!SeekTo(point.Offset)) {
         SeekTo(0);
+    } else if (point.Offset > 0) {
+        // Shown at once, however far into the deck: the bytes in front are
+        // checked for a 0x1A afterwards (CheckFront).
+        frontScan_.Start(path_, std::min<std::int64_t>(point.Offset, file_.Size()));
     }
 }
 
@@ -141,7 +149,7 @@ const ReadResult &DeckReader::ReadNextItem()
     bool wrapped = false;
     DeckLine line;
     for (;;) {
-        if (!lines_.Read(line)) {
+        if (!ReadLine(line)) {
             if (!SeekTo(0)) {
                 Answer(ReadOutcome::RewindFailed);
                 result_.Wrapped = wrapped;
@@ -260,12 +268,22 @@ DeckReader::Offset DeckReader::Tell() const
     return IsOpen() ? static_cast<Offset>(file_.Position()) : 0;
 }
 
+void DeckReader::CheckFront(std::size_t bytes)
+{
+    const std::int64_t found = frontScan_.Continue(bytes);
+    if (found >= 0) {
+        endInFront_ = found;
+    }
+}
+
 void DeckReader::Close()
 {
     file_.Close();
     stamp_.reset();
     shownFingerprint_.reset();
     fingerprintInResult_ = false;
+    frontScan_.Stop();
+    endInFront_ = -1;
     allItemsSeen_ = false;
     index_ = 0;
     currentEntry_ = 0;
@@ -298,10 +316,19 @@ bool DeckReader::SeekTo(std::int64_t offset)
     return file_.Seek(offset);
 }
 
+bool DeckReader::ReadLine(DeckLine &line)
+{
+    if (endInFront_ >= 0 && file_.Position() >= endInFront_) {
+        // The deck ends at a 0x1A found in front of where it was resumed.
+        return false;
+    }
+    return lines_.Read(line);
+}
+
 bool DeckReader::SkipItem()
 {
     DeckLine line;
-    while (lines_.Read(line)) {
+    while (ReadLine(line)) {
         if (!line.IsSkipped()) {
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include "deck/DeckFile.h"
 #include "deck/DeckLines.h"
+#include "deck/EndMarkScan.h"
 #include "deck/ItemFingerprint.h"
 #include "deck/TextEncoding.h"
 
@@ -50,7 +51,8 @@ struct ReadResult
 // the deck; lines beginning with TAB, LF, space or ';' are not items; a zero
 // byte ends an item's text. Each line is read in the encoding that
 // ClassifyLine gives it (Shift-JIS or UTF-8); a UTF-8 byte-order mark at the
-// start belongs to no line.
+// start belongs to no line. (A deck resumed at an offset learns of a 0x1A in
+// front of it only through CheckFront.)
 //
 // Every move but ReadNextItem first looks whether the deck file changed on
 // disk (its size or modification time), once a second at most, so that a
@@ -131,6 +133,14 @@ public:
     // Closes the deck, clears AllItemsSeen and sets Index to 0.
     void Close();
 
+    // A resumed deck is shown without reading the bytes in front of the
+    // resumed offset; they are checked for a 0x1A afterwards, piece by piece.
+    // True while some are left to check.
+    bool FrontUnchecked() const { return frontScan_.Running(); }
+    // Checks about `bytes` more of them. A 0x1A found there ends the deck at
+    // it from then on: reading at or behind it meets the end of the deck.
+    void CheckFront(std::size_t bytes);
+
 protected:
     // Positions the file; false leaves the position where it was. Every move
     // of the cursor goes through here.
@@ -155,6 +165,8 @@ private:
     void ResumeAt(Offset resumeOffset, const std::optional<ItemFingerprint> &fingerprint);
     bool ChangedOnDisk() const;
     const ReadResult &Reload();
+    // The next line, unless the deck ended in front of it (CheckFront).
+    bool ReadLine(DeckLine &line);
     bool SkipItem();
     void RecordEntry(Offset offset);
     void MoveToEntry(int index);
@@ -178,6 +190,8 @@ private:
     // found again by reading forward from the nearest mark, since every
     // entry after the first of a numbering is where the item before it ends.
     std::vector<Offset> marks_;
+    EndMarkScan frontScan_;
+    std::int64_t endInFront_ = -1; // a 0x1A that CheckFront found; -1 while none
 };
 
 } // namespace deck

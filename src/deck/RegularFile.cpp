@@ -53,11 +53,6 @@ void RegularFile::Close()
     size_ = 0;
 }
 
-bool RegularFile::IsOpen() const
-{
-    return file_.is_open();
-}
-
 bool RegularFile::Seek(std::int64_t offset)
 {
     return file_.pubseekpos(std::streamoff(offset), std::ios_base::in) ==
@@ -102,11 +97,6 @@ void RegularFile::Close()
     }
     descriptor_ = -1;
     size_ = 0;
-}
-
-bool RegularFile::IsOpen() const
-{
-    return descriptor_ >= 0;
 }
 
 bool RegularFile::Seek(std::int64_t offset)

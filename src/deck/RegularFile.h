@@ -31,10 +31,21 @@ public:
     // and for a file that cannot be opened or measured.
     bool Open(const std::filesystem::path &path);
     void Close();
-    bool IsOpen() const;
+    // Inline: the reader asks at every step.
+    bool IsOpen() const
+    {
+#ifdef _WIN32
+        return file_.is_open();
+#else
+        return descriptor_ >= 0;
+#endif
+    }
 
     // Size in bytes, measured by Open.
-    std::int64_t Size() const { return size_; }
+    std::int64_t Size() const
+    {
+        return size_;
+    }
 
     // Moves to offset from the start; false when the move is refused.
     bool Seek(std::int64_t offset);

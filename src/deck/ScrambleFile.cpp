@@ -1,7 +1,10 @@
 #include "deck/ScrambleFile.h"
 
+#include "deck/Vectorised.h"
+
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -10,12 +13,13 @@ namespace deck {
 
 namespace {
 
-constexpr std::size_t BlockSize = 512;
+// Bytes read, scrambled and written at once: few enough system calls that
+// the file is copied at the speed of memory, and small enough to stay in the
+// processor's cache between the read and the write. Memory does not grow with
+// the file.
+constexpr std::size_t BlockSize = 256 * 1024;
 constexpr std::size_t DrawCount = 32768; // the generator yields 0 to 32767
-
-// The stream buffers: large enough that the 512-byte blocks do not each cost
-// a system call, and fixed, so memory does not grow with the file.
-constexpr std::size_t StreamBufferSize = 64 * 1024;
+constexpr std::size_t WordSize = sizeof(std::uint64_t);
 
 } // namespace
 
@@ -37,13 +41,32 @@ Scrambler::Scrambler(std::string_view key)
     }
 }
 
-void Scrambler::Apply(char *bytes, std::size_t count)
+DECK_VECTORISED void Scrambler::Apply(char *bytes, std::size_t count)
 {
+    // Local pointers: a store through bytes could otherwise change the
+    // members, as far as the compiler knows, and make it load them again.
+    const char *keyByDraw = keyByDraw_.data();
+    std::uint16_t *draws = draws_.data();
     while (count > 0) {
         const std::size_t now = std::min(count, DrawsAtOnce);
-        generator_.Fill(draws_.data(), now);
-        for (std::size_t i = 0; i < now; ++i) {
-            bytes[i] = static_cast<char>(bytes[i] ^ keyByDraw_[draws_[i]]);
+        generator_.Fill(draws, now);
+        // Eight bytes at a time: eight table look-ups, then one load, one
+        // combination and one store for all of them.
+        std::size_t i = 0;
+        for (; i + WordSize <= now; i += WordSize) {
+            std::array<char, WordSize> keys{};
+            for (std::size_t j = 0; j < WordSize; ++j) {
+                keys[j] = keyByDraw[draws[i + j]];
+            }
+            std::uint64_t word = 0;
+            std::uint64_t keyWord = 0;
+            std::memcpy(&word, bytes + i, WordSize);
+            std::memcpy(&keyWord, keys.data(), WordSize);
+            word ^= keyWord;
+            std::memcpy(bytes + i, &word, WordSize);
+        }
+        for (; i < now; ++i) {
+            bytes[i] = static_cast<char>(bytes[i] ^ keyByDraw[draws[i]]);
         }
         bytes += now;
         count -= now;
@@ -63,23 +86,18 @@ ScrambleResult ScrambleFile(const std::filesystem::path &input, const std::files
         return ScrambleResult::NotOpened;
     }
 
-    std::vector<char> inputBuffer(StreamBufferSize);
-    std::vector<char> outputBuffer(StreamBufferSize);
-    std::ifstream in;
-    in.rdbuf()->pubsetbuf(inputBuffer.data(), static_cast<std::streamsize>(inputBuffer.size()));
-    in.open(input, std::ios::binary);
+    // Reads and writes of a whole block pass the streams' own buffers by.
+    std::ifstream in(input, std::ios::binary);
     if (!in.is_open()) {
         return ScrambleResult::NotOpened;
     }
-    std::ofstream out;
-    out.rdbuf()->pubsetbuf(outputBuffer.data(), static_cast<std::streamsize>(outputBuffer.size()));
-    out.open(output, std::ios::binary | std::ios::trunc);
+    std::ofstream out(output, std::ios::binary | std::ios::trunc);
     if (!out.is_open()) {
         return ScrambleResult::NotOpened;
     }
 
     Scrambler scrambler(key);
-    std::array<char, BlockSize> block{};
+    std::vector<char> block(BlockSize);
     for (;;) {
         in.read(block.data(), block.size());
         const auto count = static_cast<std::size_t>(in.gcount());

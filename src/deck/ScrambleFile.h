@@ -35,7 +35,7 @@ public:
     void Apply(char *bytes, std::size_t count);
 
 private:
-    static constexpr std::size_t DrawsAtOnce = 512;
+    static constexpr std::size_t DrawsAtOnce = 2048;
 
     std::vector<char> keyByDraw_; // entry r is key[r mod L]
     ScrambleGenerator generator_{ScrambleSeed};

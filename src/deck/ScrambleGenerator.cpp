@@ -1,18 +1,30 @@
 #include "deck/ScrambleGenerator.h"
 
+#include "deck/Vectorised.h"
+
 #include <array>
 
 namespace deck {
 
 namespace {
 
-constexpr std::size_t Lanes = 8;
+// Draws worked out side by side: lane j holds the state of draw i + j, and
+// every lane jumps Lanes steps at a time. The lanes do not depend on one
+// another, so the compiler turns each jump into a few vector multiplications
+// instead of one long chain of scalar ones.
+constexpr std::size_t Lanes = 32;
 
 // Several steps of the recurrence at once: state * multiplier + increment.
+// The state n steps ahead is such an affine function of the state now.
 struct Jump
 {
     std::uint32_t multiplier;
     std::uint32_t increment;
+
+    constexpr std::uint32_t From(std::uint32_t state) const
+    {
+        return state * multiplier + increment;
+    }
 };
 
 // Entry k takes k + 1 steps.
@@ -32,24 +44,27 @@ constexpr std::array<Jump, Lanes> JumpTable = Jumps();
 
 } // namespace
 
-void ScrambleGenerator::Fill(std::uint16_t *draws, std::size_t count)
+DECK_VECTORISED void ScrambleGenerator::Fill(std::uint16_t *draws, std::size_t count)
 {
-    // Lane j holds the state of draw i + j; all of them jump eight steps at a time.
-    constexpr Jump eight = JumpTable[Lanes - 1];
+    constexpr Jump AllLanes = JumpTable[Lanes - 1];
     std::array<std::uint32_t, Lanes> lanes{};
     for (std::size_t j = 0; j < Lanes; ++j) {
-        lanes[j] = state_ * JumpTable[j].multiplier + JumpTable[j].increment;
+        lanes[j] = JumpTable[j].From(state_);
     }
     std::size_t i = 0;
     for (; i + Lanes <= count; i += Lanes) {
-        state_ = lanes[Lanes - 1];
         for (std::size_t j = 0; j < Lanes; ++j) {
             draws[i + j] = static_cast<std::uint16_t>(Draw(lanes[j]));
-            lanes[j] = lanes[j] * eight.multiplier + eight.increment;
+        }
+        state_ = lanes[Lanes - 1];
+        for (std::uint32_t &lane : lanes) {
+            lane = AllLanes.From(lane);
         }
     }
-    for (; i < count; ++i) {
-        draws[i] = static_cast<std::uint16_t>(Next());
+    // Fewer than Lanes draws are left; the lanes already hold their states.
+    for (std::size_t j = 0; i < count; ++i, ++j) {
+        draws[i] = static_cast<std::uint16_t>(Draw(lanes[j]));
+        state_ = lanes[j];
     }
 }
 

@@ -25,9 +25,8 @@ public:
         return Draw(state_);
     }
 
-    // The next count draws, exactly as count calls of Next() give them. Eight
-    // interleaved lanes, each jumping eight steps at a time, take the one long
-    // chain of multiplications apart.
+    // The next count draws, exactly as count calls of Next() give them, many
+    // at a time: the state n steps ahead is an affine function of the state.
     void Fill(std::uint16_t *draws, std::size_t count);
 
 private:

@@ -184,6 +184,9 @@ void CCardDlg::OpenDeck()
         ShowUnreadableDeck(result.Outcome);
         return;
     }
+    // A deck resumed far into it is shown at once; the bytes in front of the
+    // item are checked for a 0x1A behind the scenes.
+    m_frontCheck.Start(*m_reader);
     // A range of 0 .. 0 would draw a busy bar: an empty file shows an idle one.
     m_progress->setRange(0, std::max<int>(m_reader->Size(), 1));
     m_deckMissing = false;
@@ -285,6 +288,7 @@ bool CCardDlg::ShowItem(const deck::ReadResult &result, std::optional<std::size_
         // Read again after a change on disk: its size and head may differ.
         m_progress->setRange(0, std::max<int>(m_reader->Size(), 1));
         m_encodingNote.Reread(m_reader->Lean(), m_reader->HasByteOrderMark());
+        m_frontCheck.Start(*m_reader);
     }
     m_itemText.Raw = result.Text;
     m_itemText.Encoding = result.Encoding();

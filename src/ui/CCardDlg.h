@@ -7,6 +7,7 @@
 #include "ui/CardButtons.h"
 #include "ui/CheckFileCommand.h"
 #include "ui/DeckEncodingNote.h"
+#include "ui/FrontEndMarkCheck.h"
 
 #include <QColor>
 #include <QDialog>
@@ -175,6 +176,8 @@ private:
     std::size_t m_uncovered = 0; // hidden pieces of the shown item uncovered one by one
 
     std::unique_ptr<deck::DeckReader> m_reader;
+    // After m_reader: it stops before the reader goes.
+    FrontEndMarkCheck m_frontCheck;
     deck::ItemText m_itemText;
     CheckFileCommand m_checkFileCommand;
     AutoDisplay m_autoDisplay;

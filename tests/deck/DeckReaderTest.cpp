@@ -323,10 +323,11 @@ TEST_F(DeckCursor, ResumeOffsets)
         {"InsideALineRestSkipped", "ab cd\nX\n", 2, "X\n", false},
         {"AtTheEnd", "a\nb\n", 4, "a\n", true},
         {"BeyondTheEnd", "a\nb\n", 4000, "a\n", true},
-        {"BehindTheEndMark",
+        // Shown at once: the bytes in front are checked afterwards.
+        {"BehindAnUncheckedEndMark",
          "a\n\x1A"
          "b\n",
-         3, "a\n", true},
+         3, "b\n", false},
     };
     for (const Case &c : cases) {
         const ReadResult read = reader_.Open(Deck(c.bytes), true, c.offset);
@@ -362,6 +363,81 @@ TEST_F(DeckCursor, AResumedNumberingCountsFromTheResumedItemAndNeverJumps)
     EXPECT_EQ(reader_.JumpTo(2).Outcome, ReadOutcome::Refused);
 }
 
+TEST_F(DeckCursor, AnEndMarkInFrontOfTheResumedItemEndsTheDeckOnceChecked)
+{
+    struct Case
+    {
+        const char *name;
+        std::string front;      // the bytes in front of the resumed item
+        int checksBeforeTheEnd; // calls of CheckFront(1) that find nothing yet
+    };
+    // 3000 lines of 50 bytes: about 150 KB, three pieces of the scan.
+    std::string longFront;
+    for (int n = 0; n < 3000; ++n) {
+        longFront += std::string(49, 'x') + "\n";
+    }
+    const Case cases[] = {
+        {"near the start", "a\n\x1A", 0},
+        {"behind two pieces", "a\n" + longFront + "\x1A", 2},
+    };
+    for (const Case &c : cases) {
+        const std::string bytes = c.front + "b\nc\n";
+        const ReadResult read = reader_.Open(Deck(bytes), true, static_cast<int>(c.front.size()));
+        EXPECT_EQ(read.Text, "b\n") << c.name;
+        EXPECT_FALSE(read.Wrapped) << c.name;
+        for (int check = 0; check < c.checksBeforeTheEnd; ++check) {
+            EXPECT_TRUE(reader_.FrontUnchecked()) << c.name << " check " << check;
+            reader_.CheckFront(1);
+        }
+        EXPECT_TRUE(reader_.FrontUnchecked()) << c.name;
+        reader_.CheckFront(1);
+        EXPECT_FALSE(reader_.FrontUnchecked()) << c.name;
+
+        // From now on the deck ends at the 0x1A: "c" behind it is gone, and
+        // the pass from the start stops there again.
+        const ReadResult wrapped = reader_.Next();
+        EXPECT_TRUE(wrapped.Wrapped) << c.name;
+        EXPECT_EQ(wrapped.Text, "a\n") << c.name;
+        const std::size_t itemsInFront = c.checksBeforeTheEnd > 0 ? 3001 : 1;
+        for (std::size_t n = 1; n < itemsInFront; ++n) {
+            ASSERT_FALSE(reader_.Next().Wrapped) << c.name << " item " << n;
+        }
+        const ReadResult again = reader_.Next();
+        EXPECT_TRUE(again.Wrapped) << c.name;
+        EXPECT_EQ(again.Text, "a\n") << c.name;
+        reader_.Close();
+    }
+}
+
+TEST_F(DeckCursor, ACheckedFrontWithoutEndMarkChangesNothing)
+{
+    EXPECT_EQ(reader_.Open(Deck("a\nb\nc\n"), true, 2).Text, "b\n");
+    EXPECT_TRUE(reader_.FrontUnchecked());
+    reader_.CheckFront(1000);
+    EXPECT_FALSE(reader_.FrontUnchecked());
+    EXPECT_EQ(reader_.Next().Text, "c\n");
+    const ReadResult wrapped = reader_.Next();
+    EXPECT_TRUE(wrapped.Wrapped);
+    EXPECT_EQ(wrapped.Text, "a\n");
+    EXPECT_EQ(reader_.Next().Text, "b\n");
+}
+
+TEST_F(DeckCursor, OnlyAResumeFarIntoTheDeckLeavesAFrontToCheck)
+{
+    const std::string bytes = "a\n\x1A"
+                              "b\n";
+    reader_.Open(Deck(bytes), false, 0);
+    EXPECT_FALSE(reader_.FrontUnchecked()) << "from the start";
+    reader_.Open(Deck(bytes), true, 0);
+    EXPECT_FALSE(reader_.FrontUnchecked()) << "resumed at 0";
+    reader_.Open(Deck(bytes), true, 3);
+    EXPECT_TRUE(reader_.FrontUnchecked()) << "resumed at 3";
+    reader_.Close();
+    EXPECT_FALSE(reader_.FrontUnchecked()) << "closed";
+    reader_.CheckFront(1000);
+    EXPECT_EQ(reader_.Open(Deck(bytes), true, 3).Text, "b\n") << "opened again";
+}
+
 TEST_F(DeckCursor, ANegativeResumeOffsetReadsFromTheStart)
 {
     const ReadResult read = reader_.Open(Deck("a\nb\n"), true, -5);
@@ -373,12 +449,13 @@ TEST_F(DeckCursor, ANegativeResumeOffsetReadsFromTheStart)
 
 TEST_F(DeckCursor, BeyondFiveHundredItemsAndAcrossTheReadBuffer)
 {
-    // 1300 items of 60 bytes (78 KB, more than the read buffer), a comment in
-    // front of every seventh item, CR LF line ends.
+    // 5000 items of 60 bytes (about 300 KB, more than the read buffer), a
+    // comment in front of every seventh item, CR LF line ends.
+    constexpr int ItemCount = 5000;
     std::string bytes;
     std::vector<std::string> items;
     std::vector<int> entries;
-    for (int n = 1; n <= 1300; ++n) {
+    for (int n = 1; n <= ItemCount; ++n) {
         entries.push_back(static_cast<int>(bytes.size()));
         if (n % 7 == 0) {
             bytes += ";comment\r\n";
@@ -391,16 +468,16 @@ TEST_F(DeckCursor, BeyondFiveHundredItemsAndAcrossTheReadBuffer)
     ASSERT_GT(bytes.size(), deck::DeckFile::BufferSize);
 
     ReadResult read = reader_.Open(Deck(bytes), false, 0);
-    for (int n = 1; n <= 1300; ++n) {
+    for (int n = 1; n <= ItemCount; ++n) {
         ASSERT_EQ(read.Text, items[n - 1]) << n;
         ASSERT_EQ(reader_.Index(), n - 1);
         ASSERT_EQ(reader_.CurrentItemOffset(), entries[n - 1]) << n;
         read = reader_.Next();
     }
     EXPECT_TRUE(read.Wrapped);
-    EXPECT_EQ(reader_.Count(), 1300);
+    EXPECT_EQ(reader_.Count(), ItemCount);
 
-    for (int n : {1300, 1, 64, 65, 66, 500, 501, 1024, 1299, 129, 128}) {
+    for (int n : {ItemCount, 1, 64, 65, 66, 500, 501, 1024, 4999, 129, 128, 4400}) {
         EXPECT_EQ(reader_.JumpTo(n).Text, items[n - 1]) << n;
         EXPECT_EQ(reader_.CurrentItemOffset(), entries[n - 1]) << n;
     }

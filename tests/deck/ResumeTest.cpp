@@ -112,6 +112,29 @@ TEST(Resume, WithoutAFingerprintReadsOnFromTheOffset)
     EXPECT_EQ(reader.Open(path, true, ShownOffset, std::nullopt).Text, "line\n");
 }
 
+// The item found is shown at once; a 0x1A far in front of it, beyond the
+// search, is found by the check of the front and ends the deck from then on.
+TEST(Resume, FoundItemLeavesTheFrontToCheckForAnEndMark)
+{
+    TempDirectory dir;
+    const auto path = dir / "deck.txt";
+    std::string front = "first\n\x1A";
+    for (int n = 0; n < 2000; ++n)
+        front += std::string(99, 'x') + "\n";
+    const auto stored = static_cast<int>(front.size());
+    TempDirectory::Write(path, front + "new\nthree\nfour\n");
+    DeckReader reader;
+    EXPECT_EQ(reader.Open(path, true, stored, FingerprintOf("three\n")).Text, "three\n");
+    EXPECT_EQ(reader.CurrentItemOffset(), stored + 4);
+    ASSERT_TRUE(reader.FrontUnchecked());
+    while (reader.FrontUnchecked())
+        reader.CheckFront(64 * 1024);
+    const ReadResult &wrapped = reader.Next();
+    EXPECT_TRUE(wrapped.Wrapped);
+    EXPECT_EQ(wrapped.Text, "first\n");
+    EXPECT_TRUE(reader.Next().Wrapped) << "the deck ends at the 0x1A";
+}
+
 // A reader whose clock moves on a second at every look, so that every move
 // looks at the file on disk.
 class TickingReader : public DeckReader

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,10 @@ TEST(ScrambleGenerator, FollowsTheRecurrence)
 
 TEST(ScrambleGenerator, FillDrawsWhatNextDraws)
 {
-    // Counts around the eight lanes, called one after another so that every
-    // call has to start where the one before stopped.
-    const std::size_t counts[] = {0, 1, 7, 8, 9, 16, 512, 3, 100};
+    // Counts around the generator's 32 lanes and around the scrambler's
+    // batches of draws, called one after another so that every call has to
+    // start where the one before stopped.
+    const std::size_t counts[] = {0, 1, 31, 32, 33, 64, 512, 3, 100, 2048, 2049, 65};
     deck::ScrambleGenerator one(deck::ScrambleSeed);
     deck::ScrambleGenerator many(deck::ScrambleSeed);
     for (const std::size_t count : counts) {
@@ -73,13 +75,17 @@ TEST_F(ScrambleFileTest, CombinesEveryByteWithTheKeyByteTheGeneratorPicks)
 TEST_F(ScrambleFileTest, GeneratorRunsOnAcrossBlocks)
 {
     // With the key 00 01 every output byte of zeros is the parity of its draw.
-    // Bytes 512 to 527 (the second block) show draws 513 to 528, not a
-    // generator seeded again for the block.
-    ASSERT_EQ(Scramble(std::string(530, '\0'), std::string("\x00\x01", 2)), ScrambleResult::Done);
+    // The file is read in blocks of 256 KiB: the bytes behind the first block
+    // show the draws that follow on, not a generator seeded again.
+    const std::size_t size = 256 * 1024 + 530;
+    ASSERT_EQ(Scramble(std::string(size, '\0'), std::string("\x00\x01", 2)), ScrambleResult::Done);
     const std::string written = TempDirectory::Read(output);
-    ASSERT_EQ(written.size(), 530u);
+    ASSERT_EQ(written.size(), size);
     EXPECT_EQ(written.substr(0, 16), std::string("\1\1\0\0\0\0\0\0\0\0\1\1\1\0\0\1", 16));
-    EXPECT_EQ(written.substr(512, 16), std::string("\1\1\1\0\0\0\0\1\0\0\0\0\1\1\0\1", 16));
+    deck::ScrambleGenerator generator(deck::ScrambleSeed);
+    for (std::size_t i = 0; i < size; ++i) {
+        ASSERT_EQ(written[i], static_cast<char>(generator.Next() & 1)) << "byte " << i;
+    }
 }
 
 TEST_F(ScrambleFileTest, ScramblingTwiceGivesTheInputBack)
@@ -95,6 +101,7 @@ TEST_F(ScrambleFileTest, ScramblingTwiceGivesTheInputBack)
         {"one block", 512, "pass"},
         {"blocks and a bit", 512 * 3 + 17, "\x83\x70\x83\x58"}, // パス
         {"long key", 1000, std::string(51, 'k') + std::string(30, '\xFC')},
+        {"read blocks and a bit", 2 * 256 * 1024 + 17, "pass"},
     };
     for (const Case &c : cases) {
         std::string original(c.size, '\0');
@@ -106,6 +113,50 @@ TEST_F(ScrambleFileTest, ScramblingTwiceGivesTheInputBack)
         EXPECT_NE(scrambled, original) << c.name;
         ASSERT_EQ(deck::ScrambleFile(output, dir / "back.lzh", c.key), ScrambleResult::Done);
         EXPECT_EQ(TempDirectory::Read(dir / "back.lzh"), original) << c.name;
+    }
+}
+
+// FNV-1a, 64 bits: a short fingerprint of a longer output.
+std::uint64_t Fingerprint(const std::string &bytes)
+{
+    std::uint64_t hash = 14695981039346656037u;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211u;
+    }
+    return hash;
+}
+
+TEST_F(ScrambleFileTest, FirstFourKiBMatchTheFixedVector)
+{
+    // Recorded from the one-draw-at-a-time generator: any faster form must
+    // write these files byte for byte.
+    struct Case
+    {
+        const char *name;
+        std::string key;
+        std::string first16;
+        std::uint64_t fingerprint;
+    };
+    const Case cases[] = {
+        {"eight bytes", "password",
+         "\x64\x54\x22\x09\xE8\xB3\x9B\x7D\x41\x2F\x19\xC3\xB4\x9B\x66\x45", 0xf357f38e6fba23c1u},
+        {"three bytes", "xyz", "\x71\x49\x2F\x02\xE6\xBD\x91\x76\x4A\x20\x07\xD8\xBE\x94\x68\x4C",
+         0xe37c867df93e2d45u},
+        {"81 bytes", std::string(51, 'k') + std::string(30, '\xFC'),
+         "\x60\xCC\x3E\x86\xF4\xAF\x82\x65\xCF\xA4\x16\xC9\xAC\x10\x7A\x5D", 0xb9c8cf88c26725c9u},
+        {"Shift-JIS", "\x83\x70\x83\x58", // パス
+         "\x7B\x68\xD6\xF9\x1C\x47\x6A\x8D\xB0\xDB\x25\xD2\x9F\x6F\x92\x6E", 0xdceee29d977d0318u},
+    };
+    std::string original(4096, '\0');
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        original[i] = static_cast<char>(i * 37 + 11);
+    }
+    for (const Case &c : cases) {
+        ASSERT_EQ(Scramble(original, c.key), ScrambleResult::Done) << c.name;
+        const std::string written = TempDirectory::Read(output);
+        ASSERT_EQ(written.size(), original.size()) << c.name;
+        EXPECT_EQ(written.substr(0, 16), c.first16) << c.name;
+        EXPECT_EQ(Fingerprint(written), c.fingerprint) << c.name;
     }
 }
 

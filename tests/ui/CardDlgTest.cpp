@@ -94,6 +94,24 @@ private Q_SLOTS:
         QCOMPARE(m_card->Reader().CurrentItemOffset(), osakaLine);
     }
 
+    void resumedBehindAnEndMarkShowsTheItemFirstAndEndsTheDeckThereOnceChecked()
+    {
+        const QByteArray deck = ThreeItems() + "\x1A" + Kyoto + "\r\n";
+        const int behindTheMark = deck.indexOf('\x1A') + 1;
+        Store(QStringLiteral("StartUp"), 1);
+        Store(QStringLiteral("FilePos"), behindTheMark);
+        OpenCard(QStringLiteral("deck.txt"), deck);
+
+        QCOMPARE(Number(), QStringLiteral(" No.  1 "));
+        QCOMPARE(m_card->Reader().CurrentItemOffset(), behindTheMark);
+        QTRY_VERIFY(!m_card->Reader().FrontUnchecked());
+
+        Click(Id::Next);
+        QCOMPARE(Number(), QStringLiteral(" No.  1 "));
+        QCOMPARE(Text(Id::ItemText), Sjis(Capital + Square + Square + "\n"));
+        QCOMPARE(m_card->Reader().CurrentItemOffset(), 0);
+    }
+
     void nextWrapsAfterTheLastItem()
     {
         OpenCard(QStringLiteral("deck.txt"), ThreeItems());

@@ -1,0 +1,84 @@
+// Next as the user feels it: the median of single steps, each timed on its
+// own, and the mean of a step over whole passes through the deck.
+//
+//   next_steps <deck> <steps>
+//     prints: median_ns=<one step> pass_mean_ns=<a step within a pass> items=<per pass>
+//
+// The single steps are the first <steps> steps from the deck's first item
+// (wrapping where the deck is shorter). A round of passes starts again at the
+// first item until at least <steps> items and a whole pass have been read;
+// the mean is the median of five rounds.
+
+#include "deck/DeckReader.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t PassRounds = 5;
+
+double Nanoseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::nano>(duration).count();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: next_steps <deck> <steps>\n";
+        return 2;
+    }
+    const long steps = std::max(1L, std::strtol(argv[2], nullptr, 10));
+    deck::DeckReader reader;
+    if (!reader.Open(argv[1], false, 0).HasItem()) {
+        std::cerr << "next_steps: no item in " << argv[1] << "\n";
+        return 1;
+    }
+
+    std::vector<double> single(static_cast<std::size_t>(steps));
+    for (double &step : single) {
+        const Clock::time_point start = Clock::now();
+        const deck::ReadResult &read = reader.Next();
+        step = Nanoseconds(Clock::now() - start);
+        if (!read.HasItem()) {
+            std::cerr << "next_steps: Next found no item\n";
+            return 1;
+        }
+    }
+    const auto middle = single.begin() + static_cast<std::ptrdiff_t>(single.size() / 2);
+    std::nth_element(single.begin(), middle, single.end());
+
+    // A pass takes long enough on the large deck for another process to
+    // take the processor in the middle of it: the median of several rounds.
+    std::vector<double> roundMeans(PassRounds);
+    long items = 0;
+    for (double &mean : roundMeans) {
+        long read = 0;
+        const Clock::time_point start = Clock::now();
+        while (read < steps || items == 0) {
+            reader.First();
+            long pass = 1;
+            while (!reader.Next().Wrapped) {
+                ++pass;
+            }
+            items = pass;
+            read += pass;
+        }
+        mean = Nanoseconds(Clock::now() - start) / static_cast<double>(read);
+    }
+    const auto middleRound = roundMeans.begin() + static_cast<std::ptrdiff_t>(PassRounds / 2);
+    std::nth_element(roundMeans.begin(), middleRound, roundMeans.end());
+    const double passMean = *middleRound;
+
+    std::cout << "median_ns=" << *middle << " pass_mean_ns=" << passMean << " items=" << items
+              << "\n";
+    return 0;
+}
