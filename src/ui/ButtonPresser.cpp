@@ -25,6 +25,10 @@ void ButtonPresser::Press(QAbstractButton *button)
     if (m_shownDown != pressed)
         ReleaseLook();
     m_shownDown = pressed;
+    // A key pressed on the button while it only looks pressed ends the look
+    // first (eventFilter): a button held down takes Escape as "cancel the
+    // press" and would swallow the key that closes the window.
+    pressed->installEventFilter(this);
     pressed->setDown(true);
     m_release.start();
 }
@@ -50,6 +54,11 @@ void ButtonPresser::TakeShortcutOf(QAbstractButton *button)
 
 bool ButtonPresser::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && watched == m_shownDown) {
+        m_release.stop();
+        ReleaseLook();
+        return false;
+    }
     if (event->type() == QEvent::Shortcut) {
         auto *button = qobject_cast<QAbstractButton *>(watched);
         // An ambiguous shortcut only moves the focus; Qt does that.

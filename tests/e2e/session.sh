@@ -58,13 +58,23 @@ e2e_expect_stored() {
 e2e_expect_exit() {
   local pid=$1 seconds=$2 status=0
   wait_for_exit "$pid" "$seconds" || status=$?
-  ((status != 124)) || fail "process $pid was still running after $seconds s"
+  ((status != 124)) || fail "process $pid was still running after $seconds s;" \
+    "$(e2e_windows)"
   local kept=()
   for p in "${e2e_started[@]}"; do
     [[ $p == "$pid" ]] || kept+=("$p")
   done
   e2e_started=("${kept[@]}")
   ((status == 0)) || fail "process $pid ended with status $status"
+}
+
+# The window that has the keyboard focus and the windows on show, by name:
+# what a key press went to when a test did not get the answer it expected.
+e2e_windows() {
+  local focused names
+  focused=$(xdotool getwindowfocus getwindowname 2>/dev/null) || focused="(none)"
+  names=$(xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | paste -sd '|') || true
+  echo "focus on \"$focused\"; windows on show: ${names:-(none)}"
 }
 
 e2e_end() {

@@ -3,6 +3,8 @@
 #include "strings/StringId.h"
 #include "support/SpecialFiles.h"
 
+#include <QSignalSpy>
+
 Q_DECLARE_METATYPE(SpecialKind)
 
 // The card window under pressure: key presses faster than any animation, and
@@ -104,6 +106,24 @@ private Q_SLOTS:
         // The last press still shows; the look goes after a moment.
         QVERIFY(Button(Id::AddToCheckFile)->isDown());
         QTRY_VERIFY(!Button(Id::AddToCheckFile)->isDown());
+    }
+
+    // Escape right after a press, while the pressed button still looks
+    // pressed and has the focus, closes the window: the look never swallows
+    // a key.
+    void escapeWhileAPressStillShowsClosesTheWindow()
+    {
+        ShowCard(WriteLongDeck());
+        QWidget *focus = QApplication::focusWidget();
+        QCOMPARE(focus, Button(Id::Next));
+        QSignalSpy rejected(m_card.get(), &QDialog::rejected);
+
+        QTest::keyClick(focus, Qt::Key_Greater, Qt::ShiftModifier);
+        QVERIFY(Button(Id::Next)->isDown());
+        QTest::keyClick(focus, Qt::Key_Escape);
+
+        QCOMPARE(rejected.size(), 1);
+        QVERIFY(!m_card->isVisible());
     }
 
     void aDeckThatIsNoRegularFileIsAMissingDeck_data()
