@@ -32,6 +32,7 @@ bool SameFile(const std::filesystem::path &first, const std::filesystem::path &s
 
 Scrambler::Scrambler(std::string_view key)
     : keyByDraw_(DrawCount)
+    , shortKey_(ShortKey::For(key))
 {
     // key[r mod L] for every value r the generator can yield, worked out once:
     // the key repeated. (An empty key leaves every byte as it is.)
@@ -50,9 +51,9 @@ DECK_VECTORISED void Scrambler::Apply(char *bytes, std::size_t count)
     while (count > 0) {
         const std::size_t now = std::min(count, DrawsAtOnce);
         generator_.Fill(draws, now);
+        std::size_t i = shortKey_ ? CombineWithShortKey(bytes, draws, now, *shortKey_) : 0;
         // Eight bytes at a time: eight table look-ups, then one load, one
         // combination and one store for all of them.
-        std::size_t i = 0;
         for (; i + WordSize <= now; i += WordSize) {
             std::array<char, WordSize> keys{};
             for (std::size_t j = 0; j < WordSize; ++j) {

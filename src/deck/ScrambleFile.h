@@ -1,11 +1,13 @@
 #pragma once
 
 #include "deck/ScrambleGenerator.h"
+#include "deck/ShortKeyCombine.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +40,7 @@ private:
     static constexpr std::size_t DrawsAtOnce = 2048;
 
     std::vector<char> keyByDraw_; // entry r is key[r mod L]
+    std::optional<ShortKey> shortKey_;
     ScrambleGenerator generator_{ScrambleSeed};
     std::array<std::uint16_t, DrawsAtOnce> draws_{};
 };

@@ -272,6 +272,35 @@ TEST_F(ScrambleFileTest, ScramblerInPiecesWritesWhatScrambleFileWrites)
     EXPECT_EQ(inPieces, TempDirectory::Read(output));
 }
 
+// Keys of every length up to 32 take a shortcut where the processor has
+// vector look-ups; they, and longer keys, give what one draw after another
+// picks from the key.
+TEST(Scrambler, EveryKeyLengthPicksTheKeyByteOfEachDraw)
+{
+    std::string original(3000, '\0');
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        original[i] = static_cast<char>(i * 31 + 5);
+    }
+    for (std::size_t length = 1; length <= 40; ++length) {
+        std::string key(length, '\0');
+        for (std::size_t i = 0; i < length; ++i) {
+            key[i] = static_cast<char>(0x80 + i * 7);
+        }
+        deck::ScrambleGenerator generator(deck::ScrambleSeed);
+        std::string expected = original;
+        for (char &byte : expected) {
+            byte = static_cast<char>(byte ^ key[generator.Next() % length]);
+        }
+        // Uneven pieces: the shortcut's blocks of 32 bytes and the rest.
+        deck::Scrambler scrambler(key);
+        std::string scrambled = original;
+        for (std::size_t at = 0, piece = 1; at < scrambled.size(); at += piece, piece += 45) {
+            scrambler.Apply(scrambled.data() + at, std::min(piece, scrambled.size() - at));
+        }
+        ASSERT_EQ(scrambled, expected) << "key of " << length << " bytes";
+    }
+}
+
 TEST(Scrambler, EmptyKeyLeavesTheBytesAlone)
 {
     std::string bytes = "archive";
