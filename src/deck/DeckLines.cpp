@@ -25,7 +25,9 @@ void DeckLine::CopyTextTo(std::string &text) const
 void DeckLines::ReadHead()
 {
     file_.Seek(0);
-    const std::string_view head = file_.Peek(DeckFile::BufferSize);
+    // No more than the lean looks at: opening reads the same, however large
+    // the deck.
+    const std::string_view head = file_.Peek(DeckHeadLength);
     byteOrderMark_ = head.starts_with(Utf8ByteOrderMark);
     lean_ = DeckEncodingOf(head);
 }

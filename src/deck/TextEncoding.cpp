@@ -10,7 +10,6 @@ namespace deck {
 
 namespace {
 
-constexpr std::size_t HeadLength = 64 * 1024;
 // Enough lines that speak for one encoding to decide.
 constexpr int DecidingLines = 32;
 
@@ -124,7 +123,7 @@ DeckEncoding DeckEncodingOf(std::string_view head)
     if (head.starts_with(Utf8ByteOrderMark)) {
         return DeckEncoding::Utf8;
     }
-    head = head.substr(0, HeadLength);
+    head = head.substr(0, DeckHeadLength);
     int utf8Lines = 0;
     int shiftJisLines = 0;
     while (!head.empty() && utf8Lines + shiftJisLines < DecidingLines) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -54,7 +55,10 @@ enum class DeckEncoding : std::uint8_t
 // of bytes is tolerated as well (the head of a line longer than 999 bytes).
 LineEncoding ClassifyLine(std::string_view bytes, DeckEncoding lean, bool cutShort = false);
 
-// The lean of a deck from its first bytes (at most 64 KiB are looked at).
+// How much of a deck's head its lean is taken from.
+inline constexpr std::size_t DeckHeadLength = 64 * 1024;
+
+// The lean of a deck from its first bytes (at most DeckHeadLength are looked at).
 DeckEncoding DeckEncodingOf(std::string_view head);
 
 } // namespace deck
