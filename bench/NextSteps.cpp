@@ -2,7 +2,8 @@
 // own, and the mean of a step over whole passes through the deck.
 //
 //   next_steps <deck> <steps>
-//     prints: median_ns=<one step> pass_mean_ns=<a step within a pass> items=<per pass>
+//     prints: median_ns=<one step> middle_mean_ns=<mean of the middle half of
+//             the single steps> pass_mean_ns=<a step within a pass> items=<per pass>
 //
 // The single steps are the first <steps> steps from the deck's first item
 // (wrapping where the deck is shorter). A round of passes starts again at the
@@ -53,8 +54,19 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    // The clock of a virtual machine ticks in steps of about 10 ns, a
+    // quarter of a step: besides the median, the mean of the middle half of
+    // the steps, which no tick rounds and no read or wrap at either end sways.
+    std::sort(single.begin(), single.end());
     const auto middle = single.begin() + static_cast<std::ptrdiff_t>(single.size() / 2);
-    std::nth_element(single.begin(), middle, single.end());
+    const auto quarter = static_cast<std::ptrdiff_t>(single.size() / 4);
+    const auto middleHalf =
+        std::max<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(single.size()) - 2 * quarter);
+    double middleSum = 0;
+    for (auto step = single.begin() + quarter; step != single.begin() + quarter + middleHalf;
+         ++step)
+        middleSum += *step;
+    const double middleMean = middleSum / static_cast<double>(middleHalf);
 
     // A pass takes long enough on the large deck for another process to
     // take the processor in the middle of it: the median of several rounds.
@@ -78,7 +90,7 @@ int main(int argc, char **argv)
     std::nth_element(roundMeans.begin(), middleRound, roundMeans.end());
     const double passMean = *middleRound;
 
-    std::cout << "median_ns=" << *middle << " pass_mean_ns=" << passMean << " items=" << items
-              << "\n";
+    std::cout << "median_ns=" << *middle << " middle_mean_ns=" << middleMean
+              << " pass_mean_ns=" << passMean << " items=" << items << "\n";
     return 0;
 }
