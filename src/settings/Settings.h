@@ -21,6 +21,7 @@ struct Settings
     int RandomOrder = 0; // 1: every pass shows each item once, in a new random order
     int RandomSeed = 0;  // the random pass in progress when the program last ended
     int RandomPlace = 0; // and the place in it
+    int RandomCount = 0; // and the number of items it passes (0: not known)
     int MaskWidth = 0;   // 0: a symbol for every two bytes hidden; 1: three symbols a piece
     int TextSize = 0;    // point size of the card's text; 0: the size of the window's template
 

@@ -35,6 +35,7 @@ constexpr IntOption IntOptions[] = {
     {"RandomSeed", &Settings::RandomSeed, 0, std::numeric_limits<int>::min(),
      std::numeric_limits<int>::max()},
     {"RandomPlace", &Settings::RandomPlace, 0, 0, std::numeric_limits<int>::max()},
+    {"RandomCount", &Settings::RandomCount, 0, 0, std::numeric_limits<int>::max()},
     {"MaskWidth", &Settings::MaskWidth, 0, 0, 1},
     {"TextSize", &Settings::TextSize, 0, 0, MaxTextSize},
 };
@@ -177,8 +178,9 @@ void StoreTextSize(SettingsStore &store, int textSize)
     store.WriteProfileInt(SettingsStore::Section, QStringLiteral("TextSize"), textSize);
 }
 
-void StoreRandomPass(SettingsStore &store, int seed, int place)
+void StoreRandomPass(SettingsStore &store, int seed, int place, int count)
 {
     store.WriteProfileInt(SettingsStore::Section, QStringLiteral("RandomSeed"), seed);
     store.WriteProfileInt(SettingsStore::Section, QStringLiteral("RandomPlace"), place);
+    store.WriteProfileInt(SettingsStore::Section, QStringLiteral("RandomCount"), count);
 }

@@ -585,7 +585,8 @@ void CCardDlg::StoreDeckAndPosition()
     StoreDeckPath(m_store, m_settings.FileName);
     if (InRandomPass())
         StoreRandomPass(m_store, static_cast<int>(m_randomOrder->Order().Seed()),
-                        static_cast<int>(m_randomOrder->Order().Place()));
+                        static_cast<int>(m_randomOrder->Order().Place()),
+                        static_cast<int>(m_randomOrder->Index().Count()));
 }
 
 void CCardDlg::OnCancel()

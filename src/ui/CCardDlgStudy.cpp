@@ -92,10 +92,14 @@ void CCardDlg::OnIndexComplete()
     const auto shownOffset = static_cast<deck::DeckIndex::Offset>(m_reader->CurrentItemOffset());
     const auto seed = static_cast<std::uint32_t>(m_settings.RandomSeed);
     const auto place = static_cast<std::size_t>(m_settings.RandomPlace);
-    // The stored pass goes on where it was left when the item shown is still
-    // the one at its place (the deck has not changed, nothing was stepped).
+    const auto count = static_cast<std::size_t>(m_settings.RandomCount);
+    // The stored pass goes on where it was left when the deck still has as
+    // many items and the item shown is still the one at its place (nothing
+    // was stepped). A deck of another length shuffles into another pass,
+    // whose item at that place may be the shown one only by chance.
     const bool resumes =
         m_resumePass && m_reader->Index() == 0 && place < index.Count() &&
+        (count == 0 || count == index.Count()) &&
         index.OffsetOf(deck::ShuffledPass(seed, index.Count()).ItemAt(place)) == shownOffset;
     m_resumePass = false;
     if (resumes) {

@@ -38,5 +38,6 @@ expected=$(printf 'item %s\n' 1 2 3 4 5 6)
 [[ $items == "$expected" ]] || fail "the check file does not hold each item once: $(cat "${checks[0]}")"
 grep -qx 'RandomPlace=5' "$conf" || fail "RandomPlace is not 5: $(cat "$conf")"
 grep -q '^RandomSeed=' "$conf" || fail "no RandomSeed: $(cat "$conf")"
+grep -qx 'RandomCount=6' "$conf" || fail "RandomCount is not 6: $(cat "$conf")"
 grep -qx 'RandomOrder=1' "$conf" || fail "RandomOrder changed: $(cat "$conf")"
 echo "random_order: six items checked once each in one pass"

@@ -69,13 +69,14 @@ private Q_SLOTS:
             SettingsStore store;
             const Settings study{.RandomOrder = 1, .MaskWidth = 1, .TextSize = 20};
             StoreStudyOptions(store, study);
-            StoreRandomPass(store, -123456789, 41);
+            StoreRandomPass(store, -123456789, 41, 90);
             StoreTextSize(store, 24);
         }
         Settings expected = OldValues;
         expected.RandomOrder = 1;
         expected.RandomSeed = -123456789;
         expected.RandomPlace = 41;
+        expected.RandomCount = 90;
         expected.MaskWidth = 1;
         expected.TextSize = 24;
         QCOMPARE(Load(), expected);
@@ -86,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(file.value(u"FilePos"_s).toString(), u"1234"_s);
         QCOMPARE(file.value(u"FileName"_s).toString(), u"/home/a/decks/kanji.txt"_s);
         QCOMPARE(file.value(u"Sapn"_s).toString(), u"7"_s);
-        QCOMPARE(file.childKeys().size(), 15);
+        QCOMPARE(file.childKeys().size(), 16);
     }
 
     void unusableStudyValuesReadAsTheirDefaults_data()

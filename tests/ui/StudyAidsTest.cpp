@@ -1,5 +1,6 @@
 #include "CardWindowFixture.h"
 
+#include "deck/ItemOrder.h"
 #include "dialogs/DialogControls.h"
 #include "settings/TextSizes.h"
 #include "templates/OptionDialogTemplate.h"
@@ -134,6 +135,7 @@ private Q_SLOTS:
         m_card->StoreDeckAndPosition();
         QVERIFY(Stored(u"RandomSeed"_s).isValid());
         QCOMPARE(Stored(u"RandomPlace"_s).toInt(), 2);
+        QCOMPARE(Stored(u"RandomCount"_s).toInt(), 8);
 
         ShowCard();                                                      // the next start
         QCOMPARE(Text(Id::ItemText), u"item %1\n"_s.arg(before.back())); // the same item at once
@@ -146,14 +148,27 @@ private Q_SLOTS:
         QCOMPARE(NumberOf(Number()), after[3]);
     }
 
+    // Even where the new deck's pass happens to have the shown item at the
+    // stored place, a deck of another length begins a new pass.
     void aChangedDeckBeginsANewPass()
     {
         Store(u"StartUp"_s, 1);
         OpenInRandomOrder(NumberedItems(8));
-        NextTimes(3);
+        const int shown = NextTimes(3).back();
         m_card->StoreDeckAndPosition();
         m_card.reset();
 
+        // "new" comes first, so item n is the n-th of the nine (from 0).
+        std::uint32_t seed = 0;
+        std::size_t place = 0;
+        while (place == 0) {
+            ++seed;
+            const deck::ShuffledPass pass(seed, 9);
+            for (std::size_t at = 1; at < 8 && place == 0; ++at)
+                place = pass.ItemAt(at) == static_cast<std::size_t>(shown) ? at : 0;
+        }
+        Store(u"RandomSeed"_s, static_cast<int>(seed));
+        Store(u"RandomPlace"_s, static_cast<int>(place));
         WriteFile(u"deck.txt"_s, "new\n" + NumberedItems(8)); // every offset moves
         ShowCard();
         QTRY_VERIFY(m_card->Random().Ready());
