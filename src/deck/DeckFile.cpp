@@ -1,8 +1,13 @@
 #include "deck/DeckFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace deck {
 
@@ -13,10 +18,15 @@ constexpr char EndMark = 0x1A;
 // Offsets the reader hands out are 32-bit; nothing past this is ever read.
 constexpr std::int64_t ReadLimit = std::numeric_limits<std::int32_t>::max();
 
+// A bit for every byte of the buffer, and clear words behind them for the
+// 128 bytes from a position near the end.
+constexpr std::size_t LfWords = DeckFile::BufferSize / 64 + 3;
+
 } // namespace
 
 DeckFile::DeckFile()
     : buffer_(std::make_unique<char[]>(BufferSize))
+    , lfBits_(std::make_unique<std::uint64_t[]>(LfWords))
 {}
 
 DeckFile::~DeckFile() = default;
@@ -37,6 +47,7 @@ void DeckFile::Close()
     readSize_ = FirstReadSize;
     endMark_.known = false;
     zero_.known = false;
+    lfBitsKnown_ = false;
 }
 
 bool DeckFile::Seek(std::int64_t offset)
@@ -60,6 +71,7 @@ bool DeckFile::Seek(std::int64_t offset)
     readSize_ = FirstReadSize;
     endMark_.known = false;
     zero_.known = false;
+    lfBitsKnown_ = false;
     return true;
 }
 
@@ -81,6 +93,7 @@ void DeckFile::Fill(std::size_t want)
     pos_ = 0;
     endMark_.known = false;
     zero_.known = false;
+    lfBitsKnown_ = false;
 
     const std::int64_t fileAt = bufferStart_ + static_cast<std::int64_t>(length_);
     // Never fewer than the caller wants, which the buffer always has room for.
@@ -111,6 +124,55 @@ std::size_t DeckFile::Find(ByteMark &mark, char byte, std::size_t index)
         mark.known = true;
     }
     return mark.at;
+}
+
+void DeckFile::FindLfs()
+{
+    const std::size_t first = pos_ / 64;
+    const std::size_t words = (length_ + 63) / 64;
+    const char *const bytes = buffer_.get();
+#if defined(__SSE2__)
+    const __m128i lfs = _mm_set1_epi8('\n');
+#endif
+    for (std::size_t word = first; word < words; ++word) {
+        const std::size_t from = word * 64;
+        std::uint64_t bits = 0;
+        if (from + 64 <= length_) {
+#if defined(__SSE2__)
+            for (unsigned part = 0; part < 4; ++part) {
+                const __m128i chunk =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + from + 16 * part));
+                bits |= static_cast<std::uint64_t>(
+                            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lfs))))
+                        << (16 * part);
+            }
+#else
+            for (unsigned i = 0; i < 64; ++i)
+                bits |= static_cast<std::uint64_t>(bytes[from + i] == '\n') << i;
+#endif
+        } else {
+            // The last bytes: nothing behind length_ counts.
+            for (std::size_t i = 0; from + i < length_; ++i)
+                bits |= static_cast<std::uint64_t>(bytes[from + i] == '\n') << i;
+        }
+        lfBits_[word] = bits;
+    }
+    // Clear words behind the bytes, for the look 64 bytes ahead.
+    lfBits_[words] = 0;
+    lfBits_[words + 1] = 0;
+    lfBits_[words + 2] = 0;
+    lfBitsFrom_ = first * 64;
+    lfBitsKnown_ = true;
+}
+
+std::size_t DeckFile::BytesBeforeLfBeyond(std::size_t word) const
+{
+    const std::size_t words = (length_ + 63) / 64;
+    for (; word < words; ++word) {
+        if (lfBits_[word] != 0)
+            return word * 64 + static_cast<std::size_t>(std::countr_zero(lfBits_[word])) - pos_;
+    }
+    return BufferSize;
 }
 
 } // namespace deck

@@ -3,6 +3,7 @@
 #include "deck/RegularFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -67,6 +68,26 @@ public:
         return std::min(zero - pos_, n);
     }
 
+    // Where the first LF among the next n bytes (n no more than the last Peek
+    // gave) stands, counted from the position; n when there is none. The LFs
+    // of the buffer are found once, 64 bytes at a time, so that a pass through
+    // the deck does not search every line anew.
+    std::size_t BytesBeforeLf(std::size_t n)
+    {
+        if (!lfBitsKnown_ || pos_ < lfBitsFrom_)
+            FindLfs();
+        // The 128 bytes from the position, a bit each, in two windows of 64:
+        // nearly every line ends in them.
+        const std::size_t word = pos_ / 64;
+        const unsigned shift = pos_ % 64;
+        const std::uint64_t first = lfBits_[word] >> shift | Carry(lfBits_[word + 1], shift);
+        const std::uint64_t second = lfBits_[word + 1] >> shift | Carry(lfBits_[word + 2], shift);
+        const auto inFirst = static_cast<std::size_t>(std::countr_zero(first));
+        const std::size_t at =
+            inFirst < 64 ? inFirst : 64 + static_cast<std::size_t>(std::countr_zero(second));
+        return std::min(at < 128 ? at : BytesBeforeLfBeyond(word + 2), n);
+    }
+
     // Moves the position forward by n bytes of the last Peek.
     void Skip(std::size_t n) { pos_ += n; }
 
@@ -82,7 +103,18 @@ private:
         bool Covers(std::size_t index) const { return known && index >= from && index <= at; }
     };
 
+    // The low `shift` bits of word, moved to the top of a 64-bit window.
+    static std::uint64_t Carry(std::uint64_t word, unsigned shift)
+    {
+        return shift == 0 ? 0 : word << (64 - shift);
+    }
+
     std::string_view PeekAfterFill(std::size_t want);
+    // Marks the LFs of buffer_ from the position's 64 bytes on.
+    void FindLfs();
+    // From the 64 bytes of lfBits_[word] on: how far the first LF stands from
+    // the position, or BufferSize when there is none.
+    std::size_t BytesBeforeLfBeyond(std::size_t word) const;
     // Reads behind the unread bytes, at least want bytes (no more than
     // BufferSize) in all from the position on where the file has them.
     void Fill(std::size_t want);
@@ -98,6 +130,11 @@ private:
     std::size_t readSize_ = FirstReadSize; // what the next Fill reads, unless more is wanted
     ByteMark endMark_;                     // the next 0x1A
     ByteMark zero_;                        // the next zero byte
+    // Bit i of word w is set when buffer_[64 w + i] is an LF, for the bytes
+    // from 64 lfBitsFrom_/64 up to length_; every bit behind them is clear.
+    std::unique_ptr<std::uint64_t[]> lfBits_;
+    std::size_t lfBitsFrom_ = 0;
+    bool lfBitsKnown_ = false;
 };
 
 } // namespace deck

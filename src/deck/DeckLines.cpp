@@ -48,9 +48,7 @@ bool DeckLines::Read(DeckLine &line)
     std::size_t consumed = length;
     line.hasLf = false;
     line.lfFollowsBody = false;
-    const void *lf = std::memchr(bytes.data(), '\n', bytes.size());
-    if (lf != nullptr) {
-        const auto at = static_cast<std::size_t>(static_cast<const char *>(lf) - bytes.data());
+    if (const std::size_t at = file_.BytesBeforeLf(bytes.size()); at < bytes.size()) {
         const bool cr = at > 0 && bytes[at - 1] == '\r';
         const std::size_t bodyLength = cr ? at - 1 : at;
         if (bodyLength + 1 <= MaxLineLength) {
