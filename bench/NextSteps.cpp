@@ -2,8 +2,8 @@
 // own, and the mean of a step over whole passes through the deck.
 //
 //   next_steps <deck> <steps>
-//     prints: median_ns=<one step> middle_mean_ns=<mean of the middle half of
-//             the single steps> pass_mean_ns=<a step within a pass> items=<per pass>
+//     prints: median_ns=<one step> median_of_eight_ns=<one step, timed eight at
+//             a time> pass_mean_ns=<a step within a pass> items=<per pass>
 //
 // The single steps are the first <steps> steps from the deck's first item
 // (wrapping where the deck is shorter). A round of passes starts again at the
@@ -23,6 +23,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t PassRounds = 5;
+constexpr long StepsTimedTogether = 8;
+
+double Median(std::vector<double> values)
+{
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
 
 double Nanoseconds(Clock::duration duration)
 {
@@ -54,19 +62,18 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    // The clock of a virtual machine ticks in steps of about 10 ns, a
-    // quarter of a step: besides the median, the mean of the middle half of
-    // the steps, which no tick rounds and no read or wrap at either end sways.
-    std::sort(single.begin(), single.end());
-    const auto middle = single.begin() + static_cast<std::ptrdiff_t>(single.size() / 2);
-    const auto quarter = static_cast<std::ptrdiff_t>(single.size() / 4);
-    const auto middleHalf =
-        std::max<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(single.size()) - 2 * quarter);
-    double middleSum = 0;
-    for (auto step = single.begin() + quarter; step != single.begin() + quarter + middleHalf;
-         ++step)
-        middleSum += *step;
-    const double middleMean = middleSum / static_cast<double>(middleHalf);
+    // The clock of a virtual machine reads in steps of tens of nanoseconds,
+    // as long as a step takes: the steps are timed eight at a time as well,
+    // still one press after another from the first item, and the median of
+    // those runs, divided by eight, is a step the clock does not round.
+    std::vector<double> byEight(static_cast<std::size_t>(std::max(1L, steps / StepsTimedTogether)));
+    reader.First();
+    for (double &step : byEight) {
+        const Clock::time_point start = Clock::now();
+        for (long i = 0; i < StepsTimedTogether; ++i)
+            reader.Next();
+        step = Nanoseconds(Clock::now() - start) / static_cast<double>(StepsTimedTogether);
+    }
 
     // A pass takes long enough on the large deck for another process to
     // take the processor in the middle of it: the median of several rounds.
@@ -90,7 +97,7 @@ int main(int argc, char **argv)
     std::nth_element(roundMeans.begin(), middleRound, roundMeans.end());
     const double passMean = *middleRound;
 
-    std::cout << "median_ns=" << *middle << " middle_mean_ns=" << middleMean
+    std::cout << "median_ns=" << Median(single) << " median_of_eight_ns=" << Median(byEight)
               << " pass_mean_ns=" << passMean << " items=" << items << "\n";
     return 0;
 }
