@@ -1,13 +1,11 @@
 #include "deck/DeckFile.h"
 
+#include "deck/LfBits.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace deck {
 
@@ -131,25 +129,11 @@ void DeckFile::FindLfs()
     const std::size_t first = pos_ / 64;
     const std::size_t words = (length_ + 63) / 64;
     const char *const bytes = buffer_.get();
-#if defined(__SSE2__)
-    const __m128i lfs = _mm_set1_epi8('\n');
-#endif
     for (std::size_t word = first; word < words; ++word) {
         const std::size_t from = word * 64;
         std::uint64_t bits = 0;
         if (from + 64 <= length_) {
-#if defined(__SSE2__)
-            for (unsigned part = 0; part < 4; ++part) {
-                const __m128i chunk =
-                    _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + from + 16 * part));
-                bits |= static_cast<std::uint64_t>(
-                            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lfs))))
-                        << (16 * part);
-            }
-#else
-            for (unsigned i = 0; i < 64; ++i)
-                bits |= static_cast<std::uint64_t>(bytes[from + i] == '\n') << i;
-#endif
+            bits = LfBitsOf(bytes + from);
         } else {
             // The last bytes: nothing behind length_ counts.
             for (std::size_t i = 0; from + i < length_; ++i)
@@ -157,7 +141,7 @@ void DeckFile::FindLfs()
         }
         lfBits_[word] = bits;
     }
-    // Clear words behind the bytes, for the look 64 bytes ahead.
+    // Clear words behind the bytes, for the look 128 bytes ahead.
     lfBits_[words] = 0;
     lfBits_[words + 1] = 0;
     lfBits_[words + 2] = 0;

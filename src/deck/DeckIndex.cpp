@@ -1,14 +1,12 @@
 #include "deck/DeckIndex.h"
 
 #include "deck/DeckReader.h"
+#include "deck/LfBits.h"
 
 #include <algorithm>
 #include <bit>
 #ifdef __linux__
 #include <sys/mman.h>
-#endif
-#if defined(__SSE2__)
-#include <emmintrin.h>
 #endif
 #include <cstring>
 #include <limits>
@@ -28,27 +26,8 @@ const char *FindLf(const char *from, const char *limit)
         std::memchr(from, '\n', static_cast<std::size_t>(limit - from)));
 }
 
-// Lines are found 64 bytes at a time: one bit for each byte that is an LF.
+// The chunks the lines are found in.
 constexpr std::size_t ChunkBytes = 64;
-
-std::uint64_t LfBits(const char *chunk)
-{
-#if defined(__SSE2__)
-    const __m128i lfs = _mm_set1_epi8('\n');
-    std::uint64_t bits = 0;
-    for (unsigned part = 0; part < ChunkBytes / 16; ++part) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chunk + 16 * part));
-        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lfs)));
-        bits |= static_cast<std::uint64_t>(found) << (16 * part);
-    }
-    return bits;
-#else
-    std::uint64_t bits = 0;
-    for (unsigned i = 0; i < ChunkBytes; ++i)
-        bits |= static_cast<std::uint64_t>(chunk[i] == '\n') << i;
-    return bits;
-#endif
-}
 
 // Whether a line of `body` bytes (a CR before its LF not counted) that
 // begins with `first` is an item, as the reader's skip rule has it.
@@ -178,7 +157,7 @@ const char *DeckIndex::ScanShortLines(const char *line, const char *stop)
     Offset *tail = tail_;
     Offset *blockEnd = blockEnd_;
     for (const char *chunk = line; line < stop && chunk + ChunkBytes <= end; chunk += ChunkBytes) {
-        for (std::uint64_t lfs = LfBits(chunk); lfs != 0 && line < stop; lfs &= lfs - 1) {
+        for (std::uint64_t lfs = LfBitsOf(chunk); lfs != 0 && line < stop; lfs &= lfs - 1) {
             const char *const lf = chunk + std::countr_zero(lfs);
             const auto at = static_cast<std::size_t>(lf - line);
             if (at + 1 >= DeckReader::MaxLineLength)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace deck {
+
+// Deck lines are found 64 bytes at a time: bit i of the answer is set when
+// chunk[i] is an LF.
+inline std::uint64_t LfBitsOf(const char *chunk)
+{
+    std::uint64_t bits = 0;
+#if defined(__SSE2__)
+    const __m128i lfs = _mm_set1_epi8('\n');
+    for (unsigned part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chunk + 16 * part));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lfs)));
+        bits |= static_cast<std::uint64_t>(found) << (16 * part);
+    }
+#else
+    for (unsigned i = 0; i < 64; ++i)
+        bits |= static_cast<std::uint64_t>(chunk[i] == '\n') << i;
+#endif
+    return bits;
+}
+
+} // namespace deck
