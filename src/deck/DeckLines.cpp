@@ -14,11 +14,13 @@ void DeckLine::CopyTextTo(std::string &text) const
         text.assign(body.data(), textLength);
     } else if (lfFollowsBody) {
         text.assign(body.data(), body.size() + 1);
+    } else if (hasLf) {
+        // A CR stands between the body and its LF: copied with the body, it
+        // becomes the LF of the text.
+        text.assign(body.data(), body.size() + 1);
+        text.back() = '\n';
     } else {
         text.assign(body);
-        if (hasLf) {
-            text.push_back('\n');
-        }
     }
 }
 

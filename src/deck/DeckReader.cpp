@@ -336,16 +336,13 @@ bool DeckReader::SkipItem()
     return false;
 }
 
-void DeckReader::RecordEntry(Offset offset)
+void DeckReader::AddMark(Offset offset)
 {
-    currentEntry_ = offset;
-    if (index_ % EntriesPerMark == 0) {
-        const auto mark = static_cast<std::size_t>(index_ / EntriesPerMark);
-        if (mark >= marks_.size()) {
-            marks_.resize(mark + 1);
-        }
-        marks_[mark] = offset;
+    const auto mark = static_cast<std::size_t>(index_ / EntriesPerMark);
+    if (mark >= marks_.size()) {
+        marks_.resize(mark + 1);
     }
+    marks_[mark] = offset;
 }
 
 void DeckReader::MoveToEntry(int index)

@@ -168,7 +168,15 @@ private:
     // The next line, unless the deck ended in front of it (CheckFront).
     bool ReadLine(DeckLine &line);
     bool SkipItem();
-    void RecordEntry(Offset offset);
+    // Inline: every step records where its item was read from.
+    void RecordEntry(Offset offset)
+    {
+        currentEntry_ = offset;
+        if (index_ % EntriesPerMark == 0) {
+            AddMark(offset);
+        }
+    }
+    void AddMark(Offset offset);
     void MoveToEntry(int index);
 
     DeckFile file_;
