@@ -13,9 +13,6 @@ namespace {
 
 constexpr char EndMark = 0x1A;
 
-// Offsets the reader hands out are 32-bit; nothing past this is ever read.
-constexpr std::int64_t ReadLimit = std::numeric_limits<std::int32_t>::max();
-
 // A bit for every byte of the buffer, and clear words behind them for the
 // 128 bytes from a position near the end.
 constexpr std::size_t LfWords = DeckFile::BufferSize / 64 + 3;
@@ -38,7 +35,13 @@ bool DeckFile::Open(const std::filesystem::path &path)
 void DeckFile::Close()
 {
     file_.Close();
-    bufferStart_ = 0;
+    DropBuffer(0);
+    textEnd_ = ReadLimit;
+}
+
+void DeckFile::DropBuffer(std::int64_t start)
+{
+    bufferStart_ = start;
     length_ = 0;
     pos_ = 0;
     fileEnded_ = false;
@@ -62,15 +65,24 @@ bool DeckFile::Seek(std::int64_t offset)
         file_.Seek(bufferStart_ + static_cast<std::int64_t>(length_));
         return false;
     }
-    bufferStart_ = offset;
-    length_ = 0;
-    pos_ = 0;
-    fileEnded_ = false;
-    readSize_ = FirstReadSize;
+    DropBuffer(offset);
+    return true;
+}
+
+void DeckFile::EndTextAt(std::int64_t offset)
+{
+    textEnd_ = std::clamp<std::int64_t>(offset, 0, textEnd_);
+    if (bufferStart_ + static_cast<std::int64_t>(length_) <= textEnd_) {
+        return; // Fill reads no further than the end
+    }
+    // Bytes read from behind the end are text no longer.
+    length_ = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(textEnd_ - bufferStart_, 0, static_cast<std::int64_t>(length_)));
+    pos_ = std::min(pos_, length_);
+    fileEnded_ = true;
     endMark_.known = false;
     zero_.known = false;
     lfBitsKnown_ = false;
-    return true;
 }
 
 std::string_view DeckFile::PeekAfterFill(std::size_t want)
@@ -98,7 +110,7 @@ void DeckFile::Fill(std::size_t want)
     const auto room =
         static_cast<std::int64_t>(std::min(BufferSize - length_, std::max(readSize_, want)));
     readSize_ = std::min(readSize_ * 2, BufferSize);
-    const std::int64_t count = std::min(room, std::max<std::int64_t>(ReadLimit - fileAt, 0));
+    const std::int64_t count = std::min(room, std::max<std::int64_t>(textEnd_ - fileAt, 0));
     const std::int64_t got = count > 0 ? file_.Read(buffer_.get() + length_, count) : 0;
     if (got > 0) {
         length_ += static_cast<std::size_t>(got);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -47,6 +48,11 @@ public:
     // position stays where it was. An offset past the end is accepted:
     // reading from there meets the end at once.
     bool Seek(std::int64_t offset);
+
+    // Ends the text at offset, as a byte 0x1A there does, until the file is
+    // closed: for a 0x1A found by other means after the bytes behind it may
+    // have been read. A position behind it meets the end at once.
+    void EndTextAt(std::int64_t offset);
 
     // Up to `want` bytes (at most BufferSize) from the position on, fewer
     // only where the text ends (end of file, a read error or a byte 0x1A).
@@ -109,6 +115,11 @@ private:
         return shift == 0 ? 0 : word << (64 - shift);
     }
 
+    // Offsets the reader hands out are 32-bit; nothing past this is read.
+    static constexpr std::int64_t ReadLimit = std::numeric_limits<std::int32_t>::max();
+
+    // Forgets what the buffer holds; the next read starts at offset start.
+    void DropBuffer(std::int64_t start);
     std::string_view PeekAfterFill(std::size_t want);
     // Marks the LFs of buffer_ from the position's 64 bytes on.
     void FindLfs();
@@ -127,6 +138,7 @@ private:
     std::size_t length_ = 0;               // bytes held in buffer_
     std::size_t pos_ = 0;                  // index of the position in buffer_
     bool fileEnded_ = false;               // nothing more to read behind the buffer
+    std::int64_t textEnd_ = ReadLimit;     // no byte from here on is text
     std::size_t readSize_ = FirstReadSize; // what the next Fill reads, unless more is wanted
     ByteMark endMark_;                     // the next 0x1A
     ByteMark zero_;                        // the next zero byte

@@ -25,9 +25,7 @@ const ReadResult &DeckReader::Open(const std::filesystem::path &path, bool resum
     } else {
         RecordEntry(resumeOffset);
         if (resumeOffset > 0 && SeekTo(resumeOffset)) {
-            // Shown at once, however far into the deck: the bytes in front
-            // are checked for a 0x1A afterwards (CheckFront).
-            frontScan_.Start(path, std::min<std::int64_t>(resumeOffset, file_.Size()));
+            CheckFrontLater(resumeOffset);
         } else if (resumeOffset > 0) {
             // Where the seek is refused, read up to the offset, so that a 0x1A
             // in front of it still ends the deck.
@@ -81,11 +79,16 @@ void DeckReader::ResumeAt(Offset resumeOffset, const std::optional<ItemFingerpri
     }
     if (!SeekTo(point.Offset)) {
         SeekTo(0);
-    } else if (point.Offset > 0) {
-        // Shown at once, however far into the deck: the bytes in front are
-        // checked for a 0x1A afterwards (CheckFront).
-        frontScan_.Start(path_, std::min<std::int64_t>(point.Offset, file_.Size()));
+    } else {
+        CheckFrontLater(point.Offset);
     }
+}
+
+void DeckReader::CheckFrontLater(std::int64_t offset)
+{
+    // Shown at once, however far into the deck: the bytes in front are
+    // checked for a 0x1A afterwards (CheckFront).
+    frontScan_.Start(path_, std::min(offset, file_.Size()));
 }
 
 std::optional<DeckReader::FileStamp> DeckReader::StampOf(const std::filesystem::path &path)
@@ -149,7 +152,7 @@ const ReadResult &DeckReader::ReadNextItem()
     bool wrapped = false;
     DeckLine line;
     for (;;) {
-        if (!ReadLine(line)) {
+        if (!lines_.Read(line)) {
             if (!SeekTo(0)) {
                 Answer(ReadOutcome::RewindFailed);
                 result_.Wrapped = wrapped;
@@ -272,7 +275,7 @@ void DeckReader::CheckFront(std::size_t bytes)
 {
     const std::int64_t found = frontScan_.Continue(bytes);
     if (found >= 0) {
-        endInFront_ = found;
+        file_.EndTextAt(found);
     }
 }
 
@@ -283,7 +286,6 @@ void DeckReader::Close()
     shownFingerprint_.reset();
     fingerprintInResult_ = false;
     frontScan_.Stop();
-    endInFront_ = -1;
     allItemsSeen_ = false;
     index_ = 0;
     currentEntry_ = 0;
@@ -316,19 +318,10 @@ bool DeckReader::SeekTo(std::int64_t offset)
     return file_.Seek(offset);
 }
 
-bool DeckReader::ReadLine(DeckLine &line)
-{
-    if (endInFront_ >= 0 && file_.Position() >= endInFront_) {
-        // The deck ends at a 0x1A found in front of where it was resumed.
-        return false;
-    }
-    return lines_.Read(line);
-}
-
 bool DeckReader::SkipItem()
 {
     DeckLine line;
-    while (ReadLine(line)) {
+    while (lines_.Read(line)) {
         if (!line.IsSkipped()) {
             return true;
         }

@@ -165,8 +165,8 @@ private:
     void ResumeAt(Offset resumeOffset, const std::optional<ItemFingerprint> &fingerprint);
     bool ChangedOnDisk() const;
     const ReadResult &Reload();
-    // The next line, unless the deck ended in front of it (CheckFront).
-    bool ReadLine(DeckLine &line);
+    // Starts the check of the bytes in front of offset for a 0x1A.
+    void CheckFrontLater(std::int64_t offset);
     bool SkipItem();
     // Inline: every step records where its item was read from.
     void RecordEntry(Offset offset)
@@ -199,7 +199,6 @@ private:
     // entry after the first of a numbering is where the item before it ends.
     std::vector<Offset> marks_;
     EndMarkScan frontScan_;
-    std::int64_t endInFront_ = -1; // a 0x1A that CheckFront found; -1 while none
 };
 
 } // namespace deck
