@@ -2,6 +2,7 @@
 
 #include "deck/DeckReader.h"
 #include "deck/LfBits.h"
+#include "deck/Utf8.h"
 
 #include <algorithm>
 #include <bit>
@@ -29,11 +30,13 @@ const char *FindLf(const char *from, const char *limit)
 // The chunks the lines are found in.
 constexpr std::size_t ChunkBytes = 64;
 
-// Whether a line of `body` bytes (a CR before its LF not counted) that
-// begins with `first` is an item, as the reader's skip rule has it.
-bool IsItem(std::size_t body, char first)
+// Whether the line of `body` bytes at line (a CR before its LF not counted)
+// is an item, by the reader's own skip rule.
+bool IsItem(const char *line, std::size_t body)
 {
-    return body > 0 && first != '\t' && first != ' ' && first != ';';
+    DeckLine read;
+    read.body = std::string_view(line, body);
+    return !read.IsSkipped();
 }
 
 } // namespace
@@ -71,6 +74,8 @@ void DeckIndex::Clear()
     bufferStart_ = 0;
     textEnded_ = false;
     complete_ = false;
+    byteOrderMark_ = false;
+    lean_ = DeckEncoding::ShiftJis;
     count_ = 0;
     blocks_.clear();
     tail_ = blockEnd_ = nullptr;
@@ -100,6 +105,12 @@ bool DeckIndex::Fill()
         textEnded_ = true;
     } else {
         end_ += read;
+    }
+    if (bufferStart_ == 0 && rest == 0) {
+        // The head of the deck, as the reader looks at it.
+        const std::string_view head(buffer_.get(), end_);
+        byteOrderMark_ = head.starts_with(Utf8ByteOrderMark);
+        lean_ = DeckEncodingOf(head);
     }
     return true;
 }
@@ -138,10 +149,15 @@ std::size_t DeckIndex::ScanLines(std::size_t from, std::size_t before)
     const char *const end = data + end_;
     const char *const stop = data + before;
     const char *line = data + from;
+    if (bufferStart_ == 0 && from == 0 && byteOrderMark_) {
+        // The first line begins behind the byte-order mark, which belongs to
+        // no line; the reader reads it from offset 0 all the same.
+        line = ScanOneLine(data + Utf8ByteOrderMark.size(), end, 0);
+    }
     while (line < stop) {
         line = ScanShortLines(line, stop);
         if (line < stop)
-            line = ScanOneLine(line, end);
+            line = ScanOneLine(line, end, static_cast<Offset>(bufferStart_ + (line - data)));
     }
     return static_cast<std::size_t>(line - data);
 }
@@ -171,7 +187,7 @@ const char *DeckIndex::ScanShortLines(const char *line, const char *stop)
             }
             // Written always, kept only for an item: no branch to mispredict.
             *tail = base + static_cast<Offset>(line - data);
-            tail += IsItem(body, *line) ? 1 : 0;
+            tail += IsItem(line, body) ? 1 : 0;
             line = lf + 1;
         }
         if (chunk + ChunkBytes - line >= static_cast<std::ptrdiff_t>(DeckReader::MaxLineLength))
@@ -182,29 +198,20 @@ const char *DeckIndex::ScanShortLines(const char *line, const char *stop)
     return line;
 }
 
-const char *DeckIndex::ScanOneLine(const char *line, const char *end)
+const char *DeckIndex::ScanOneLine(const char *line, const char *end, Offset offset)
 {
-    // As the reader does: the LF within the window ends the line when the
-    // line's bytes (a CR before the LF not counted) and the LF make at most
-    // 999; otherwise the line is cut after 999 bytes.
-    const auto available = static_cast<std::size_t>(end - line);
-    std::size_t length = std::min(available, DeckReader::MaxLineLength);
-    std::size_t body = length;
-    if (const char *lf = FindLf(line, line + std::min(available, LineWindow))) {
-        const auto at = static_cast<std::size_t>(lf - line);
-        const std::size_t bodyLength = at - (at > 0 && lf[-1] == '\r' ? 1 : 0);
-        if (bodyLength + 1 <= DeckReader::MaxLineLength) {
-            length = at + 1;
-            body = bodyLength;
-        }
-    }
-    if (IsItem(body, *line)) {
+    // Cut as the reader cuts it, from the same bytes.
+    const std::string_view bytes(line, std::min(static_cast<std::size_t>(end - line), LineWindow));
+    const char *lf = FindLf(bytes.data(), bytes.data() + bytes.size());
+    const LineCut cut =
+        CutLine(bytes, lf != nullptr ? static_cast<std::size_t>(lf - line) : bytes.size(), lean_);
+    if (IsItem(line, cut.bodyLength)) {
         if (tail_ == blockEnd_)
             AddBlock();
-        *tail_++ = static_cast<Offset>(bufferStart_ + (line - buffer_.get()));
+        *tail_++ = offset;
         ++count_;
     }
-    return line + length;
+    return line + cut.consumed;
 }
 
 DeckIndex::Block DeckIndex::NewBlock()

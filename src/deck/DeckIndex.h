@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deck/RegularFile.h"
+#include "deck/TextEncoding.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -62,9 +63,9 @@ private:
     // Indexes lines from `line` for as long as they are short, each found
     // with its LF; returns the first line it did not take.
     const char *ScanShortLines(const char *line, const char *stop);
-    // Indexes the one line at `line` under every rule of the reader's;
-    // returns where the next line begins.
-    const char *ScanOneLine(const char *line, const char *end);
+    // Indexes the one line at `line` under every rule of the reader's, as
+    // the item at offset if it is one; returns where the next line begins.
+    const char *ScanOneLine(const char *line, const char *end, Offset offset);
     void AddBlock();
     void Finish();
 
@@ -75,6 +76,10 @@ private:
     std::int64_t bufferStart_ = 0; // file offset of buffer_[0]
     bool textEnded_ = false;       // the file (or a 0x1A) is behind buffer_[end_]
     bool complete_ = false;
+    // What the reader takes from the deck's head: where the first line
+    // begins, and how a long line is cut.
+    bool byteOrderMark_ = false;
+    DeckEncoding lean_ = DeckEncoding::ShiftJis;
     std::size_t count_ = 0;
     // A block of BlockEntries offsets, its memory taken from the system in
     // one piece.

@@ -34,6 +34,48 @@ void DeckLines::ReadHead()
     lean_ = DeckEncodingOf(head);
 }
 
+namespace {
+
+// Where a line with no LF within reach is cut: after its 999th byte, or, in
+// a line read as UTF-8, in front of the character that byte would split. A
+// line of nothing but one such character cannot be: its head is 999 bytes.
+std::size_t CutLength(std::string_view bytes, DeckEncoding lean)
+{
+    std::size_t cut = DeckLines::MaxLineLength;
+    if (ClassifyLine(bytes.substr(0, cut), lean, true) != LineEncoding::Utf8) {
+        return cut;
+    }
+    while (cut > 0 && IsUtf8Continuation(static_cast<unsigned char>(bytes[cut]))) {
+        --cut;
+    }
+    return cut;
+}
+
+} // namespace
+
+LineCut CutLine(std::string_view bytes, std::size_t lf, DeckEncoding lean)
+{
+    LineCut cut;
+    if (lf < bytes.size()) {
+        const bool cr = lf > 0 && bytes[lf - 1] == '\r';
+        const std::size_t bodyLength = cr ? lf - 1 : lf;
+        // The LF ends the line when the line's bytes and the LF make 999 at most.
+        if (bodyLength + 1 <= DeckLines::MaxLineLength) {
+            cut.bodyLength = bodyLength;
+            cut.consumed = lf + 1;
+            cut.hasLf = true;
+            cut.lfFollowsBody = !cr;
+            return cut;
+        }
+    }
+    // No LF within reach: the line is cut, and its rest is the next line (or
+    // it is the last line, shorter and without LF).
+    cut.bodyLength =
+        bytes.size() > DeckLines::MaxLineLength ? CutLength(bytes, lean) : bytes.size();
+    cut.consumed = cut.bodyLength;
+    return cut;
+}
+
 bool DeckLines::Read(DeckLine &line)
 {
     if (byteOrderMark_ && file_.Position() == 0 &&
@@ -46,44 +88,13 @@ bool DeckLines::Read(DeckLine &line)
     if (bytes.empty()) {
         return false;
     }
-    std::size_t length = std::min(bytes.size(), MaxLineLength);
-    std::size_t consumed = length;
-    line.hasLf = false;
-    line.lfFollowsBody = false;
-    if (const std::size_t at = file_.BytesBeforeLf(bytes.size()); at < bytes.size()) {
-        const bool cr = at > 0 && bytes[at - 1] == '\r';
-        const std::size_t bodyLength = cr ? at - 1 : at;
-        if (bodyLength + 1 <= MaxLineLength) {
-            length = bodyLength;
-            consumed = at + 1;
-            line.hasLf = true;
-            line.lfFollowsBody = !cr;
-        }
-    }
-    if (!line.hasLf && bytes.size() > MaxLineLength) {
-        // No LF within reach: the line is cut, and its rest is the next line.
-        length = CutLength(bytes);
-        consumed = length;
-    }
-    line.body = bytes.substr(0, length);
-    line.textLength = file_.BytesBeforeZero(length);
-    file_.Skip(consumed);
+    const LineCut cut = CutLine(bytes, file_.BytesBeforeLf(bytes.size()), lean_);
+    line.hasLf = cut.hasLf;
+    line.lfFollowsBody = cut.lfFollowsBody;
+    line.body = bytes.substr(0, cut.bodyLength);
+    line.textLength = file_.BytesBeforeZero(cut.bodyLength);
+    file_.Skip(cut.consumed);
     return true;
-}
-
-std::size_t DeckLines::CutLength(std::string_view bytes) const
-{
-    std::size_t cut = MaxLineLength;
-    const std::string_view head = bytes.substr(0, cut);
-    if (ClassifyLine(head, lean_, true) != LineEncoding::Utf8) {
-        return cut;
-    }
-    // Back to the first byte of the character the cut would split. A line
-    // of nothing but one such character cannot be: its head is 999 bytes.
-    while (cut > 0 && IsUtf8Continuation(static_cast<unsigned char>(bytes[cut]))) {
-        --cut;
-    }
-    return cut;
 }
 
 bool DeckLines::SkipPastLf(std::int64_t limit)

@@ -31,6 +31,19 @@ struct DeckLine
     std::string_view Text() const { return body.substr(0, textLength); }
 };
 
+// How a line is cut, from the bytes at its start: the next MaxLineLength + 1
+// bytes of the text (fewer only where the text ends), lf the index of the
+// first LF among them (bytes.size() or more where there is none), and the
+// deck's lean.
+struct LineCut
+{
+    std::size_t bodyLength = 0; // the line's bytes, a CR in front of its LF not counted
+    std::size_t consumed = 0;   // up to where the next line begins
+    bool hasLf = false;
+    bool lfFollowsBody = false; // no CR between the body and the LF
+};
+LineCut CutLine(std::string_view bytes, std::size_t lf, DeckEncoding lean);
+
 // Cuts a deck file into lines, from wherever the file stands. A line is at
 // most 999 bytes, its LF counted and a dropped CR not; the rest of a longer
 // line is read as the next line. The cut never splits a UTF-8 character of a
@@ -61,8 +74,6 @@ public:
     bool SkipPastLf(std::int64_t limit);
 
 private:
-    std::size_t CutLength(std::string_view bytes) const;
-
     DeckFile &file_;
     DeckEncoding lean_ = DeckEncoding::ShiftJis;
     bool byteOrderMark_ = false;

@@ -80,6 +80,14 @@ TEST_P(DeckIndexOf, IsTheSameBuiltInSmallSlices)
         EXPECT_EQ(sliced.OffsetOf(i), whole.OffsetOf(i)) << "item " << i;
 }
 
+std::string Repeat(const std::string &text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 std::string LongDeck()
 {
     // Crosses the index's read buffer many times, with lines of every kind.
@@ -112,12 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
                       IndexCase{"ZeroBytes", "a\0b\n\0\nc\n"s}, IndexCase{"OneItem", "only\n"},
                       IndexCase{"LastLineWithoutLf", "a\nb"},
                       IndexCase{"ShiftJisItems", "\x93\x8C\x8B\x9E\r\n\x81\x40\x91\xE5\r\n"},
+                      // Cut between characters, as the reader cuts UTF-8.
+                      IndexCase{"LongUtf8Line", "a" + Repeat("\xE3\x81\x82", 400) + "\nB\n"},
+                      IndexCase{"ByteOrderMarkBeforeAComment", "\xEF\xBB\xBF;c\nitem\n"},
+                      IndexCase{"ByteOrderMarkBeforeAnItem", "\xEF\xBB\xBFitem\nnext\n"},
                       IndexCase{"LongDeck", LongDeck()}),
     [](const ::testing::TestParamInfo<IndexCase> &info) { return std::string(info.param.name); });
 
-// Lines of every length around the reader's 999-byte window, with every kind
-// of line end and first byte, land anywhere in the 64-byte chunks the index
-// looks at: the index agrees with the reader on each of them.
+// Lines of every length around the reader's 999-byte window, in ASCII and in
+// UTF-8, with every kind of line end and first byte, land anywhere in the
+// 64-byte chunks the index looks at: the index agrees with the reader on
+// each of them.
 TEST(DeckIndex, AgreesWithTheReaderOnRandomLines)
 {
     TempDirectory dir;
@@ -133,8 +146,12 @@ TEST(DeckIndex, AgreesWithTheReaderOnRandomLines)
                                            ? 990 + random() % 16
                                            : random() % (random() % 8 == 0 ? 1500 : 80);
             std::string line(length, 'x');
-            if (length > 0)
+            if (!line.empty())
                 line[0] = firsts[random() % firsts.size()];
+            // Some lines of three-byte UTF-8 characters behind their first
+            // byte, so that a cut after 999 bytes would split one.
+            if (length > 0 && random() % 5 == 0)
+                line = line.front() + Repeat("\xE3\x81\x82", static_cast<int>(length / 3));
             bytes += line + ends[random() % ends.size()];
         }
         TempDirectory::Write(deck, bytes);
