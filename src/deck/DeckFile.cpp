@@ -46,8 +46,14 @@ void DeckFile::DropBuffer(std::int64_t start)
     pos_ = 0;
     fileEnded_ = false;
     readSize_ = FirstReadSize;
+    ForgetMarks();
+}
+
+void DeckFile::ForgetMarks()
+{
     endMark_.known = false;
     zero_.known = false;
+    plainEnd_ = 0;
     lfBitsKnown_ = false;
 }
 
@@ -58,6 +64,7 @@ bool DeckFile::Seek(std::int64_t offset)
     }
     if (offset >= bufferStart_ && offset - bufferStart_ <= static_cast<std::int64_t>(length_)) {
         pos_ = static_cast<std::size_t>(offset - bufferStart_);
+        plainEnd_ = 0; // the bytes in front of the old position were not looked at
         return true;
     }
     if (!file_.Seek(offset)) {
@@ -80,9 +87,7 @@ void DeckFile::EndTextAt(std::int64_t offset)
         std::clamp<std::int64_t>(textEnd_ - bufferStart_, 0, static_cast<std::int64_t>(length_)));
     pos_ = std::min(pos_, length_);
     fileEnded_ = true;
-    endMark_.known = false;
-    zero_.known = false;
-    lfBitsKnown_ = false;
+    ForgetMarks();
 }
 
 std::string_view DeckFile::PeekAfterFill(std::size_t want)
@@ -94,6 +99,15 @@ std::string_view DeckFile::PeekAfterFill(std::size_t want)
     return {buffer_.get() + pos_, std::min(want, Find(endMark_, EndMark, pos_) - pos_)};
 }
 
+std::size_t DeckFile::BytesBeforeZeroAfterLook(std::size_t n)
+{
+    const std::size_t zero = zero_.Covers(pos_) ? zero_.at : Find(zero_, '\0', pos_);
+    if (endMark_.Covers(pos_)) {
+        plainEnd_ = std::min(zero, endMark_.at);
+    }
+    return std::min(zero - pos_, n);
+}
+
 void DeckFile::Fill(std::size_t want)
 {
     // Keep the unread bytes, move them to the front and read behind them.
@@ -101,9 +115,7 @@ void DeckFile::Fill(std::size_t want)
     bufferStart_ += static_cast<std::int64_t>(pos_);
     length_ -= pos_;
     pos_ = 0;
-    endMark_.known = false;
-    zero_.known = false;
-    lfBitsKnown_ = false;
+    ForgetMarks();
 
     const std::int64_t fileAt = bufferStart_ + static_cast<std::int64_t>(length_);
     // Never fewer than the caller wants, which the buffer always has room for.

@@ -59,6 +59,9 @@ public:
     // Empty when the text has ended. Valid until the next call.
     std::string_view Peek(std::size_t want)
     {
+        if (pos_ + want <= plainEnd_) {
+            return {buffer_.get() + pos_, want};
+        }
         if (endMark_.Covers(pos_) &&
             (endMark_.at < length_ || length_ - pos_ >= want || fileEnded_)) {
             return {buffer_.get() + pos_, std::min(want, endMark_.at - pos_)};
@@ -70,8 +73,10 @@ public:
     // before the first zero byte among them.
     std::size_t BytesBeforeZero(std::size_t n)
     {
-        const std::size_t zero = zero_.Covers(pos_) ? zero_.at : Find(zero_, '\0', pos_);
-        return std::min(zero - pos_, n);
+        if (pos_ + n <= plainEnd_) {
+            return n;
+        }
+        return BytesBeforeZeroAfterLook(n);
     }
 
     // Where the first LF among the next n bytes (n no more than the last Peek
@@ -121,6 +126,9 @@ private:
     // Forgets what the buffer holds; the next read starts at offset start.
     void DropBuffer(std::int64_t start);
     std::string_view PeekAfterFill(std::size_t want);
+    std::size_t BytesBeforeZeroAfterLook(std::size_t n);
+    // Forgets where the next 0x1A, zero byte and LFs stand.
+    void ForgetMarks();
     // Marks the LFs of buffer_ from the position's 64 bytes on.
     void FindLfs();
     // From the 64 bytes of lfBits_[word] on: how far the first LF stands from
@@ -142,6 +150,9 @@ private:
     std::size_t readSize_ = FirstReadSize; // what the next Fill reads, unless more is wanted
     ByteMark endMark_;                     // the next 0x1A
     ByteMark zero_;                        // the next zero byte
+    // Up to here from the position, the buffer holds neither a 0x1A nor a
+    // zero byte: a line read there is taken without a look for either.
+    std::size_t plainEnd_ = 0;
     // Bit i of word w is set when buffer_[64 w + i] is an LF, for the bytes
     // from 64 lfBitsFrom_/64 up to length_; every bit behind them is clear.
     std::unique_ptr<std::uint64_t[]> lfBits_;

@@ -17,7 +17,6 @@ struct DeckLine
     std::string_view body;
     std::size_t textLength = 0; // bytes of body before a zero byte
     bool hasLf = false;
-    bool lfFollowsBody = false; // the LF sits right behind body in the buffer
 
     char First() const { return body.empty() ? '\n' : body.front(); }
     // A comment or a blank line: its first byte is TAB, LF, space or ';'.
@@ -26,10 +25,26 @@ struct DeckLine
         const char first = First();
         return first == '\t' || first == '\n' || first == ' ' || first == ';';
     }
-    // The item text: the line with its LF, up to a zero byte.
-    void CopyTextTo(std::string &text) const;
+    // The item text: the line with its LF, up to a zero byte. Inline: every
+    // item of a pass through the deck is copied here.
+    void CopyTextTo(std::string &text) const
+    {
+        if (textLength < body.size() || !hasLf) {
+            // A zero byte ends the text and the rest of the line is dropped,
+            // or the line has no LF.
+            text.assign(body.data(), textLength);
+            return;
+        }
+        // Behind the body stands its LF, or a CR in front of the LF: copied
+        // with the body, either becomes the LF of the text.
+        text.assign(body.data(), body.size() + 1);
+        text.back() = '\n';
+    }
     std::string_view Text() const { return body.substr(0, textLength); }
 };
+
+// A line is at most this many bytes, its LF counted.
+constexpr std::size_t MaxLineLength = 999;
 
 // How a line is cut, from the bytes at its start: the next MaxLineLength + 1
 // bytes of the text (fewer only where the text ends), lf the index of the
@@ -40,9 +55,23 @@ struct LineCut
     std::size_t bodyLength = 0; // the line's bytes, a CR in front of its LF not counted
     std::size_t consumed = 0;   // up to where the next line begins
     bool hasLf = false;
-    bool lfFollowsBody = false; // no CR between the body and the LF
 };
-LineCut CutLine(std::string_view bytes, std::size_t lf, DeckEncoding lean);
+// A line that no LF ends within 999 bytes: cut, its rest being the next line
+// (or it is the last line, shorter and without LF).
+LineCut CutLongLine(std::string_view bytes, DeckEncoding lean);
+// Inline: every line of a pass through the deck is cut here.
+inline LineCut CutLine(std::string_view bytes, std::size_t lf, DeckEncoding lean)
+{
+    if (lf < bytes.size()) {
+        const bool cr = lf > 0 && bytes[lf - 1] == '\r';
+        const std::size_t bodyLength = cr ? lf - 1 : lf;
+        // The LF ends the line when the line's bytes and the LF make 999 at most.
+        if (bodyLength + 1 <= MaxLineLength) {
+            return {.bodyLength = bodyLength, .consumed = lf + 1, .hasLf = true};
+        }
+    }
+    return CutLongLine(bytes, lean);
+}
 
 // Cuts a deck file into lines, from wherever the file stands. A line is at
 // most 999 bytes, its LF counted and a dropped CR not; the rest of a longer
@@ -53,7 +82,7 @@ LineCut CutLine(std::string_view bytes, std::size_t lf, DeckEncoding lean);
 class DeckLines
 {
 public:
-    static constexpr std::size_t MaxLineLength = 999;
+    static constexpr std::size_t MaxLineLength = deck::MaxLineLength;
 
     explicit DeckLines(DeckFile &file)
         : file_(file)
@@ -67,13 +96,33 @@ public:
     bool HasByteOrderMark() const { return byteOrderMark_; }
     LineEncoding EncodingOf(std::string_view text) const { return ClassifyLine(text, lean_); }
 
-    // The next line; false at the end of the text.
-    bool Read(DeckLine &line);
+    // The next line; false at the end of the text. Inline: a pass through
+    // the deck reads every line here.
+    bool Read(DeckLine &line)
+    {
+        if (byteOrderMark_ && file_.Position() == 0) {
+            SkipByteOrderMark();
+        }
+        // 999 bytes of a line, and room for a CR that is dropped in front of
+        // its LF (or the byte behind a cut).
+        const std::string_view bytes = file_.Peek(MaxLineLength + 1);
+        if (bytes.empty()) {
+            return false;
+        }
+        const LineCut cut = CutLine(bytes, file_.BytesBeforeLf(bytes.size()), lean_);
+        line.hasLf = cut.hasLf;
+        line.body = bytes.substr(0, cut.bodyLength);
+        line.textLength = file_.BytesBeforeZero(cut.bodyLength);
+        file_.Skip(cut.consumed);
+        return true;
+    }
     // Moves to just past the next LF, if one comes before offset limit;
     // otherwise false, and the file stands somewhere before limit.
     bool SkipPastLf(std::int64_t limit);
 
 private:
+    void SkipByteOrderMark();
+
     DeckFile &file_;
     DeckEncoding lean_ = DeckEncoding::ShiftJis;
     bool byteOrderMark_ = false;

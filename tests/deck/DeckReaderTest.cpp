@@ -264,6 +264,22 @@ TEST_F(DeckCursor, PreviousReadsFromTheOffsetStoredOnTheWayForward)
     EXPECT_EQ(reader_.Next().Text, "i2\n");
 }
 
+TEST_F(DeckCursor, AZeroByteEndsItsItemWhenReadAgain)
+{
+    // More than a line's reach of items behind the zero byte, all in one read.
+    std::string bytes = "a\nb\0c\nd\n"s;
+    for (int n = 0; n < 300; ++n) {
+        bytes += "item " + std::to_string(n) + "\n";
+    }
+    ASSERT_GT(bytes.size(), 2 * deck::DeckLines::MaxLineLength);
+    reader_.Open(Deck(bytes), false, 0);
+    EXPECT_EQ(reader_.Next().Text, "b");
+    EXPECT_EQ(reader_.Next().Text, "d\n");
+    EXPECT_EQ(reader_.Previous().Text, "b");
+    EXPECT_EQ(reader_.First().Text, "a\n");
+    EXPECT_EQ(reader_.Next().Text, "b");
+}
+
 TEST_F(DeckCursor, FirstRestartsTheNumbering)
 {
     reader_.Open(Deck("a\nb\nc\n"), true, 2);
