@@ -1,6 +1,6 @@
 #include "deck/DeckIndex.h"
 
-#include "deck/DeckReader.h"
+#include "deck/DeckLines.h"
 #include "deck/LfBits.h"
 #include "deck/Utf8.h"
 
@@ -18,7 +18,7 @@ namespace deck {
 namespace {
 
 // What the reader looks at of a line: up to 999 bytes and a CR before its LF.
-constexpr std::size_t LineWindow = DeckReader::MaxLineLength + 1;
+constexpr std::size_t LineWindow = MaxLineLength + 1;
 
 // The first LF in [from, limit), or nullptr.
 const char *FindLf(const char *from, const char *limit)
@@ -176,7 +176,7 @@ const char *DeckIndex::ScanShortLines(const char *line, const char *stop)
         for (std::uint64_t lfs = LfBitsOf(chunk); lfs != 0 && line < stop; lfs &= lfs - 1) {
             const char *const lf = chunk + std::countr_zero(lfs);
             const auto at = static_cast<std::size_t>(lf - line);
-            if (at + 1 >= DeckReader::MaxLineLength)
+            if (at + 1 >= MaxLineLength)
                 break;
             const std::size_t body = at - (at > 0 && lf[-1] == '\r' ? 1 : 0);
             if (tail == blockEnd) {
@@ -190,7 +190,7 @@ const char *DeckIndex::ScanShortLines(const char *line, const char *stop)
             tail += IsItem(line, body) ? 1 : 0;
             line = lf + 1;
         }
-        if (chunk + ChunkBytes - line >= static_cast<std::ptrdiff_t>(DeckReader::MaxLineLength))
+        if (chunk + ChunkBytes - line >= static_cast<std::ptrdiff_t>(MaxLineLength))
             break;
     }
     count_ += static_cast<std::size_t>(tail - tail_);

@@ -24,7 +24,7 @@ namespace {
 // line of nothing but one such character cannot be: its head is 999 bytes.
 std::size_t CutLength(std::string_view bytes, DeckEncoding lean)
 {
-    std::size_t cut = DeckLines::MaxLineLength;
+    std::size_t cut = MaxLineLength;
     if (ClassifyLine(bytes.substr(0, cut), lean, true) != LineEncoding::Utf8) {
         return cut;
     }

@@ -82,8 +82,6 @@ inline LineCut CutLine(std::string_view bytes, std::size_t lf, DeckEncoding lean
 class DeckLines
 {
 public:
-    static constexpr std::size_t MaxLineLength = deck::MaxLineLength;
-
     explicit DeckLines(DeckFile &file)
         : file_(file)
     {}

@@ -71,8 +71,6 @@ class DeckReader
 public:
     using Offset = std::int32_t;
 
-    static constexpr std::size_t MaxLineLength = DeckLines::MaxLineLength;
-
     DeckReader() = default;
     virtual ~DeckReader() = default;
     DeckReader(const DeckReader &) = delete;

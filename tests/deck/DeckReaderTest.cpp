@@ -271,7 +271,7 @@ TEST_F(DeckCursor, AZeroByteEndsItsItemWhenReadAgain)
     for (int n = 0; n < 300; ++n) {
         bytes += "item " + std::to_string(n) + "\n";
     }
-    ASSERT_GT(bytes.size(), 2 * deck::DeckLines::MaxLineLength);
+    ASSERT_GT(bytes.size(), 2 * deck::MaxLineLength);
     reader_.Open(Deck(bytes), false, 0);
     EXPECT_EQ(reader_.Next().Text, "b");
     EXPECT_EQ(reader_.Next().Text, "d\n");
