@@ -1,5 +1,7 @@
 #include "BenchData.h"
 
+#include "deck/DeckReader.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -9,6 +11,19 @@ std::filesystem::path BenchDataFile(const char *name)
 {
     const char *folder = std::getenv("ANKIFUDA_BENCH_DATA");
     return std::filesystem::path(folder != nullptr ? folder : ".") / name;
+}
+
+std::optional<MovedItem> MovedMiddleItem(const std::filesystem::path &deck)
+{
+    deck::DeckReader reader;
+    if (!reader.Open(deck, false, 0).HasItem()) {
+        return std::nullopt;
+    }
+    // A fingerprint of no item in the deck: the resume takes the item of the
+    // line that holds the offset.
+    const deck::ReadResult &middle =
+        reader.Open(deck, true, reader.Size() / 2, deck::FingerprintOf("no such item\n"));
+    return MovedItem{middle.Text, reader.CurrentItemOffset() - 37};
 }
 
 long PeakKib()

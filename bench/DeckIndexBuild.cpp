@@ -6,15 +6,9 @@
 
 #include "BenchData.h"
 #include "deck/DeckIndex.h"
+#include "ui/RandomOrder.h"
 
 #include <iostream>
-
-namespace {
-
-// As much as one slice of the card window reads.
-constexpr std::size_t SliceBytes = 2 * 1024 * 1024;
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -30,7 +24,7 @@ int main(int argc, char **argv)
             std::cerr << "deck_index_build: cannot open " << argv[1] << "\n";
             return 1;
         }
-        while (!index.BuildSome(SliceBytes)) {
+        while (!index.BuildSome(RandomOrder::SliceBytes)) {
         }
         items = index.Count();
     }

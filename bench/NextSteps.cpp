@@ -93,9 +93,7 @@ int main(int argc, char **argv)
         }
         mean = Nanoseconds(Clock::now() - start) / static_cast<double>(read);
     }
-    const auto middleRound = roundMeans.begin() + static_cast<std::ptrdiff_t>(PassRounds / 2);
-    std::nth_element(roundMeans.begin(), middleRound, roundMeans.end());
-    const double passMean = *middleRound;
+    const double passMean = Median(roundMeans);
 
     std::cout << "median_ns=" << Median(single) << " median_of_eight_ns=" << Median(byEight)
               << " pass_mean_ns=" << passMean << " items=" << items << "\n";

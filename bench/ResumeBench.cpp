@@ -15,19 +15,16 @@ namespace {
 void ResumeSearched(benchmark::State &state, const char *deckName)
 {
     const auto path = BenchDataFile(deckName);
-    deck::DeckReader reader;
-    if (!reader.Open(path, false, 0).HasItem()) {
+    const std::optional<MovedItem> moved = MovedMiddleItem(path);
+    if (!moved) {
         state.SkipWithError("the deck does not open; scripts/bench generates it");
         return;
     }
-    // The item whose line holds the middle of the deck, and its offset.
-    const deck::ReadResult &middle =
-        reader.Open(path, true, reader.Size() / 2, deck::FingerprintOf("no such item\n"));
-    const std::string item = middle.Text;
-    const deck::DeckReader::Offset stored = reader.CurrentItemOffset() - 37;
+    const deck::ItemFingerprint fingerprint = deck::FingerprintOf(moved->text);
+    deck::DeckReader reader;
     for (auto _ : state) {
-        const deck::ReadResult &read = reader.Open(path, true, stored, deck::FingerprintOf(item));
-        if (read.Text != item) {
+        const deck::ReadResult &read = reader.Open(path, true, moved->storedOffset, fingerprint);
+        if (read.Text != moved->text) {
             state.SkipWithError("the item was not found");
             return;
         }

@@ -1,13 +1,14 @@
-// Prints the settings that make the program resume a deck at the item whose
+// Writes the settings that make the program resume a deck at the item whose
 // line holds the middle of the deck, as if a line of 37 bytes had been
 // inserted above that item since the program ended: FilePos points 37 bytes
-// before the item, so the item must be searched for.
+// before the item, so the item must be searched for. They go where the
+// program reads them, in the configuration folder ($XDG_CONFIG_HOME).
 //
-//   resume_settings <deck>     prints the [Option] lines of the settings file
+//   resume_settings <deck>
 
-#include "deck/DeckReader.h"
+#include "BenchData.h"
+#include "settings/SettingsStore.h"
 
-#include <cstdio>
 #include <iostream>
 
 int main(int argc, char **argv)
@@ -16,17 +17,14 @@ int main(int argc, char **argv)
         std::cerr << "usage: resume_settings <deck>\n";
         return 2;
     }
-    deck::DeckReader reader;
-    if (!reader.Open(argv[1], false, 0).HasItem()) {
+    const std::optional<MovedItem> moved = MovedMiddleItem(argv[1]);
+    if (!moved) {
         std::cerr << "resume_settings: no item in " << argv[1] << "\n";
         return 1;
     }
-    const deck::ReadResult &middle =
-        reader.Open(argv[1], true, reader.Size() / 2, deck::FingerprintOf("no such item\n"));
-    const deck::ItemFingerprint item = deck::FingerprintOf(middle.Text);
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(item.Hash));
-    std::cout << "[Option]\nStartUp=1\nFilePos=" << reader.CurrentItemOffset() - 37
-              << "\nItemLength=" << item.Length << "\nItemHash=" << hash << "\n";
+    SettingsStore store;
+    store.WriteProfileInt(SettingsStore::Section, QStringLiteral("StartUp"), 1);
+    StoreDeckPosition(store, moved->storedOffset);
+    StoreShownItem(store, deck::FingerprintOf(moved->text));
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "settings/TextSizes.h"
 
+#include "deck/DeckLines.h"
+
 #include <QVariant>
 
 #include <limits>
@@ -133,7 +135,8 @@ std::optional<deck::ItemFingerprint> LoadShownItem(const SettingsStore &store)
     const QString hash = store.GetProfileString(SettingsStore::Section, ItemHashEntry, QString());
     bool ok = false;
     const qulonglong value = hash.toULongLong(&ok, 16);
-    if (length < 0 || length > 999 || hash.size() != HashDigits || !ok)
+    if (length < 0 || length > static_cast<int>(deck::MaxLineLength) || hash.size() != HashDigits ||
+        !ok)
         return std::nullopt;
     return deck::ItemFingerprint{static_cast<std::uint32_t>(length), value};
 }
@@ -170,7 +173,7 @@ void StoreStudyOptions(SettingsStore &store, const Settings &settings)
     const QString &section = SettingsStore::Section;
     store.WriteProfileInt(section, QStringLiteral("RandomOrder"), settings.RandomOrder);
     store.WriteProfileInt(section, QStringLiteral("MaskWidth"), settings.MaskWidth);
-    store.WriteProfileInt(section, QStringLiteral("TextSize"), settings.TextSize);
+    StoreTextSize(store, settings.TextSize);
 }
 
 void StoreTextSize(SettingsStore &store, int textSize)
