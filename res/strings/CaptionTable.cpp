@@ -2,21 +2,12 @@
 
 #include "strings/TextEscape.h"
 
-#include <QFile>
-
 namespace res {
 
 CaptionTable CaptionTable::parse(QByteArrayView utf8)
 {
     CaptionTable table;
-    const QStringList lines = QString::fromUtf8(utf8).split(u'\n');
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        QString line = lines.at(n);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QString where = QStringLiteral("line %1").arg(n + 1);
+    for (const auto &[where, line] : TableLines(utf8)) {
         const QStringList columns = line.split(u'\t');
         bool numeric = false;
         const int templateId = columns.at(0).toInt(&numeric);
@@ -44,10 +35,8 @@ CaptionTable CaptionTable::parse(QByteArrayView utf8)
 const CaptionTable &CaptionTable::builtIn()
 {
     static const CaptionTable table = [] {
-        QFile file(QStringLiteral(":/ankifuda/strings/captions.tsv"));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("caption table missing from the program's resources");
-        CaptionTable parsed = parse(file.readAll());
+        CaptionTable parsed =
+            parse(BuiltInTable(QStringLiteral(":/ankifuda/strings/captions.tsv"), "caption table"));
         Q_ASSERT_X(parsed.errors().isEmpty(), "CaptionTable",
                    qPrintable(parsed.errors().join(u'\n')));
         return parsed;

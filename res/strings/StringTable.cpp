@@ -2,24 +2,12 @@
 
 #include "strings/TextEscape.h"
 
-#include <QFile>
-
 namespace res {
 
 StringTable StringTable::parse(QByteArrayView utf8)
 {
     StringTable table;
-    const QString all = QString::fromUtf8(utf8);
-    const QStringList lines = all.split(u'\n');
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        QString line = lines.at(n);
-        if (line.endsWith(u'\r')) {
-            line.chop(1);
-        }
-        if (line.isEmpty() || line.startsWith(u'#')) {
-            continue;
-        }
-        const QString where = QStringLiteral("line %1").arg(n + 1);
+    for (const auto &[where, line] : TableLines(utf8)) {
         const qsizetype tab = line.indexOf(u'\t');
         bool numeric = false;
         const int id = tab > 0 ? line.first(tab).toInt(&numeric) : 0;
@@ -63,11 +51,8 @@ QString StringTable::text(int id, Language language) const
 const StringTable &StringTable::builtIn()
 {
     static const StringTable table = [] {
-        QFile file(QStringLiteral(":/ankifuda/strings/strings.tsv"));
-        if (!file.open(QIODevice::ReadOnly)) {
-            qFatal("string table missing from the program's resources");
-        }
-        StringTable parsed = parse(file.readAll());
+        StringTable parsed =
+            parse(BuiltInTable(QStringLiteral(":/ankifuda/strings/strings.tsv"), "string table"));
         Q_ASSERT_X(parsed.errors().isEmpty(), "StringTable",
                    qPrintable(parsed.errors().join(u'\n')));
         return parsed;

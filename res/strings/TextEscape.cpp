@@ -1,6 +1,32 @@
 #include "strings/TextEscape.h"
 
+#include <QFile>
+#include <QStringList>
+
 namespace res {
+
+QList<TableLine> TableLines(QByteArrayView utf8)
+{
+    QList<TableLine> entries;
+    const QStringList lines = QString::fromUtf8(utf8).split(u'\n');
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        QString line = lines.at(n);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        entries.append({QStringLiteral("line %1").arg(n + 1), line});
+    }
+    return entries;
+}
+
+QByteArray BuiltInTable(const QString &resource, const char *missing)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("%s missing from the program's resources", missing);
+    return file.readAll();
+}
 
 bool Unescape(const QString &raw, QString &out)
 {

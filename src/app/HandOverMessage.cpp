@@ -23,15 +23,6 @@ QByteArray HandOverMessage::Encode(const QString &deckPath)
     return message + path;
 }
 
-qsizetype HandOverMessage::bytesWanted() const
-{
-    if (m_state != State::Incomplete)
-        return 0;
-    if (m_received.size() < HeaderBytes)
-        return HeaderBytes - m_received.size();
-    return HeaderBytes + PathLength(m_received) - m_received.size();
-}
-
 HandOverMessage::State HandOverMessage::Append(const QByteArray &bytes)
 {
     if (m_state != State::Incomplete) {

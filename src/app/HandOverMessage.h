@@ -37,9 +37,6 @@ public:
     State Append(const QByteArray &bytes);
 
     State state() const { return m_state; }
-    // How many more bytes a complete message needs at most; 0 once the
-    // message is complete or malformed.
-    qsizetype bytesWanted() const;
     const QString &deckPath() const { return m_deckPath; }
 
 private:

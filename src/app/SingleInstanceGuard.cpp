@@ -232,12 +232,8 @@ void SingleInstanceGuard::acceptConnections()
         auto message = std::make_shared<HandOverMessage>();
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket, message] {
-            while (socket->bytesAvailable() > 0 &&
-                   message->state() == HandOverMessage::State::Incomplete)
-                message->Append(socket->read(message->bytesWanted()));
             // Bytes after a whole message make it malformed.
-            if (socket->bytesAvailable() > 0)
-                message->Append(socket->readAll());
+            message->Append(socket->readAll());
             if (message->state() == HandOverMessage::State::Incomplete)
                 return;
             const bool complete = message->state() == HandOverMessage::State::Complete;

@@ -25,10 +25,6 @@ void ButtonPresser::Press(QAbstractButton *button)
     if (m_shownDown != pressed)
         ReleaseLook();
     m_shownDown = pressed;
-    // A key pressed on the button while it only looks pressed ends the look
-    // first (eventFilter): a button held down takes Escape as "cancel the
-    // press" and would swallow the key that closes the window.
-    pressed->installEventFilter(this);
     pressed->setDown(true);
     m_release.start();
 }
@@ -49,6 +45,9 @@ void ButtonPresser::ReleaseLook()
 
 void ButtonPresser::TakeShortcutOf(QAbstractButton *button)
 {
+    // Also, a key pressed on the button while it only looks pressed ends the
+    // look first (eventFilter): a button held down takes Escape as "cancel
+    // the press" and would swallow the key that closes the window.
     button->installEventFilter(this);
 }
 

@@ -21,9 +21,11 @@ public:
 
     explicit ButtonPresser(QObject *parent = nullptr);
 
-    // Clicks button now, when it is enabled, and shows it pressed.
+    // Clicks button now, when it is enabled, and shows it pressed; button is
+    // one whose shortcut the presser took.
     void Press(QAbstractButton *button);
-    // Presses button through Press() whenever its own shortcut is used.
+    // Presses button through Press() whenever its own shortcut is used, and
+    // watches its keys while it looks pressed.
     void TakeShortcutOf(QAbstractButton *button);
 
 protected:

@@ -193,7 +193,7 @@ void CCardDlg::OpenDeck()
     m_encodingNote.Begin(m_reader->Lean(), m_reader->HasByteOrderMark());
     m_pathLabel->setToolTip(m_encodingNote.ToolTip(m_pathText));
     ShowItem(result);
-    StartRandomOrder(m_settings.StartUp == 1);
+    StartRandomOrder(resume);
 }
 
 bool CCardDlg::ReopenDeck()
@@ -238,11 +238,8 @@ void CCardDlg::ShowEmptyDeck()
     m_numberLabel->setText(m_numberText);
     m_textLabel->setText(res::LoadString(res::StringId::DeckHasNoItem));
     m_progress->setValue(0);
-    if (m_autoDisplay.IsAutomatic()) {
-        // The deck emptied on disk while the display ran: nothing to time.
-        Button(Id::AutoManual)->setChecked(false);
-        OnAutoManual();
-    }
+    // The deck emptied on disk while the display ran: nothing to time.
+    EndAutomaticDisplay();
     // What remains is to edit the deck, choose another, and everything that
     // needs no item.
     m_buttons->DisableForEmptyDeck();
@@ -263,10 +260,7 @@ bool CCardDlg::Accept(const deck::ReadResult &result)
     case deck::ReadOutcome::TooLarge:
         if (result.Reloaded) {
             // The deck changed on disk into one that cannot be read.
-            if (m_autoDisplay.IsAutomatic()) {
-                Button(Id::AutoManual)->setChecked(false);
-                OnAutoManual();
-            }
+            EndAutomaticDisplay();
             ShowUnreadableDeck(result.Outcome);
             EnterDeckState(DeckState::Missing);
         }

@@ -97,6 +97,8 @@ public:
     void OnAutoManual();
     void StartAutoDisplay();
     void StopAutoDisplay();
+    // Turns the automatic display off, as unchecking "&J" does, while it runs.
+    void EndAutomaticDisplay();
     void OnAutoShowsOriginal();
     void OnTimer(int timerId);
 

@@ -30,10 +30,7 @@ void CCardDlg::ChangeDeck(const QString &path)
 {
     // A deck handed over by a later start may come while the cards turn by
     // themselves; the new deck starts by hand, as a deck chosen with "&V".
-    if (m_autoDisplay.IsAutomatic()) {
-        Button(Id::AutoManual)->setChecked(false);
-        OnAutoManual();
-    }
+    EndAutomaticDisplay();
     m_settings.FileName = path;
     m_settings.StartUp = 0; // for this run: the next start still resumes as stored
     if (ReopenDeck())
@@ -78,6 +75,14 @@ void CCardDlg::OnAutoManual()
     else
         StopAutoDisplay();
     repaint(m_indicatorRect); // the indicator tells the new mode at once
+}
+
+void CCardDlg::EndAutomaticDisplay()
+{
+    if (m_autoDisplay.IsAutomatic()) {
+        Button(Id::AutoManual)->setChecked(false);
+        OnAutoManual();
+    }
 }
 
 void CCardDlg::StartAutoDisplay()

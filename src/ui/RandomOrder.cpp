@@ -21,12 +21,6 @@ void RandomOrder::Stop()
     m_order.Reset();
 }
 
-void RandomOrder::Finish()
-{
-    while (m_timer.isActive())
-        BuildSlice();
-}
-
 void RandomOrder::BuildSlice()
 {
     if (!m_index.BuildSome(SliceBytes))

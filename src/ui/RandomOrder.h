@@ -27,8 +27,6 @@ public:
     void Start(const std::filesystem::path &path);
     // Forgets the index and the order; nothing is built any more.
     void Stop();
-    // Builds what is left of the index at once.
-    void Finish();
 
     bool Building() const { return m_timer.isActive(); }
     // The index is complete and the deck has items: the order can be used.
@@ -36,7 +34,6 @@ public:
 
     const deck::DeckIndex &Index() const { return m_index; }
     deck::ItemOrder &Order() { return m_order; }
-    const deck::ItemOrder &Order() const { return m_order; }
 
 Q_SIGNALS:
     // The index has just become complete; the order is not begun yet.
