@@ -1,5 +1,6 @@
 #include "Artwork.h"
 
+#include "Prerendered.h"
 #include "SvgIconEngine.h"
 #include "SvgImage.h"
 
@@ -122,16 +123,17 @@ QPixmap ArtworkBitmap(BitmapId id, qreal devicePixelRatio)
     if (QPixmapCache::find(cacheKey, &cached)) {
         return cached;
     }
-    if (!QFile::exists(path)) {
-        return {};
+    QImage image = PrerenderedBitmap(path, devicePixelRatio);
+    if (image.isNull()) {
+        if (!QFile::exists(path)) {
+            return {};
+        }
+        QSvgRenderer renderer(path);
+        if (!renderer.isValid()) {
+            return {};
+        }
+        image = RenderBitmapImage(renderer, devicePixelRatio);
     }
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid()) {
-        return {};
-    }
-    // At a fractional ratio the device size is rounded to whole pixels.
-    const QSize deviceSize = renderer.defaultSize() * devicePixelRatio;
-    const QImage image = RenderSvg(renderer, deviceSize, QRectF(QPointF(0, 0), deviceSize));
     QPixmap picture = QPixmap::fromImage(image);
     picture.setDevicePixelRatio(devicePixelRatio);
     QPixmapCache::insert(cacheKey, picture);

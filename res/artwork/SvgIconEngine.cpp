@@ -1,5 +1,6 @@
 #include "SvgIconEngine.h"
 
+#include "Prerendered.h"
 #include "SvgImage.h"
 
 #include <QImage>
@@ -76,7 +77,7 @@ QIconEngine *SvgIconEngine::clone() const
 bool SvgIconEngine::isNull()
 {
     if (!m_null)
-        m_null = !QSvgRenderer(m_path).isValid();
+        m_null = !IsPrerendered(m_path) && !QSvgRenderer(m_path).isValid();
     return *m_null;
 }
 
@@ -96,15 +97,14 @@ QPixmap SvgIconEngine::render(const QSize &size, QIcon::Mode mode) const
         return cached;
     }
 
-    QSvgRenderer renderer(source);
-    if (!renderer.isValid()) {
-        return {};
+    QImage image = PrerenderedIcon(source, size);
+    if (image.isNull()) {
+        QSvgRenderer renderer(source);
+        if (!renderer.isValid()) {
+            return {};
+        }
+        image = RenderIconImage(renderer, size);
     }
-    // Icons are square drawings; a non-square request gets the drawing
-    // centred at the largest square that fits.
-    const int side = qMin(size.width(), size.height());
-    const QRect target((size.width() - side) / 2, (size.height() - side) / 2, side, side);
-    const QImage image = RenderSvg(renderer, size, target);
     QPixmap picture = QPixmap::fromImage(disabled ? disabledLook(image) : image);
     QPixmapCache::insert(cacheKey, picture);
     return picture;

@@ -5,7 +5,11 @@
 
 namespace res {
 
-QImage RenderSvg(QSvgRenderer &renderer, const QSize &imageSize, const QRectF &target)
+namespace {
+
+// A transparent image of imageSize pixels with the drawing rendered smoothly
+// into target.
+QImage renderSvg(QSvgRenderer &renderer, const QSize &imageSize, const QRectF &target)
 {
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -15,6 +19,21 @@ QImage RenderSvg(QSvgRenderer &renderer, const QSize &imageSize, const QRectF &t
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     renderer.render(&painter, target);
     return image;
+}
+
+} // namespace
+
+QImage RenderIconImage(QSvgRenderer &renderer, const QSize &size)
+{
+    const int side = qMin(size.width(), size.height());
+    const QRect target((size.width() - side) / 2, (size.height() - side) / 2, side, side);
+    return renderSvg(renderer, size, target);
+}
+
+QImage RenderBitmapImage(QSvgRenderer &renderer, qreal ratio)
+{
+    const QSize deviceSize = renderer.defaultSize() * ratio;
+    return renderSvg(renderer, deviceSize, QRectF(QPointF(0, 0), deviceSize));
 }
 
 } // namespace res

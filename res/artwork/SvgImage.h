@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QImage>
-#include <QRectF>
 #include <QSize>
 
 class QSvgRenderer;
 
 namespace res {
 
-// A transparent image of imageSize pixels with the drawing rendered smoothly
-// into target.
-QImage RenderSvg(QSvgRenderer &renderer, const QSize &imageSize, const QRectF &target);
+// An icon drawing at size device pixels. Icons are square drawings; a
+// non-square size gets the drawing centred at the largest square that fits.
+QImage RenderIconImage(QSvgRenderer &renderer, const QSize &size);
+
+// A bitmap drawing at its own size times ratio, in device pixels; at a
+// fractional ratio the size is rounded to whole pixels.
+QImage RenderBitmapImage(QSvgRenderer &renderer, qreal ratio);
 
 } // namespace res

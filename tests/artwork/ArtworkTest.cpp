@@ -1,8 +1,12 @@
 #include "artwork/Artwork.h"
+#include "artwork/Prerendered.h"
+#include "artwork/SvgImage.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <vector>
@@ -33,6 +37,17 @@ bool isBlank(const QImage &image)
 {
     const QRgb first = image.convertToFormat(QImage::Format_ARGB32).pixel(0, 0);
     return countPixels(image, [first](QRgb p) { return p != first; }) == 0;
+}
+
+// Three by two pixels, every one different, some of them see-through.
+QImage smallImage()
+{
+    QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            image.setPixel(x, y, qPremultiply(qRgba(200 - 30 * x, 20 + 50 * y, 90, 85 * (x + y))));
+    }
+    return image;
 }
 
 } // namespace
@@ -175,6 +190,75 @@ private Q_SLOTS:
         QVERIFY2(lettering > image.width() * image.height() / 10,
                  qPrintable(QString::number(lettering)));
         QCOMPARE(other, 0);
+    }
+
+    // A start shows images rendered when the program was built. They must be
+    // what the drawings render to now, pixel for pixel (a stored image keeps
+    // straight alpha, a rendering is premultiplied), the small drawings too.
+    void prerenderedImagesMatchTheDrawings_data()
+    {
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<int>("side");    // an icon's, or 0 for a bitmap
+        QTest::addColumn<qreal>("ratio"); // a bitmap's
+        for (const res::IconId id : res::AllIconIds()) {
+            const QString small =
+                QStringLiteral(":/artwork/icons/%1-16.svg").arg(static_cast<int>(id));
+            for (const QString &drawing : {res::ArtworkIconPath(id), small}) {
+                if (!QFile::exists(drawing))
+                    continue;
+                for (const int side : res::PrerenderedIconSides) {
+                    QTest::addRow("%s at %d px", qPrintable(drawing), side)
+                        << drawing << side << 0.0;
+                }
+            }
+        }
+        for (const res::BitmapId id : res::AllBitmapIds()) {
+            for (const int ratio : res::PrerenderedBitmapRatios) {
+                QTest::addRow("%s at %dx", qPrintable(res::ArtworkBitmapPath(id)), ratio)
+                    << res::ArtworkBitmapPath(id) << 0 << qreal(ratio);
+            }
+        }
+    }
+
+    void prerenderedImagesMatchTheDrawings()
+    {
+        QFETCH(QString, drawing);
+        QFETCH(int, side);
+        QFETCH(qreal, ratio);
+        QSvgRenderer renderer(drawing);
+        QVERIFY(renderer.isValid());
+        const QSize size(side, side);
+        const QImage stored =
+            side > 0 ? res::PrerenderedIcon(drawing, size) : res::PrerenderedBitmap(drawing, ratio);
+        QVERIFY(!stored.isNull());
+        QCOMPARE(stored, side > 0 ? res::RenderIconImage(renderer, size)
+                                  : res::RenderBitmapImage(renderer, ratio));
+    }
+
+    // Bytes that are not a whole stored image give no image, not garbage.
+    void storedImageMustBeWhole_data()
+    {
+        const QByteArray whole = res::StoredImage(smallImage());
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("whole") << whole << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("header only") << whole.left(8) << false;
+        QTest::newRow("a pixel short") << whole.chopped(4) << false;
+        QTest::newRow("a byte over") << whole + '\0' << false;
+        QByteArray noWidth = whole;
+        noWidth.replace(0, 4, QByteArray(4, '\0'));
+        QTest::newRow("no width") << noWidth << false;
+    }
+
+    void storedImageMustBeWhole()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loads);
+        const QImage image = res::ImageFromStored(bytes);
+        QCOMPARE(!image.isNull(), loads);
+        if (loads)
+            QCOMPARE(image, smallImage());
     }
 
     // A number with no drawing behind it loads nothing, and nothing breaks:

@@ -1,0 +1,63 @@
+#include "Prerendered.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+// The images live in a resource file of their own, made by the build.
+static void initPrerenderedArtwork()
+{
+    Q_INIT_RESOURCE(prerendered_artwork);
+}
+
+namespace res {
+
+namespace {
+
+bool exists(const QString &path)
+{
+    static const bool initialised = [] {
+        initPrerenderedArtwork();
+        return true;
+    }();
+    Q_UNUSED(initialised);
+    return QFile::exists(path);
+}
+
+QImage loadPremultiplied(const QString &path)
+{
+    if (!exists(path))
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ImageFromStored(file.readAll());
+}
+
+} // namespace
+
+QImage PrerenderedIcon(const QString &drawing, const QSize &size)
+{
+    const int side = size.width();
+    if (size.height() != side || std::find(PrerenderedIconSides.begin(), PrerenderedIconSides.end(),
+                                           side) == PrerenderedIconSides.end())
+        return {};
+    return loadPremultiplied(PrerenderedIconPath(drawing, side));
+}
+
+QImage PrerenderedBitmap(const QString &drawing, qreal ratio)
+{
+    const auto whole = std::find_if(PrerenderedBitmapRatios.begin(), PrerenderedBitmapRatios.end(),
+                                    [ratio](int r) { return qreal(r) == ratio; });
+    if (whole == PrerenderedBitmapRatios.end())
+        return {};
+    return loadPremultiplied(PrerenderedBitmapPath(drawing, *whole));
+}
+
+bool IsPrerendered(const QString &drawing)
+{
+    return exists(PrerenderedIconPath(drawing, PrerenderedIconSides[0])) ||
+           exists(PrerenderedBitmapPath(drawing, PrerenderedBitmapRatios[0]));
+}
+
+} // namespace res
