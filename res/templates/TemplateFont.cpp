@@ -1,5 +1,10 @@
 #include "templates/TemplateFont.h"
 
+#include <QFontDatabase>
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
 #include <mutex>
 
 namespace res {
@@ -17,9 +22,40 @@ void TemplateFont::installSubstitutions()
 QFont TemplateFont::font(const QString &face, int pointSize)
 {
     installSubstitutions();
-    QFont font(face, pointSize);
+    QFont font(family(face), pointSize);
     font.setWeight(QFont::Normal);
     return font;
+}
+
+QString TemplateFont::family(const QString &face)
+{
+    installSubstitutions();
+    // Windows are built in the GUI thread only; every face is looked up once.
+    static QHash<QString, QString> families;
+    const auto known = families.constFind(face);
+    if (known != families.constEnd())
+        return *known;
+    // Substitutes come in lower case; the family keeps its own spelling.
+    const QStringList installed = QFontDatabase::families();
+    const auto spelling = [&installed](const QString &name) {
+        const auto found =
+            std::find_if(installed.begin(), installed.end(), [&name](const QString &family) {
+                return family.compare(name, Qt::CaseInsensitive) == 0;
+            });
+        return found != installed.end() ? *found : QString();
+    };
+    QString drawnWith = face;
+    if (spelling(face).isEmpty()) {
+        for (const QString &substitute : QFont::substitutes(face)) {
+            const QString family = spelling(substitute);
+            if (!family.isEmpty()) {
+                drawnWith = family;
+                break;
+            }
+        }
+    }
+    families.insert(face, drawnWith);
+    return drawnWith;
 }
 
 } // namespace res

@@ -16,6 +16,13 @@ public:
 
     // The font of a template, substitutions installed.
     static QFont font(const QString &face, int pointSize);
+
+    // The family a face is drawn with: the face where it is installed, else
+    // its first installed substitute, else the face (Qt then falls back as
+    // it does for any missing family). Qt finds the same substitute by
+    // itself, but only after asking fontconfig for a list of fallbacks for
+    // every size of the font, some milliseconds of every start.
+    static QString family(const QString &face);
 };
 
 } // namespace res

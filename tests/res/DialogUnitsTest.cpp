@@ -20,6 +20,8 @@ private Q_SLOTS:
     void conversions();
     void templateFontResolvesToTheMetricTwin_data();
     void templateFontResolvesToTheMetricTwin();
+    void templateFamilyIsTheFaceOrItsInstalledSubstitute_data();
+    void templateFamilyIsTheFaceOrItsInstalledSubstitute();
     void baseUnitsOfTheCardFont();
 };
 
@@ -90,6 +92,30 @@ void DialogUnitsTest::templateFontResolvesToTheMetricTwin()
     QFETCH(QString, face);
     const QFontInfo info(TemplateFont::font(face, 12));
     QCOMPARE(info.family(), u"IPAPGothic"_s);
+}
+
+void DialogUnitsTest::templateFamilyIsTheFaceOrItsInstalledSubstitute_data()
+{
+    // Substitutes of the test's own, for faces no other test asks for.
+    QFont::insertSubstitutions(u"Face Not Installed"_s, {u"Nor This One"_s, u"IPAGothic"_s});
+    QFont::insertSubstitution(u"IPAGothic"_s, u"IPAPGothic"_s);
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("the template's face") << u"ＭＳ Ｐゴシック"_s << u"IPAPGothic"_s;
+    QTest::newRow("its Latin name") << u"MS PGothic"_s << u"IPAPGothic"_s;
+    QTest::newRow("first substitute installed") << u"Face Not Installed"_s << u"IPAGothic"_s;
+    QTest::newRow("installed, with a substitute") << u"IPAGothic"_s << u"IPAGothic"_s;
+    QTest::newRow("nothing to draw it with")
+        << u"Nowhere To Be Found"_s << u"Nowhere To Be Found"_s;
+}
+
+void DialogUnitsTest::templateFamilyIsTheFaceOrItsInstalledSubstitute()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, family);
+    QCOMPARE(TemplateFont::family(face), family);
+    // Asked again, the same answer.
+    QCOMPARE(TemplateFont::family(face), family);
 }
 
 void DialogUnitsTest::baseUnitsOfTheCardFont()
