@@ -13,14 +13,39 @@
 
 namespace {
 
+// The arguments as they were given. Windows hands them over in the wide
+// command line, which Qt reads; elsewhere they are argv in UTF-8, which needs
+// no application object (making one and throwing it away costs a start
+// about a millisecond).
+QStringList Arguments(int argc, char *argv[])
+{
+#ifdef Q_OS_WIN
+    QCoreApplication reading(argc, argv);
+    return QCoreApplication::arguments();
+#else
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+#endif
+}
+
 // Reads the command line before any window system is touched, so that
 // --help, --version and mistakes are answered without a display.
 CommandLine ReadCommandLine(int argc, char *argv[])
 {
-    QCoreApplication reading(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ankifuda"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ANKIFUDA_VERSION));
-    return CommandLine::Parse(QCoreApplication::arguments(), QDir::currentPath());
+    const QStringList arguments = Arguments(argc, argv);
+    CommandLine command = CommandLine::Parse(arguments, QDir::currentPath());
+    if (command.action != CommandLine::Action::Run) {
+        // What is printed names the program as the application object knows
+        // it, which the parser asks.
+        QCoreApplication reading(argc, argv);
+        command = CommandLine::Parse(arguments, QDir::currentPath());
+    }
+    return command;
 }
 
 } // namespace
