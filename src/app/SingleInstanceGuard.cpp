@@ -1,13 +1,12 @@
 #include "app/SingleInstanceGuard.h"
 
 #include "app/HandOverMessage.h"
+#include "app/LocalListener.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -25,8 +24,8 @@ namespace {
 
 // How long a later start waits for its message to reach a first copy that
 // has answered, and between two knocks on a socket nobody answers yet.
-constexpr int SendTimeoutMs = 3000;
-constexpr int KnockRetryMs = 50;
+constexpr std::chrono::milliseconds SendTimeout{3000};
+constexpr std::chrono::milliseconds KnockRetry{50};
 
 QString UserId()
 {
@@ -211,44 +210,32 @@ void SingleInstanceGuard::TakeOverLock()
 
 void SingleInstanceGuard::listen()
 {
-    const QString name = ServerName(m_directory, m_key);
-    // What a copy that ended without cleaning up left behind.
-    QLocalServer::removeServer(name);
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server.get(), &QLocalServer::newConnection, this,
-            &SingleInstanceGuard::acceptConnections);
-    // Without a server later starts cannot bring this copy forward, but
+    m_listener = std::make_unique<LocalListener>();
+    connect(m_listener.get(), &LocalListener::callerConnected, this,
+            &SingleInstanceGuard::acceptCaller);
+    // Without a listener later starts cannot bring this copy forward, but
     // they still learn that it runs.
-    m_server->listen(name);
+    m_listener->Listen(ServerName(m_directory, m_key));
 }
 
-void SingleInstanceGuard::acceptConnections()
+void SingleInstanceGuard::acceptCaller(LocalCaller *caller)
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        // Whatever a caller sends, no more than one message is kept.
-        socket->setReadBufferSize(HandOverMessage::HeaderBytes + HandOverMessage::MaxPathBytes);
-        // The message lives as long as the connection that reads it.
-        auto message = std::make_shared<HandOverMessage>();
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, message] {
-            // Bytes after a whole message make it malformed.
-            message->Append(socket->readAll());
-            if (message->state() == HandOverMessage::State::Incomplete)
-                return;
-            const bool complete = message->state() == HandOverMessage::State::Complete;
-            const QString deckPath = message->deckPath();
-            socket->abort();
-            socket->deleteLater();
-            if (complete)
-                Q_EMIT activationRequested(deckPath);
-        });
-        // A caller that says nothing, or not all of it, is not waited for.
-        QTimer::singleShot(m_clientTimeout, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-    }
+    // The message lives as long as the call that brings it.
+    auto message = std::make_shared<HandOverMessage>();
+    connect(caller, &LocalCaller::readyRead, this, [this, caller, message] {
+        // Bytes after a whole message make it malformed.
+        message->Append(caller->ReadAll());
+        if (message->state() == HandOverMessage::State::Incomplete)
+            return;
+        const bool complete = message->state() == HandOverMessage::State::Complete;
+        const QString deckPath = message->deckPath();
+        caller->Close();
+        if (complete)
+            Q_EMIT activationRequested(deckPath);
+    });
+    connect(caller, &LocalCaller::hungUp, caller, &LocalCaller::Close);
+    // A caller that says nothing, or not all of it, is not waited for.
+    QTimer::singleShot(m_clientTimeout, caller, &LocalCaller::Close);
 }
 
 bool SingleInstanceGuard::knock(const QByteArray &message) const
@@ -260,18 +247,16 @@ bool SingleInstanceGuard::knock(const QByteArray &message) const
         return false;
     const QDeadlineTimer deadline(m_answerTimeout);
     do {
-        QLocalSocket socket;
-        socket.connectToServer(name);
-        if (socket.waitForConnected(KnockRetryMs)) {
-            socket.write(message);
-            const bool sent = socket.waitForBytesWritten(SendTimeoutMs);
-            socket.disconnectFromServer();
-            if (socket.state() != QLocalSocket::UnconnectedState)
-                socket.waitForDisconnected(SendTimeoutMs);
-            return sent;
+        switch (SendToListener(name, message, KnockRetry, SendTimeout)) {
+        case KnockResult::Delivered:
+            return true;
+        case KnockResult::Failed:
+            return false;
+        case KnockResult::NobodyListens:
+            break;
         }
         // The first copy may hold the lock but not listen yet.
-        QThread::msleep(KnockRetryMs);
+        QThread::msleep(static_cast<unsigned long>(KnockRetry.count()));
     } while (!deadline.hasExpired());
     return false;
 }

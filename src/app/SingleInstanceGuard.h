@@ -8,7 +8,8 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
+class LocalCaller;
+class LocalListener;
 
 // Makes sure one copy of the program runs per user and display. The first
 // copy holds a lock file and listens on a local socket; a later start finds
@@ -88,7 +89,7 @@ private:
     void TakeOverLock();
     void listen();
     bool knock(const QByteArray &message) const;
-    void acceptConnections();
+    void acceptCaller(LocalCaller *caller);
 
     QString m_key;
     QString m_directory;
@@ -96,5 +97,5 @@ private:
     std::chrono::milliseconds m_answerTimeout = DefaultAnswerTimeout;
     std::chrono::milliseconds m_clientTimeout = DefaultClientTimeout;
     QLockFile m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    std::unique_ptr<LocalListener> m_listener;
 };

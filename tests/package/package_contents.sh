@@ -29,9 +29,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == ankifuda ]] || fail "Package is $(field Package)"
 [[ $(field Version) == "$version" ]] || fail "Version is $(field Version)"
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6svg6 libqt6network6 libc6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6svg6 libc6 qt6-qpa-plugins; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+# The single-instance socket is the program's own on Linux: a start does not
+# load Qt's network library.
+[[ $depends != *libqt6network6* ]] || fail "Depends names libqt6network6: $depends"
 
 # Every file in its place under /usr, and nothing else.
 dpkg-deb -x "$deb" "$work/root"

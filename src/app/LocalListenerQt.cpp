@@ -1,0 +1,83 @@
+// The local socket through Qt's local sockets: a named pipe on Windows.
+
+#include "app/LocalListener.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+
+struct LocalListener::Private
+{
+    QLocalServer server;
+};
+
+struct LocalCaller::Private
+{
+    QLocalSocket *socket = nullptr;
+    bool closed = false;
+};
+
+LocalListener::LocalListener(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
+{
+    d->server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&d->server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = d->server.nextPendingConnection()) {
+            auto caller = std::make_unique<LocalCaller::Private>();
+            caller->socket = socket;
+            Q_EMIT callerConnected(new LocalCaller(std::move(caller), this));
+        }
+    });
+}
+
+LocalListener::~LocalListener() = default;
+
+bool LocalListener::Listen(const QString &name)
+{
+    // What a copy that ended without cleaning up left behind.
+    QLocalServer::removeServer(name);
+    return d->server.listen(name);
+}
+
+LocalCaller::LocalCaller(std::unique_ptr<Private> data, QObject *parent)
+    : QObject(parent)
+    , d(std::move(data))
+{
+    d->socket->setParent(this);
+    // Whatever a caller sends, no more than this is kept at a time.
+    d->socket->setReadBufferSize(64 * 1024);
+    connect(d->socket, &QLocalSocket::readyRead, this, &LocalCaller::readyRead);
+    connect(d->socket, &QLocalSocket::disconnected, this, &LocalCaller::hungUp);
+}
+
+LocalCaller::~LocalCaller() = default;
+
+QByteArray LocalCaller::ReadAll()
+{
+    return d->socket->readAll();
+}
+
+void LocalCaller::Close()
+{
+    if (d->closed)
+        return;
+    d->closed = true;
+    d->socket->abort();
+    deleteLater();
+}
+
+KnockResult SendToListener(const QString &name, const QByteArray &message,
+                           std::chrono::milliseconds connectTimeout,
+                           std::chrono::milliseconds sendTimeout)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(int(connectTimeout.count())))
+        return KnockResult::NobodyListens;
+    socket.write(message);
+    const bool sent = socket.waitForBytesWritten(int(sendTimeout.count()));
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(int(sendTimeout.count()));
+    return sent ? KnockResult::Delivered : KnockResult::Failed;
+}

@@ -1,0 +1,234 @@
+// The local socket on Unix: a Unix domain stream socket in the user's own
+// folder, read and written with the system's calls and watched by the event
+// loop.
+
+#include "app/LocalListener.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// How much one readyRead hands over at most; the rest follows with the next.
+constexpr qsizetype ReadChunkBytes = 64 * 1024;
+
+// A file descriptor, closed with its owner.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1)
+        : m_fd(fd)
+    {}
+    ~Descriptor() { Reset(); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int Get() const { return m_fd; }
+    int Release() { return std::exchange(m_fd, -1); }
+    void Reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd;
+};
+
+// The address of the socket file at name; false when the name does not fit.
+bool AddressOf(const QString &name, sockaddr_un &address)
+{
+    const QByteArray path = QFile::encodeName(name);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || path.size() >= qsizetype(sizeof address.sun_path) || path.contains('\0'))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    return true;
+}
+
+// Waits until fd is ready for events, or the deadline passes (false).
+bool WaitFor(int fd, short events, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        pollfd watched{fd, events, 0};
+        const int result = ::poll(&watched, 1, int(deadline.remainingTime()));
+        if (result > 0)
+            return true;
+        if (result == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+// Sends without a SIGPIPE when the listener hangs up first.
+ssize_t SendSome(int fd, const char *bytes, std::size_t size)
+{
+#ifdef MSG_NOSIGNAL
+    return ::send(fd, bytes, size, MSG_NOSIGNAL);
+#else
+    return ::send(fd, bytes, size, 0);
+#endif
+}
+
+} // namespace
+
+struct LocalListener::Private
+{
+    Descriptor socket;
+    QByteArray path;
+};
+
+struct LocalCaller::Private
+{
+    Descriptor socket;
+    QByteArray received;
+    QSocketNotifier *notifier = nullptr;
+};
+
+LocalListener::LocalListener(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
+{}
+
+LocalListener::~LocalListener()
+{
+    // The socket file goes with the listener, as Qt's local server removes
+    // its own.
+    if (d->socket.Get() >= 0)
+        ::unlink(d->path.constData());
+}
+
+bool LocalListener::Listen(const QString &name)
+{
+    sockaddr_un address;
+    if (d->socket.Get() >= 0 || !AddressOf(name, address))
+        return false;
+    // What a copy that ended without cleaning up left behind.
+    ::unlink(address.sun_path);
+    Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.Get() < 0 ||
+        ::bind(socket.Get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+        return false;
+    // The folder is the user's own already; the socket file says so too.
+    if (::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 ||
+        ::listen(socket.Get(), SOMAXCONN) != 0) {
+        ::unlink(address.sun_path);
+        return false;
+    }
+    d->path = QByteArray(address.sun_path);
+    d->socket.Reset(socket.Release());
+    auto *notifier = new QSocketNotifier(d->socket.Get(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        for (;;) {
+            const int fd =
+                ::accept4(d->socket.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd < 0) {
+                if (errno == EINTR || errno == ECONNABORTED)
+                    continue;
+                return; // none left (EAGAIN), or out of descriptors: the next call waits
+            }
+            auto caller = std::make_unique<LocalCaller::Private>();
+            caller->socket.Reset(fd);
+            Q_EMIT callerConnected(new LocalCaller(std::move(caller), this));
+        }
+    });
+    return true;
+}
+
+LocalCaller::LocalCaller(std::unique_ptr<Private> data, QObject *parent)
+    : QObject(parent)
+    , d(std::move(data))
+{
+    d->notifier = new QSocketNotifier(d->socket.Get(), QSocketNotifier::Read, this);
+    connect(d->notifier, &QSocketNotifier::activated, this, [this] {
+        char chunk[4096];
+        bool ended = false;
+        while (d->received.size() < ReadChunkBytes) {
+            const ssize_t got = ::read(d->socket.Get(), chunk, sizeof chunk);
+            if (got > 0) {
+                d->received.append(chunk, got);
+                continue;
+            }
+            if (got < 0 && errno == EINTR)
+                continue;
+            ended = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            break;
+        }
+        if (ended)
+            d->notifier->setEnabled(false);
+        if (!d->received.isEmpty())
+            Q_EMIT readyRead();
+        if (ended)
+            Q_EMIT hungUp();
+    });
+}
+
+LocalCaller::~LocalCaller() = default;
+
+QByteArray LocalCaller::ReadAll()
+{
+    return std::exchange(d->received, QByteArray());
+}
+
+void LocalCaller::Close()
+{
+    if (d->socket.Get() < 0)
+        return;
+    d->notifier->setEnabled(false);
+    d->socket.Reset();
+    deleteLater();
+}
+
+KnockResult SendToListener(const QString &name, const QByteArray &message,
+                           std::chrono::milliseconds connectTimeout,
+                           std::chrono::milliseconds sendTimeout)
+{
+    sockaddr_un address;
+    if (!AddressOf(name, address))
+        return KnockResult::NobodyListens;
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.Get() < 0)
+        return KnockResult::NobodyListens;
+    if (::connect(socket.Get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) !=
+        0) {
+        // A call still being put through may be taken within the wait. No
+        // socket file, nobody behind it, or a listener whose queue is full:
+        // the caller may try again.
+        if (errno != EINPROGRESS)
+            return KnockResult::NobodyListens;
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (!WaitFor(socket.Get(), POLLOUT, QDeadlineTimer(connectTimeout)) ||
+            ::getsockopt(socket.Get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+            return KnockResult::NobodyListens;
+    }
+    const QDeadlineTimer deadline(sendTimeout);
+    qsizetype sent = 0;
+    while (sent < message.size()) {
+        const ssize_t now =
+            SendSome(socket.Get(), message.constData() + sent, std::size_t(message.size() - sent));
+        if (now > 0) {
+            sent += now;
+        } else if (now < 0 && errno == EINTR) {
+            continue;
+        } else if (now < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!WaitFor(socket.Get(), POLLOUT, deadline))
+                return KnockResult::Failed;
+        } else {
+            return KnockResult::Failed;
+        }
+    }
+    return KnockResult::Delivered;
+}
