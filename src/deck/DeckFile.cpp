@@ -19,9 +19,12 @@ constexpr std::size_t LfWords = DeckFile::BufferSize / 64 + 3;
 
 } // namespace
 
+// Neither is cleared first: the buffer holds what was read into it, the LF
+// bits are found for what it holds, and nothing looks beyond either. A start
+// then touches only the pages a small deck fills.
 DeckFile::DeckFile()
-    : buffer_(std::make_unique<char[]>(BufferSize))
-    , lfBits_(std::make_unique<std::uint64_t[]>(LfWords))
+    : buffer_(std::make_unique_for_overwrite<char[]>(BufferSize))
+    , lfBits_(std::make_unique_for_overwrite<std::uint64_t[]>(LfWords))
 {}
 
 DeckFile::~DeckFile() = default;
