@@ -1,13 +1,12 @@
 #include "Artwork.h"
 
+#include "DrawingImage.h"
 #include "Prerendered.h"
 #include "SvgIconEngine.h"
-#include "SvgImage.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 
 #include <limits>
 
@@ -106,8 +105,7 @@ QSize ArtworkBitmapSize(BitmapId id)
     if (!QFile::exists(path)) {
         return {};
     }
-    const QSvgRenderer renderer(path);
-    return renderer.isValid() ? renderer.defaultSize() : QSize();
+    return DrawingSize(path);
 }
 
 QPixmap ArtworkBitmap(BitmapId id, qreal devicePixelRatio)
@@ -124,15 +122,11 @@ QPixmap ArtworkBitmap(BitmapId id, qreal devicePixelRatio)
         return cached;
     }
     QImage image = PrerenderedBitmap(path, devicePixelRatio);
+    if (image.isNull() && QFile::exists(path)) {
+        image = DrawnBitmap(path, devicePixelRatio);
+    }
     if (image.isNull()) {
-        if (!QFile::exists(path)) {
-            return {};
-        }
-        QSvgRenderer renderer(path);
-        if (!renderer.isValid()) {
-            return {};
-        }
-        image = RenderBitmapImage(renderer, devicePixelRatio);
+        return {};
     }
     QPixmap picture = QPixmap::fromImage(image);
     picture.setDevicePixelRatio(devicePixelRatio);

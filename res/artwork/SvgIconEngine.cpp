@@ -1,12 +1,11 @@
 #include "SvgIconEngine.h"
 
+#include "DrawingImage.h"
 #include "Prerendered.h"
-#include "SvgImage.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 
 #include <utility>
 
@@ -77,7 +76,7 @@ QIconEngine *SvgIconEngine::clone() const
 bool SvgIconEngine::isNull()
 {
     if (!m_null)
-        m_null = !IsPrerendered(m_path) && !QSvgRenderer(m_path).isValid();
+        m_null = !IsPrerendered(m_path) && !DrawingSize(m_path).isValid();
     return *m_null;
 }
 
@@ -99,11 +98,10 @@ QPixmap SvgIconEngine::render(const QSize &size, QIcon::Mode mode) const
 
     QImage image = PrerenderedIcon(source, size);
     if (image.isNull()) {
-        QSvgRenderer renderer(source);
-        if (!renderer.isValid()) {
-            return {};
-        }
-        image = RenderIconImage(renderer, size);
+        image = DrawnIcon(source, size);
+    }
+    if (image.isNull()) {
+        return {};
     }
     QPixmap picture = QPixmap::fromImage(disabled ? disabledLook(image) : image);
     QPixmapCache::insert(cacheKey, picture);

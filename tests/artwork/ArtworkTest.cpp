@@ -1,4 +1,5 @@
 #include "artwork/Artwork.h"
+#include "artwork/DrawingImage.h"
 #include "artwork/Prerendered.h"
 #include "artwork/SvgImage.h"
 
@@ -233,6 +234,40 @@ private Q_SLOTS:
         QVERIFY(!stored.isNull());
         QCOMPARE(stored, side > 0 ? res::RenderIconImage(renderer, size)
                                   : res::RenderBitmapImage(renderer, ratio));
+    }
+
+    // Sizes the build did not render are drawn through Qt's SVG image plugin,
+    // and look exactly as the build would have rendered them.
+    void drawnImagesMatchTheBuildRendering_data()
+    {
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<QSize>("size");  // an icon's, or empty for a bitmap
+        QTest::addColumn<qreal>("ratio"); // a bitmap's
+        for (const res::IconId id : {res::IconId::Application, res::IconId::AutomaticDisplay}) {
+            for (const QSize size : {QSize(20, 20), QSize(48, 48), QSize(40, 24)}) {
+                QTest::addRow("%s at %dx%d", qPrintable(res::ArtworkIconPath(id)), size.width(),
+                              size.height())
+                    << res::ArtworkIconPath(id) << size << 0.0;
+            }
+        }
+        for (const qreal ratio : {1.0, 1.5}) {
+            const QString drawing = res::ArtworkBitmapPath(res::BitmapId::CardHeader);
+            QTest::addRow("%s at %gx", qPrintable(drawing), ratio) << drawing << QSize() << ratio;
+        }
+    }
+
+    void drawnImagesMatchTheBuildRendering()
+    {
+        QFETCH(QString, drawing);
+        QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
+        QSvgRenderer renderer(drawing);
+        QVERIFY(renderer.isValid());
+        const QImage drawn =
+            size.isValid() ? res::DrawnIcon(drawing, size) : res::DrawnBitmap(drawing, ratio);
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn, size.isValid() ? res::RenderIconImage(renderer, size)
+                                       : res::RenderBitmapImage(renderer, ratio));
     }
 
     // Bytes that are not a whole stored image give no image, not garbage.

@@ -32,8 +32,6 @@ depends=$(field Depends)
 for needed in libqt6widgets6 libqt6svg6 libc6 qt6-qpa-plugins; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
-# The single-instance socket is the program's own on Linux: a start does not
-# load Qt's network library.
 [[ $depends != *libqt6network6* ]] || fail "Depends names libqt6network6: $depends"
 
 # Every file in its place under /usr, and nothing else.
@@ -55,6 +53,14 @@ if grep -v '^\./usr/' "$work/files"; then
 fi
 grep -qx 'Exec=/usr/bin/ankifuda %f' "$work/root/usr/share/applications/jp.sazanka.ankifuda.desktop" ||
   fail "the desktop entry does not pass the file it opens"
+
+# The program links neither Qt's network library (its single-instance socket
+# is its own) nor Qt's SVG library (only the SVG image plugin loads it, when
+# a picture is wanted at a size the build did not render).
+needs=$(readelf -d "$work/root/usr/bin/ankifuda") || fail "readelf cannot read the program"
+[[ $needs == *libQt6Widgets* ]] || fail "readelf lists no Qt library: $needs"
+[[ $needs != *libQt6Network* && $needs != *libQt6Svg* ]] ||
+  fail "the program links more of Qt than it needs: $needs"
 
 # The unpacked program answers without a display.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/ankifuda" --version) ||
