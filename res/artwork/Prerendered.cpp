@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-// The images live in a resource file of their own, made by the build.
+// The images live in a resource file of their own, made by the build, which
+// a static library registers itself.
 static void initPrerenderedArtwork()
 {
     Q_INIT_RESOURCE(prerendered_artwork);
@@ -14,20 +15,24 @@ namespace res {
 
 namespace {
 
-bool exists(const QString &path)
+void registerImages()
 {
-    static const bool initialised = [] {
+    static const bool registered = [] {
         initPrerenderedArtwork();
         return true;
     }();
-    Q_UNUSED(initialised);
+    Q_UNUSED(registered);
+}
+
+bool exists(const QString &path)
+{
+    registerImages();
     return QFile::exists(path);
 }
 
-QImage loadPremultiplied(const QString &path)
+QImage loadStored(const QString &path)
 {
-    if (!exists(path))
-        return {};
+    registerImages();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -42,7 +47,7 @@ QImage PrerenderedIcon(const QString &drawing, const QSize &size)
     if (size.height() != side || std::find(PrerenderedIconSides.begin(), PrerenderedIconSides.end(),
                                            side) == PrerenderedIconSides.end())
         return {};
-    return loadPremultiplied(PrerenderedIconPath(drawing, side));
+    return loadStored(PrerenderedIconPath(drawing, side));
 }
 
 QImage PrerenderedBitmap(const QString &drawing, qreal ratio)
@@ -51,7 +56,7 @@ QImage PrerenderedBitmap(const QString &drawing, qreal ratio)
                                     [ratio](int r) { return qreal(r) == ratio; });
     if (whole == PrerenderedBitmapRatios.end())
         return {};
-    return loadPremultiplied(PrerenderedBitmapPath(drawing, *whole));
+    return loadStored(PrerenderedBitmapPath(drawing, *whole));
 }
 
 bool IsPrerendered(const QString &drawing)

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -22,6 +23,8 @@ namespace {
 
 // How much one readyRead hands over at most; the rest follows with the next.
 constexpr qsizetype ReadChunkBytes = 64 * 1024;
+// How long a listener out of file descriptors waits before it takes calls again.
+constexpr std::chrono::milliseconds RetryAcceptAfter{1000};
 
 // A file descriptor, closed with its owner.
 class Descriptor
@@ -130,14 +133,22 @@ bool LocalListener::Listen(const QString &name)
     d->path = QByteArray(address.sun_path);
     d->socket.Reset(socket.Release());
     auto *notifier = new QSocketNotifier(d->socket.Get(), QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this] {
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
         for (;;) {
             const int fd =
                 ::accept4(d->socket.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd < 0) {
                 if (errno == EINTR || errno == ECONNABORTED)
                     continue;
-                return; // none left (EAGAIN), or out of descriptors: the next call waits
+                if (errno == EMFILE || errno == ENFILE) {
+                    // Out of descriptors: the call stays queued, and the
+                    // socket stays readable. Look again in a while instead
+                    // of at once, over and over.
+                    notifier->setEnabled(false);
+                    QTimer::singleShot(RetryAcceptAfter, notifier,
+                                       [notifier] { notifier->setEnabled(true); });
+                }
+                return; // none left
             }
             auto caller = std::make_unique<LocalCaller::Private>();
             caller->socket.Reset(fd);
