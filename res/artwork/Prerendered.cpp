@@ -1,6 +1,6 @@
 #include "Prerendered.h"
 
-#include <QFile>
+#include <QResource>
 
 #include <algorithm>
 
@@ -27,16 +27,14 @@ void registerImages()
 bool exists(const QString &path)
 {
     registerImages();
-    return QFile::exists(path);
+    return QResource(path).isValid();
 }
 
 QImage loadStored(const QString &path)
 {
     registerImages();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return ImageFromStored(file.readAll());
+    // Uncompressed, the resource's bytes are read where they lie.
+    return ImageFromStored(QResource(path).uncompressedData());
 }
 
 } // namespace

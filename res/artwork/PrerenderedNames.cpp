@@ -1,6 +1,9 @@
 #include "PrerenderedNames.h"
 
+#include <QSysInfo>
 #include <QtEndian>
+
+#include <cstring>
 
 namespace res {
 
@@ -65,11 +68,17 @@ QImage ImageFromStored(const QByteArray &stored)
         stored.size() != HeaderBytes + qsizetype(width) * height * 4)
         return {};
     QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
-    qsizetype at = HeaderBytes;
+    const qsizetype lineBytes = qsizetype(width) * 4;
     for (int y = 0; y < image.height(); ++y) {
+        const qsizetype at = HeaderBytes + y * lineBytes;
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x, at += 4)
-            line[x] = numberAt(stored, at);
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            // A pixel is stored as it lies in memory here.
+            std::memcpy(line, stored.constData() + at, std::size_t(lineBytes));
+        } else {
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = numberAt(stored, at + qsizetype(x) * 4);
+        }
     }
     return image;
 }
