@@ -1,6 +1,7 @@
 #include "app/SingleInstanceGuard.h"
 
 #include "app/HandOverMessage.h"
+#include "app/InstanceLock.h"
 #include "app/LocalListener.h"
 
 #include <QDeadlineTimer>
@@ -74,12 +75,8 @@ SingleInstanceGuard::SingleInstanceGuard(const QString &key, const QString &dire
     , m_key(key)
     , m_directory(directory)
     , m_isOwn(std::move(isOwn))
-    , m_lock(LockFilePath(directory, key))
-{
-    // The first copy may run for days: its lock never turns stale by age,
-    // only when its process is gone or nobody answers for it.
-    m_lock.setStaleLockTime(0);
-}
+    , m_lock(std::make_unique<InstanceLock>(LockFilePath(directory, key)))
+{}
 
 SingleInstanceGuard::~SingleInstanceGuard() = default;
 
@@ -178,34 +175,28 @@ bool SingleInstanceGuard::TryToBeFirst(const QString &deckPath)
     // A lock nobody answers for is taken over once; should another start
     // take it over at the same moment, the second round knocks on its door.
     for (int round = 0; round < 2; ++round) {
-        if (m_lock.tryLock(0)) {
+        switch (m_lock->TryLock()) {
+        case InstanceLock::Result::Taken:
             listen();
             return true;
-        }
-        if (m_lock.error() != QLockFile::LockFailedError) {
+        case InstanceLock::Result::Unavailable:
             // The lock cannot be made at all (no folder, no right to write):
             // that says nothing about another copy, and the program must not
             // refuse to start because of it.
             listen();
             return true;
+        case InstanceLock::Result::HeldByAnother:
+            break;
         }
         if (!IsOthers(LockFilePath(m_directory, m_key)) && knock(message))
             return false;
-        TakeOverLock();
+        // Nobody answers for the lock, or it is another user's: it is taken
+        // over.
+        m_lock->Remove();
     }
     // The lock stays out of reach; the program runs all the same.
     listen();
     return true;
-}
-
-void SingleInstanceGuard::TakeOverLock()
-{
-    // Nobody answers for the lock, or it is another user's: whatever the
-    // file holds (a process id that now names another process, nothing,
-    // garbage), it is stale. A lock still held by a process of ours is
-    // removed only when that process does not answer either.
-    if (!m_lock.removeStaleLockFile())
-        QFile::remove(LockFilePath(m_directory, m_key));
 }
 
 void SingleInstanceGuard::listen()

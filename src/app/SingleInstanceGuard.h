@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -8,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class InstanceLock;
 class LocalCaller;
 class LocalListener;
 
@@ -86,7 +86,6 @@ Q_SIGNALS:
 
 private:
     bool IsOthers(const QString &path) const;
-    void TakeOverLock();
     void listen();
     bool knock(const QByteArray &message) const;
     void acceptCaller(LocalCaller *caller);
@@ -96,6 +95,6 @@ private:
     OwnerCheck m_isOwn;
     std::chrono::milliseconds m_answerTimeout = DefaultAnswerTimeout;
     std::chrono::milliseconds m_clientTimeout = DefaultClientTimeout;
-    QLockFile m_lock;
+    std::unique_ptr<InstanceLock> m_lock;
     std::unique_ptr<LocalListener> m_listener;
 };

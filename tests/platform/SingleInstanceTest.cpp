@@ -1,4 +1,5 @@
 #include "app/HandOverMessage.h"
+#include "app/InstanceLock.h"
 #include "app/SingleInstanceGuard.h"
 #include "support/SpecialFiles.h"
 
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void aCopyThatDiedLeavesNothingInTheWay();
     void aLongRunningFirstCopyKeepsItsPlace();
     void aFolderWithoutRoomForTheLockDoesNotStopTheProgram();
+    void aHolderThatNeverAnswersLosesTheLock();
     void aLockNobodyAnswersForIsTakenOver_data();
     void aLockNobodyAnswersForIsTakenOver();
     void privateFolders_data();
@@ -316,6 +318,23 @@ void SingleInstanceTest::aFolderWithoutRoomForTheLockDoesNotStopTheProgram()
     SingleInstanceGuard guard(QStringLiteral("ankifuda-test-nowhere"),
                               m_folder->filePath(QStringLiteral("no/such/folder")));
     QVERIFY(guard.TryToBeFirst());
+}
+
+// A copy that holds the lock but never answers (hung before it listened)
+// does not keep later starts out: the first of them takes over.
+void SingleInstanceTest::aHolderThatNeverAnswersLosesTheLock()
+{
+    const QString key = QStringLiteral("ankifuda-test-silent");
+    InstanceLock silent(SingleInstanceGuard::LockFilePath(m_folder->path(), key));
+    QCOMPARE(silent.TryLock(), InstanceLock::Result::Taken);
+
+    SingleInstanceGuard taker(key, m_folder->path());
+    taker.SetAnswerTimeout(std::chrono::milliseconds(100));
+    QVERIFY(taker.TryToBeFirst());
+    QSignalSpy asked(&taker, &SingleInstanceGuard::activationRequested);
+    SingleInstanceGuard later(key, m_folder->path());
+    QVERIFY(!later.TryToBeFirst());
+    QTRY_COMPARE(asked.count(), 1);
 }
 
 namespace {
