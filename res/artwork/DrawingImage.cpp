@@ -1,5 +1,7 @@
 #include "DrawingImage.h"
 
+#include "IconSquare.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -19,16 +21,16 @@ QImage drawn(const QString &drawing, const QSize &size)
 
 QImage DrawnIcon(const QString &drawing, const QSize &size)
 {
-    const int side = qMin(size.width(), size.height());
-    if (side <= 0)
+    const QRect square = IconSquare(size);
+    if (square.isEmpty())
         return {};
-    const QImage square = drawn(drawing, QSize(side, side));
-    if (square.isNull() || square.size() == size)
-        return square;
+    const QImage drawnSquare = drawn(drawing, square.size());
+    if (drawnSquare.isNull() || square.size() == size)
+        return drawnSquare;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.drawImage((size.width() - side) / 2, (size.height() - side) / 2, square);
+    painter.drawImage(square.topLeft(), drawnSquare);
     return image;
 }
 

@@ -12,8 +12,8 @@ namespace res {
 // rendered at build time and does not load it at all. The plugin draws as
 // the build does (SvgImage.h), pixel for pixel.
 
-// An icon drawing at size device pixels, centred at the largest square that
-// fits; null when it does not load.
+// An icon drawing at size device pixels, placed by IconSquare; null when it
+// does not load.
 QImage DrawnIcon(const QString &drawing, const QSize &size);
 
 // A bitmap drawing at its own size times ratio, rounded to whole device

@@ -1,5 +1,7 @@
 #include "SvgImage.h"
 
+#include "IconSquare.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -25,9 +27,7 @@ QImage renderSvg(QSvgRenderer &renderer, const QSize &imageSize, const QRectF &t
 
 QImage RenderIconImage(QSvgRenderer &renderer, const QSize &size)
 {
-    const int side = qMin(size.width(), size.height());
-    const QRect target((size.width() - side) / 2, (size.height() - side) / 2, side, side);
-    return renderSvg(renderer, size, target);
+    return renderSvg(renderer, size, IconSquare(size));
 }
 
 QImage RenderBitmapImage(QSvgRenderer &renderer, qreal ratio)

@@ -7,8 +7,7 @@ class QSvgRenderer;
 
 namespace res {
 
-// An icon drawing at size device pixels. Icons are square drawings; a
-// non-square size gets the drawing centred at the largest square that fits.
+// An icon drawing at size device pixels, placed by IconSquare.
 QImage RenderIconImage(QSvgRenderer &renderer, const QSize &size);
 
 // A bitmap drawing at its own size times ratio, in device pixels; at a

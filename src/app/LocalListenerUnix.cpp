@@ -4,6 +4,8 @@
 
 #include "app/LocalListener.h"
 
+#include "app/Descriptor.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
@@ -11,7 +13,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -25,30 +26,6 @@ namespace {
 constexpr qsizetype ReadChunkBytes = 64 * 1024;
 // How long a listener out of file descriptors waits before it takes calls again.
 constexpr std::chrono::milliseconds RetryAcceptAfter{1000};
-
-// A file descriptor, closed with its owner.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1)
-        : m_fd(fd)
-    {}
-    ~Descriptor() { Reset(); }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int Get() const { return m_fd; }
-    int Release() { return std::exchange(m_fd, -1); }
-    void Reset(int fd = -1)
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
-
-private:
-    int m_fd;
-};
 
 // The address of the socket file at name; false when the name does not fit.
 bool AddressOf(const QString &name, sockaddr_un &address)
@@ -109,19 +86,19 @@ LocalListener::~LocalListener()
 {
     // The socket file goes with the listener, as Qt's local server removes
     // its own.
-    if (d->socket.Get() >= 0)
+    if (d->socket.IsOpen())
         ::unlink(d->path.constData());
 }
 
 bool LocalListener::Listen(const QString &name)
 {
     sockaddr_un address;
-    if (d->socket.Get() >= 0 || !AddressOf(name, address))
+    if (d->socket.IsOpen() || !AddressOf(name, address))
         return false;
     // What a copy that ended without cleaning up left behind.
     ::unlink(address.sun_path);
     Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (socket.Get() < 0 ||
+    if (!socket.IsOpen() ||
         ::bind(socket.Get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
         return false;
     // The folder is the user's own already; the socket file says so too.
@@ -195,7 +172,7 @@ QByteArray LocalCaller::ReadAll()
 
 void LocalCaller::Close()
 {
-    if (d->socket.Get() < 0)
+    if (!d->socket.IsOpen())
         return;
     d->notifier->setEnabled(false);
     d->socket.Reset();
@@ -210,7 +187,7 @@ KnockResult SendToListener(const QString &name, const QByteArray &message,
     if (!AddressOf(name, address))
         return KnockResult::NobodyListens;
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (socket.Get() < 0)
+    if (!socket.IsOpen())
         return KnockResult::NobodyListens;
     if (::connect(socket.Get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) !=
         0) {

@@ -175,18 +175,12 @@ bool SingleInstanceGuard::TryToBeFirst(const QString &deckPath)
     // A lock nobody answers for is taken over once; should another start
     // take it over at the same moment, the second round knocks on its door.
     for (int round = 0; round < 2; ++round) {
-        switch (m_lock->TryLock()) {
-        case InstanceLock::Result::Taken:
+        // A lock that cannot be made at all (no folder, no right to write)
+        // says nothing about another copy, and the program must not refuse
+        // to start because of it.
+        if (m_lock->TryLock() != InstanceLock::Result::HeldByAnother) {
             listen();
             return true;
-        case InstanceLock::Result::Unavailable:
-            // The lock cannot be made at all (no folder, no right to write):
-            // that says nothing about another copy, and the program must not
-            // refuse to start because of it.
-            listen();
-            return true;
-        case InstanceLock::Result::HeldByAnother:
-            break;
         }
         if (!IsOthers(LockFilePath(m_directory, m_key)) && knock(message))
             return false;
