@@ -62,6 +62,15 @@ needs=$(readelf -d "$work/root/usr/bin/ankifuda") || fail "readelf cannot read t
 [[ $needs != *libQt6Network* && $needs != *libQt6Svg* ]] ||
   fail "the program links more of Qt than it needs: $needs"
 
+# Neither the packaged program nor the one in the build tree carries a
+# library search path: an empty entry in one makes the loader look in the
+# folder the program was started from.
+built=$(readelf -d "$build/src/app/ankifuda") || fail "readelf cannot read the built program"
+for dynamic in "$needs" "$built"; do
+  [[ $dynamic != *RPATH* && $dynamic != *RUNPATH* ]] ||
+    fail "the program carries a library search path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
+done
+
 # The unpacked program answers without a display.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/ankifuda" --version) ||
   fail "--version failed"
