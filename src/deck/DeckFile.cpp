@@ -17,6 +17,10 @@ constexpr char EndMark = 0x1A;
 // 128 bytes from a position near the end.
 constexpr std::size_t LfWords = DeckFile::BufferSize / 64 + 3;
 
+// The LFs are marked 16 KB at a time: the first item of a deck costs no more
+// than that, and a pass marks every byte once all the same.
+constexpr std::size_t LfStretchWords = 16 * 1024 / 64;
+
 } // namespace
 
 // Neither is cleared first: the buffer holds what was read into it, the LF
@@ -57,7 +61,7 @@ void DeckFile::ForgetMarks()
     endMark_.known = false;
     zero_.known = false;
     plainEnd_ = 0;
-    lfBitsKnown_ = false;
+    lfBitsValidTo_ = 0;
 }
 
 bool DeckFile::Seek(std::int64_t offset)
@@ -154,9 +158,16 @@ std::size_t DeckFile::Find(ByteMark &mark, char byte, std::size_t index)
 void DeckFile::FindLfs()
 {
     const std::size_t first = pos_ / 64;
+    lfBitsFrom_ = first * 64;
+    MarkLfs(first);
+}
+
+void DeckFile::MarkLfs(std::size_t from)
+{
     const std::size_t words = (length_ + 63) / 64;
+    const std::size_t to = std::min(words, from + LfStretchWords);
     const char *const bytes = buffer_.get();
-    for (std::size_t word = first; word < words; ++word) {
+    for (std::size_t word = from; word < to; ++word) {
         const std::size_t from = word * 64;
         std::uint64_t bits = 0;
         if (from + 64 <= length_) {
@@ -168,22 +179,29 @@ void DeckFile::FindLfs()
         }
         lfBits_[word] = bits;
     }
-    // Clear words behind the bytes, for the look 128 bytes ahead.
-    lfBits_[words] = 0;
-    lfBits_[words + 1] = 0;
-    lfBits_[words + 2] = 0;
-    lfBitsFrom_ = first * 64;
-    lfBitsKnown_ = true;
+    lfMarkedTo_ = to;
+    lfBitsValidTo_ = to;
+    if (to == words) {
+        // Clear words behind the bytes, for the look 128 bytes ahead.
+        lfBits_[words] = 0;
+        lfBits_[words + 1] = 0;
+        lfBits_[words + 2] = 0;
+        lfBitsValidTo_ = words + 3;
+    }
 }
 
-std::size_t DeckFile::BytesBeforeLfBeyond(std::size_t word) const
+std::size_t DeckFile::BytesBeforeLfBeyond(std::size_t word)
 {
     const std::size_t words = (length_ + 63) / 64;
-    for (; word < words; ++word) {
-        if (lfBits_[word] != 0)
-            return word * 64 + static_cast<std::size_t>(std::countr_zero(lfBits_[word])) - pos_;
+    for (;;) {
+        for (; word < lfMarkedTo_; ++word) {
+            if (lfBits_[word] != 0)
+                return word * 64 + static_cast<std::size_t>(std::countr_zero(lfBits_[word])) - pos_;
+        }
+        if (lfMarkedTo_ == words)
+            return BufferSize;
+        MarkLfs(lfMarkedTo_); // a long line runs past the stretch
     }
-    return BufferSize;
 }
 
 } // namespace deck

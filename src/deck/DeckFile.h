@@ -81,15 +81,16 @@ public:
 
     // Where the first LF among the next n bytes (n no more than the last Peek
     // gave) stands, counted from the position; n when there is none. The LFs
-    // of the buffer are found once, 64 bytes at a time, so that a pass through
-    // the deck does not search every line anew.
+    // of the buffer are found once, 64 bytes at a time and a stretch at a
+    // time, so that a pass through the deck does not search every line anew
+    // and the first item costs the same in a small deck as in a large one.
     std::size_t BytesBeforeLf(std::size_t n)
     {
-        if (!lfBitsKnown_ || pos_ < lfBitsFrom_)
+        const std::size_t word = pos_ / 64;
+        if (pos_ < lfBitsFrom_ || word + 3 > lfBitsValidTo_)
             FindLfs();
         // The 128 bytes from the position, a bit each, in two windows of 64:
         // nearly every line ends in them.
-        const std::size_t word = pos_ / 64;
         const unsigned shift = pos_ % 64;
         const std::uint64_t first = lfBits_[word] >> shift | Carry(lfBits_[word + 1], shift);
         const std::uint64_t second = lfBits_[word + 1] >> shift | Carry(lfBits_[word + 2], shift);
@@ -129,11 +130,13 @@ private:
     std::size_t BytesBeforeZeroAfterLook(std::size_t n);
     // Forgets where the next 0x1A, zero byte and LFs stand.
     void ForgetMarks();
-    // Marks the LFs of buffer_ from the position's 64 bytes on.
+    // Marks the LFs of a stretch of buffer_ from the position's 64 bytes on.
     void FindLfs();
+    // Marks the LFs of the stretch of buffer_ from lfBits_[from] on.
+    void MarkLfs(std::size_t from);
     // From the 64 bytes of lfBits_[word] on: how far the first LF stands from
     // the position, or BufferSize when there is none.
-    std::size_t BytesBeforeLfBeyond(std::size_t word) const;
+    std::size_t BytesBeforeLfBeyond(std::size_t word);
     // Reads behind the unread bytes, at least want bytes (no more than
     // BufferSize) in all from the position on where the file has them.
     void Fill(std::size_t want);
@@ -153,11 +156,14 @@ private:
     // Up to here from the position, the buffer holds neither a 0x1A nor a
     // zero byte: a line read there is taken without a look for either.
     std::size_t plainEnd_ = 0;
-    // Bit i of word w is set when buffer_[64 w + i] is an LF, for the bytes
-    // from 64 lfBitsFrom_/64 up to length_; every bit behind them is clear.
+    // Bit i of word w is set when buffer_[64 w + i] is an LF, for the words
+    // from lfBitsFrom_/64 up to lfBitsValidTo_: those marked from the bytes,
+    // up to lfMarkedTo_, and where they reach length_, three clear words
+    // behind them. Nothing is valid while lfBitsValidTo_ is 0.
     std::unique_ptr<std::uint64_t[]> lfBits_;
     std::size_t lfBitsFrom_ = 0;
-    bool lfBitsKnown_ = false;
+    std::size_t lfMarkedTo_ = 0;
+    std::size_t lfBitsValidTo_ = 0;
 };
 
 } // namespace deck

@@ -505,6 +505,34 @@ TEST_F(DeckCursor, BeyondFiveHundredItemsAndAcrossTheReadBuffer)
     EXPECT_EQ(reader_.Next().Text, items[1100]);
 }
 
+TEST_F(DeckCursor, LongLinesEndBehindWhereTheLineEndsWereLastLookedFor)
+{
+    // 300 lines of 900 to 997 bytes, about 285 KB: the reader looks for line
+    // ends a stretch at a time, and many of these lines end in the next one.
+    constexpr int ItemCount = 300;
+    std::string bytes;
+    std::vector<std::string> items;
+    for (int n = 0; n < ItemCount; ++n) {
+        std::string item(900 + (n * 37) % 95, static_cast<char>('a' + n % 26));
+        item += std::to_string(n) + "\n";
+        bytes += item;
+        items.push_back(item);
+    }
+    ASSERT_GT(bytes.size(), deck::DeckFile::BufferSize);
+
+    ReadResult read = reader_.Open(Deck(bytes), false, 0);
+    for (int n = 0; n < ItemCount; ++n) {
+        ASSERT_EQ(read.Text, items[n]) << n;
+        read = reader_.Next();
+    }
+    EXPECT_TRUE(read.Wrapped);
+    for (int n : {ItemCount - 1, 17, 18, 150, 0}) {
+        EXPECT_EQ(reader_.JumpTo(n + 1).Text, items[n]) << n;
+    }
+    reader_.JumpTo(200);
+    EXPECT_EQ(reader_.Previous().Text, items[198]);
+}
+
 TEST_F(DeckCursor, NothingMovesWhileNotOpen)
 {
     const auto check = [this](const char *when) {
