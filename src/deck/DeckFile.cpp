@@ -162,12 +162,12 @@ void DeckFile::FindLfs()
     MarkLfs(first);
 }
 
-void DeckFile::MarkLfs(std::size_t from)
+void DeckFile::MarkLfs(std::size_t firstWord)
 {
     const std::size_t words = (length_ + 63) / 64;
-    const std::size_t to = std::min(words, from + LfStretchWords);
+    const std::size_t to = std::min(words, firstWord + LfStretchWords);
     const char *const bytes = buffer_.get();
-    for (std::size_t word = from; word < to; ++word) {
+    for (std::size_t word = firstWord; word < to; ++word) {
         const std::size_t from = word * 64;
         std::uint64_t bits = 0;
         if (from + 64 <= length_) {

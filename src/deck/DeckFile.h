@@ -83,7 +83,7 @@ public:
     // gave) stands, counted from the position; n when there is none. The LFs
     // of the buffer are found once, 64 bytes at a time and a stretch at a
     // time, so that a pass through the deck does not search every line anew
-    // and the first item costs the same in a small deck as in a large one.
+    // and the first items of a large deck mark no more than a small deck's.
     std::size_t BytesBeforeLf(std::size_t n)
     {
         const std::size_t word = pos_ / 64;
@@ -132,8 +132,8 @@ private:
     void ForgetMarks();
     // Marks the LFs of a stretch of buffer_ from the position's 64 bytes on.
     void FindLfs();
-    // Marks the LFs of the stretch of buffer_ from lfBits_[from] on.
-    void MarkLfs(std::size_t from);
+    // Marks the LFs of the stretch of buffer_ from lfBits_[firstWord] on.
+    void MarkLfs(std::size_t firstWord);
     // From the 64 bytes of lfBits_[word] on: how far the first LF stands from
     // the position, or BufferSize when there is none.
     std::size_t BytesBeforeLfBeyond(std::size_t word);
