@@ -8,6 +8,7 @@
 // runs from the first item, against the items of a plain model that reads the
 // whole deck at once. Every item is read in the encoding the line rule gives.
 
+#include "deck/DeckLines.h"
 #include "deck/DeckReader.h"
 #include "deck/TextEncoding.h"
 #include "deck/Utf8.h"
@@ -48,7 +49,7 @@ std::vector<std::string> ModelItems(std::string_view deck)
     std::size_t i = text.starts_with(deck::Utf8ByteOrderMark) ? deck::Utf8ByteOrderMark.size() : 0;
     while (i < text.size()) {
         std::string line;
-        while (i < text.size() && line.size() < deck::DeckReader::MaxLineLength) {
+        while (i < text.size() && line.size() < deck::MaxLineLength) {
             if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
                 ++i;
                 continue;
@@ -244,7 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             continue;
         }
         const std::string &text = read->Text;
-        Require(text.size() <= deck::DeckReader::MaxLineLength);
+        Require(text.size() <= deck::MaxLineLength);
         // Read in the encoding of its line, and never with a UTF-8 character
         // cut in two.
         Require(read->Encoding() == deck::ClassifyLine(text, lean));
