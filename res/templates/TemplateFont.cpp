@@ -21,8 +21,7 @@ void TemplateFont::installSubstitutions()
 
 QFont TemplateFont::font(const QString &face, int pointSize)
 {
-    installSubstitutions();
-    QFont font(family(face), pointSize);
+    QFont font(family(face), pointSize); // family() installs the substitutions
     font.setWeight(QFont::Normal);
     return font;
 }
