@@ -1,12 +1,22 @@
 # Compiler settings shared by every target of the project.
 #
-# ankifuda_warnings: warnings as errors, for every target.
+# ankifuda_warnings: the warnings of every target; errors only where
+#   ANKIFUDA_WARNINGS_AS_ERRORS is on (the dev and test presets, and CI).
+#   Distributions build with their own compilers and flags, where a new
+#   warning must not stop the build.
 # ankifuda_qt_strict: the strict Qt definitions, for targets that use Qt.
+
+option(ANKIFUDA_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 
 add_library(ankifuda_warnings INTERFACE)
 target_compile_options(ankifuda_warnings INTERFACE
-    $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Werror>
-    $<$<CXX_COMPILER_ID:MSVC>:/W4 /WX /utf-8>)
+    $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic>
+    $<$<CXX_COMPILER_ID:MSVC>:/W4 /utf-8>)
+if(ANKIFUDA_WARNINGS_AS_ERRORS)
+    target_compile_options(ankifuda_warnings INTERFACE
+        $<$<CXX_COMPILER_ID:GNU,Clang>:-Werror>
+        $<$<CXX_COMPILER_ID:MSVC>:/WX>)
+endif()
 
 add_library(ankifuda_qt_strict INTERFACE)
 target_compile_definitions(ankifuda_qt_strict INTERFACE
