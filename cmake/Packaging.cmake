@@ -4,7 +4,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ankifuda)
 set(CPACK_PACKAGE_VENDOR Sazanka)
-set(CPACK_PACKAGE_CONTACT Sazanka)
+set(CPACK_PACKAGE_CONTACT "Sazanka <ankifuda@sazanka.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "flash cards from a plain text deck")
 set(CPACK_PACKAGE_DESCRIPTION [=[A study aid in the manner of flash cards. A deck is a text file in which
 every line is one item; the words between a chosen pair of brackets are
