@@ -38,8 +38,6 @@ public:
     {
         QString file;
         QString reason;
-
-        bool operator==(const Failure &) const = default;
     };
 
     // The output of a conversion of input: .akf becomes .lzh and .lzh .akf,

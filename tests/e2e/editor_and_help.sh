@@ -64,14 +64,7 @@ echo "editor_and_help: help shown, editor started alone and on $notes"
 # system lacks: the context menu's editor hands the shown deck to the
 # desktop's program for text files (a stand-in xdg-open notes what it was
 # given), and the setting stays as it was.
-mkdir -p "$work/bin"
-cat >"$work/bin/xdg-open" <<STUB
-#!/bin/sh
-printf '%s\n' "\$@" >"$work/handed-over"
-STUB
-chmod +x "$work/bin/xdg-open"
-export PATH=$work/bin:$PATH
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+e2e_stand_in_desktop
 if command -v notepad.exe >/dev/null; then fail "this system has a notepad.exe"; fi
 printf '[Option]\n' >"$conf"
 
