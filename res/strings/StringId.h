@@ -63,6 +63,14 @@ inline constexpr int CannotRemoveFolder = 33013;
 // What the progress window says while a file is converted.
 inline constexpr int Converting = 33014;
 
+// A conversion that failed: %1 the file, %2 the reason.
+inline constexpr int ConversionFailed = 33100;
+// Reasons a file is not converted, beside what the system answers.
+inline constexpr int OutputIsInput = 33101;
+inline constexpr int NotARegularFile = 33102;
+// A password with a character that code page 932 cannot encode.
+inline constexpr int PasswordNotShiftJis = 33103;
+
 // The card's text for a deck larger than its offsets can number (2 GiB).
 inline constexpr int DeckTooLarge = 33020;
 // The encoding of the shown deck, in the deck path's tooltip.

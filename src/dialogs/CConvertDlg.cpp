@@ -42,10 +42,13 @@ CConvertDlg::CConvertDlg(Platform &platform, QWidget *parent)
 
 CConvertDlg::~CConvertDlg() = default;
 
-QByteArray CConvertDlg::KeyOf(const QString &password)
+std::optional<QByteArray> CConvertDlg::KeyOf(const QString &password)
 {
     QStringEncoder encoder("windows-31j", QStringEncoder::Flag::Stateless);
-    return encoder.encode(password);
+    QByteArray key = encoder.encode(password);
+    if (encoder.hasError())
+        return std::nullopt;
+    return key;
 }
 
 void CConvertDlg::OnBrowse()
@@ -71,6 +74,11 @@ void CConvertDlg::OnOK()
         Refuse(res::StringId::FieldsMissing, m_editPassword);
         return;
     }
+    const std::optional<QByteArray> key = KeyOf(m_strPassword);
+    if (!key) {
+        Refuse(res::StringId::PasswordNotShiftJis, m_editPassword);
+        return;
+    }
     // The output always follows the file named now, typed or chosen.
     const std::optional<QString> output = FileConversion::OutputPathOf(m_strInputPath);
     if (!output) {
@@ -78,10 +86,12 @@ void CConvertDlg::OnOK()
         return;
     }
     m_strOutputPath = *output;
-    // A file that cannot be opened stops the run without a word; the fields
-    // stay as they are to be corrected.
-    if (m_conversion.Start(m_strInputPath, m_strOutputPath, KeyOf(m_strPassword)))
+    // A file that cannot be opened stops the run with a word of what and
+    // why; the fields stay as they are to be corrected.
+    if (m_conversion.Start(m_strInputPath, m_strOutputPath, *key))
         SetConverting(true);
+    else
+        ReportFailure();
 }
 
 void CConvertDlg::OnConvertHelp()
@@ -136,8 +146,24 @@ void CConvertDlg::OnProgress(qint64 done, qint64 total)
 void CConvertDlg::OnFinished(FileConversion::Outcome outcome)
 {
     SetConverting(false);
-    if (outcome != FileConversion::Outcome::Done)
-        return;
-    m_platform.MessageBox(this, res::LoadString(res::StringId::ConversionDone), MessageStyle::Ok());
-    accept();
+    switch (outcome) {
+    case FileConversion::Outcome::Done:
+        m_platform.MessageBox(this, res::LoadString(res::StringId::ConversionDone),
+                              MessageStyle::Ok());
+        accept();
+        break;
+    case FileConversion::Outcome::IoFailed:
+        ReportFailure();
+        break;
+    case FileConversion::Outcome::Cancelled:
+        break;
+    }
+}
+
+void CConvertDlg::ReportFailure()
+{
+    const FileConversion::Failure &failure = m_conversion.LastFailure();
+    m_platform.MessageBox(
+        this, res::LoadString(res::StringId::ConversionFailed).arg(failure.file, failure.reason),
+        MessageStyle::Ok());
 }

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class Platform;
 class QLineEdit;
 class QProgressDialog;
@@ -30,8 +32,10 @@ public:
 
     bool IsConverting() const { return m_conversion.IsRunning(); }
 
-    // The key of a password: its characters in code page 932.
-    static QByteArray KeyOf(const QString &password);
+    // The key of a password: its characters in code page 932. Nothing when
+    // a character has no code there (é, 们, 😀, 한): each would become the
+    // same substitute bytes, and passwords that differ would be one key.
+    static std::optional<QByteArray> KeyOf(const QString &password);
 
 protected:
     // "終了", Esc and the close box; a conversion that runs is stopped first.
@@ -42,6 +46,8 @@ private:
     void OnProgress(qint64 done, qint64 total);
     void OnFinished(FileConversion::Outcome outcome);
     void Refuse(int message, QLineEdit *field);
+    // Tells what failed and why, naming the file; the dialog stays open.
+    void ReportFailure();
 
     Platform &m_platform;
     QString m_strInputPath;

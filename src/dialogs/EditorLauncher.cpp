@@ -1,12 +1,14 @@
 #include "dialogs/EditorLauncher.h"
 
 #include "dialogs/DeckFileFilter.h"
+#include "settings/AsciiCase.h"
 #include "settings/Settings.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 EditorLauncher::EditorLauncher(Platform &platform, const Settings &settings)
     : m_platform(platform)
@@ -23,10 +25,27 @@ bool EditorLauncher::EditorIsSet(QWidget *owner) const
 
 bool EditorLauncher::Start(QWidget *owner, const QString &file) const
 {
+    if (UsesDesktopEditor())
+        return HandToDesktop(owner, file.isEmpty() ? m_settings.FileName : file);
     const EditorCommandLine command = CommandLine(m_settings.Editor, file);
     if (m_platform.StartProcess(command.program, command.arguments))
         return true;
     m_platform.MessageBox(owner, res::LoadString(res::StringId::EditorNotStarted),
+                          MessageStyle::IconStop());
+    return false;
+}
+
+bool EditorLauncher::UsesDesktopEditor() const
+{
+    return EqualIgnoringAsciiCase(m_settings.Editor, Settings().Editor) &&
+           QStandardPaths::findExecutable(m_settings.Editor).isEmpty();
+}
+
+bool EditorLauncher::HandToDesktop(QWidget *owner, const QString &file) const
+{
+    if (m_platform.OpenDocument(file))
+        return true;
+    m_platform.MessageBox(owner, res::LoadString(res::StringId::ShellFailed),
                           MessageStyle::IconStop());
     return false;
 }

@@ -37,6 +37,13 @@ public:
     // Starts the editor, with file as its last argument unless file is
     // empty. When it cannot be started the user is told so (32019, with the
     // stop icon) and the answer is false.
+    //
+    // The default editor, notepad.exe, is found on Windows only. While the
+    // setting holds it and no such program is found, file goes instead to
+    // the desktop's own program for it, as "&C" hands over the deck, and
+    // without a file the shown deck does; when the desktop takes neither,
+    // the user is told so (32015, with the stop icon). The setting keeps
+    // its value.
     bool Start(QWidget *owner, const QString &file = QString()) const;
 
     // What editor and file start: an editor text that names an existing file
@@ -51,6 +58,9 @@ public:
     static OpenFileRequest EditFileRequest();
 
 private:
+    bool UsesDesktopEditor() const;
+    bool HandToDesktop(QWidget *owner, const QString &file) const;
+
     Platform &m_platform;
     const Settings &m_settings;
 };

@@ -1,6 +1,8 @@
 #include "dialogs/FileConversion.h"
 
 #include "settings/AsciiCase.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,21 +47,26 @@ FileConversion::~FileConversion() = default;
 
 bool FileConversion::Start(const QString &input, const QString &output, const QByteArray &key)
 {
+    m_failure = {};
     if (IsRunning() || key.isEmpty())
         return false;
     const QFileInfo inputFile(input);
-    if (!inputFile.isFile() ||
-        deck::SameFile(inputFile.filesystemFilePath(), QFileInfo(output).filesystemFilePath()))
-        return false;
+    if (!inputFile.exists())
+        return NoteFailure(input, res::LoadString(res::StringId::NoSuchFile));
+    if (!inputFile.isFile())
+        return NoteFailure(input, res::LoadString(res::StringId::NotARegularFile));
+    if (deck::SameFile(inputFile.filesystemFilePath(), QFileInfo(output).filesystemFilePath()))
+        return NoteFailure(output, res::LoadString(res::StringId::OutputIsInput));
 
     m_input.setFileName(input);
     if (!m_input.open(QIODevice::ReadOnly))
-        return false;
+        return NoteFailure(input, m_input.errorString());
     m_output.emplace(output);
     if (!m_output->open(QIODevice::WriteOnly)) {
+        const QString reason = m_output->errorString();
         m_output.reset();
         m_input.close();
-        return false;
+        return NoteFailure(output, reason);
     }
     m_scrambler.emplace(std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
     m_buffer.resize(PieceSize);
@@ -75,11 +82,17 @@ void FileConversion::Cancel()
         Finish(Outcome::Cancelled);
 }
 
+bool FileConversion::NoteFailure(const QString &file, const QString &reason)
+{
+    m_failure = {QDir::toNativeSeparators(file), reason};
+    return false;
+}
+
 void FileConversion::Step()
 {
     const qint64 read = m_input.read(m_buffer.data(), PieceSize);
     if (read < 0) {
-        Finish(Outcome::IoFailed);
+        FailWith(m_input.fileName(), m_input.errorString());
         return;
     }
     if (read == 0) {
@@ -87,20 +100,41 @@ void FileConversion::Step()
         return;
     }
     m_scrambler->Apply(m_buffer.data(), static_cast<std::size_t>(read));
-    if (m_output->write(m_buffer.data(), read) != read) {
-        Finish(Outcome::IoFailed);
+    if (!WritePiece(read))
         return;
-    }
     m_done += read;
     Q_EMIT Progress(m_done, m_total);
+}
+
+bool FileConversion::WritePiece(qint64 size)
+{
+    // A write cut short (the disk has just filled up) is tried again with
+    // the rest: that goes in, or fails and says why.
+    for (qint64 written = 0; written < size;) {
+        const qint64 now = m_output->write(m_buffer.data() + written, size - written);
+        if (now <= 0) {
+            FailWith(m_output->fileName(), m_output->errorString());
+            return false;
+        }
+        written += now;
+    }
+    return true;
+}
+
+void FileConversion::FailWith(const QString &file, const QString &reason)
+{
+    NoteFailure(file, reason);
+    Finish(Outcome::IoFailed);
 }
 
 void FileConversion::Finish(Outcome outcome)
 {
     m_timer.stop();
     m_input.close();
-    if (outcome == Outcome::Done && !m_output->commit())
+    if (outcome == Outcome::Done && !m_output->commit()) {
+        NoteFailure(m_output->fileName(), m_output->errorString());
         outcome = Outcome::IoFailed;
+    }
     // Without a commit the temporary file goes and the output stays as it was.
     m_output.reset();
     m_scrambler.reset();

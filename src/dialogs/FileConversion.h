@@ -31,6 +31,15 @@ public:
     };
     Q_ENUM(Outcome)
 
+    // Why a conversion did not start or did not finish: the file at fault
+    // and the reason, in words the user can read (what the system answered,
+    // or the program's own words).
+    struct Failure
+    {
+        QString file;
+        QString reason;
+    };
+
     // The output of a conversion of input: .akf becomes .lzh and .lzh .akf,
     // the extension's letters in any case, the new one in lower case, beside
     // the input. Nothing when input has no folder or neither extension.
@@ -40,11 +49,15 @@ public:
     ~FileConversion() override;
 
     // Begins converting input into output with key (not empty). False, and
-    // nothing begun, when a file cannot be opened or output is the input.
+    // nothing begun, when a file cannot be opened or output is the input;
+    // LastFailure() then tells why.
     bool Start(const QString &input, const QString &output, const QByteArray &key);
     // Stops a conversion that runs; Finished(Cancelled) follows at once.
     void Cancel();
     bool IsRunning() const { return m_timer.isActive(); }
+    // Why the last Start() was refused or the last conversion ended with
+    // IoFailed.
+    const Failure &LastFailure() const { return m_failure; }
 
 Q_SIGNALS:
     // Bytes converted so far, of total.
@@ -53,6 +66,11 @@ Q_SIGNALS:
 
 private:
     void Step();
+    bool WritePiece(qint64 size);
+    // Records why for LastFailure(); answers false.
+    bool NoteFailure(const QString &file, const QString &reason);
+    // Records why and ends the conversion with IoFailed.
+    void FailWith(const QString &file, const QString &reason);
     void Finish(Outcome outcome);
 
     QFile m_input;
@@ -62,4 +80,5 @@ private:
     qint64 m_done = 0;
     qint64 m_total = 0;
     QTimer m_timer;
+    Failure m_failure;
 };

@@ -13,6 +13,22 @@ TemplateDialog::TemplateDialog(const res::DialogTemplate &tmpl, const QString &c
 {
     setObjectName(className);
     ShowPictures();
+    FocusFirstTabStop();
+}
+
+void TemplateDialog::FocusFirstTabStop()
+{
+    // A dialog from a template opens with the focus on its first tab stop.
+    // Left to itself, Qt would put it on the default button whenever the
+    // first control is another push button, and Enter would then press the
+    // default instead of that first button.
+    for (const res::BuiltControl &control : m_built.controls()) {
+        if (control.data->flags.testFlag(res::ControlFlag::TabStop) &&
+            control.widget->isEnabled()) {
+            control.widget->setFocus();
+            return;
+        }
+    }
 }
 
 QAbstractButton *TemplateDialog::Button(int id) const

@@ -33,6 +33,7 @@ protected:
 
 private:
     void ShowPictures();
+    void FocusFirstTabStop();
 
     res::BuiltDialog m_built;
 };

@@ -1,10 +1,14 @@
 #include "settings/Settings.h"
 
 #include "deck/CheckFileName.h"
+#include "deck/ScrambleFile.h"
 #include "settings/AsciiCase.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 bool IsCheckFile(const QString &path)
 {
@@ -15,7 +19,17 @@ bool IsCheckFile(const QString &path)
 
 bool IsShownDeckPath(const QString &path, const QString &deckPath)
 {
-    return EqualIgnoringAsciiCase(path, deckPath);
+    // Paths are opened as the deck is: a relative one from the current folder.
+    const std::filesystem::path named = QFileInfo(path).filesystemFilePath();
+    const std::filesystem::path shown = QFileInfo(deckPath).filesystemFilePath();
+    if (deck::SameFile(named, shown))
+        return true;
+    if (!EqualIgnoringAsciiCase(path, deckPath))
+        return false;
+    // The texts match, yet two files stand there: their names differ in case
+    // on a file system that tells case apart.
+    std::error_code error;
+    return !(std::filesystem::exists(named, error) && std::filesystem::exists(shown, error));
 }
 
 QString HelpFilePath(const QString &programFilePath)

@@ -32,9 +32,12 @@ struct Settings
 // in any case of those two letters.
 bool IsCheckFile(const QString &path);
 
-// True when path names the shown deck, deckPath, as the program compares
-// them: character by character, with the ASCII letters A-Z and a-z taken as
-// equal and nothing else folded; neither path is made absolute first.
+// True when path names the shown deck, deckPath: when both name one existing
+// file, however spelt (another folder route, a relative path, a link, another
+// hard link), and when the texts are equal character by character, the ASCII
+// letters A-Z and a-z taken as equal and nothing else folded, unless both
+// name existing files that are not the same one (names that differ in case
+// on a file system that tells case apart).
 bool IsShownDeckPath(const QString &path, const QString &deckPath);
 
 // The help file: the program file's path with its extension replaced by ".HLP".

@@ -6,6 +6,7 @@
 #include "templates/ConvertDialogTemplate.h"
 
 #include "DialogControls.h"
+#include "support/ScratchFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,10 +20,29 @@
 #include <memory>
 #include <optional>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 namespace Id = res::ConvertControl;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+// What stands in a conversion's way.
+enum class Trouble
+{
+    MissingInput,
+    FolderInput,
+    OutputLinksToInput,
+    OutputIsHardLink,
+    ReadOnlyFolder,
+    FullDisk,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Trouble)
 
 // The conversion dialog, run through the scripted platform as the program
 // runs it, on files in a temporary folder.
@@ -73,6 +93,29 @@ private:
         return texts;
     }
 
+    // Makes the folder one that takes no files and answers what the system
+    // then says to a file made there; empty when that cannot be done here.
+    // File modes stop everyone but root; root is stopped by a file system
+    // that is read-only, one of the test's own.
+    QString MakeFolderReadOnly(std::optional<ScratchFileSystem> &scratch)
+    {
+        const QString probe = Path(u"probe"_s);
+        QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner);
+        if (!QFile(probe).open(QIODevice::WriteOnly))
+            return u"Permission denied"_s;
+        QFile::remove(probe);
+        QFile::setPermissions(m_dir->path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        // The input is made again on the new file system, under the same name.
+        const QByteArray input = Read(u"words.lzh"_s);
+        scratch.emplace(m_dir->path().toStdString(), 4 * 1024 * 1024);
+        if (!scratch->Mounted())
+            return {};
+        Write(u"words.lzh"_s, input);
+        return scratch->MakeReadOnly() ? u"Read-only file system"_s : QString();
+    }
+
     // Bytes of every value, several pieces long.
     static QByteArray Archive(qsizetype size)
     {
@@ -92,6 +135,9 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        // A folder made read-only is emptied with the rest.
+        QFile::setPermissions(m_dir->path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(m_platform->unscriptedCalls().isEmpty());
         QCOMPARE(m_platform->pendingAnswers(), 0);
     }
@@ -198,22 +244,85 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), file.isEmpty() ? 0 : 1);
     }
 
-    void neverWritesOverItsInput()
+    // A conversion that cannot start or cannot finish names the file at
+    // fault and says why; the dialog stays open with its fields, the input
+    // and an older output stay as they were, and nothing else is left.
+    void failuresSayWhatFailedAndWhy_data()
     {
-        // The derived output is the input itself under another name.
-        Write(u"words.lzh"_s, "archive");
-        QVERIFY(QFile::link(Path(u"words.lzh"_s), Path(u"words.akf"_s)));
+        QTest::addColumn<Trouble>("trouble");
+        QTest::addColumn<QString>("blamed"); // the file the message names
+        QTest::addColumn<QString>("reason"); // empty: what the system answers
 
-        QCOMPARE(Convert(Path(u"words.lzh"_s), u"pass"_s), 0);
-        QCOMPARE(Read(u"words.lzh"_s), QByteArray("archive"));
-        QVERIFY(Messages().isEmpty()); // stopped without a word, the dialog still open
+        QTest::newRow("the input is not there") << Trouble::MissingInput << u"words.lzh"_s
+                                                << res::LoadString(res::StringId::NoSuchFile);
+        QTest::newRow("the input is a folder") << Trouble::FolderInput << u"words.lzh"_s
+                                               << res::LoadString(res::StringId::NotARegularFile);
+        QTest::newRow("the output is the input under another name")
+            << Trouble::OutputLinksToInput << u"words.akf"_s
+            << res::LoadString(res::StringId::OutputIsInput);
+        QTest::newRow("the output is another hard link of the input")
+            << Trouble::OutputIsHardLink << u"words.akf"_s
+            << res::LoadString(res::StringId::OutputIsInput);
+        QTest::newRow("a folder that takes no files")
+            << Trouble::ReadOnlyFolder << u"words.akf"_s << QString();
+        QTest::newRow("a full disk")
+            << Trouble::FullDisk << u"words.akf"_s << u"No space left on device"_s;
     }
 
-    void aFileThatCannotBeOpenedLeavesTheDialogOpen()
+    void failuresSayWhatFailedAndWhy()
     {
-        QCOMPARE(Convert(Path(u"missing.lzh"_s), u"pass"_s), 0);
-        QVERIFY(Messages().isEmpty());
-        QVERIFY(!QFile::exists(Path(u"missing.akf"_s)));
+        QFETCH(Trouble, trouble);
+        QFETCH(QString, blamed);
+        QFETCH(QString, reason);
+        const QByteArray input = Archive(700 * 1024);
+        std::optional<ScratchFileSystem> scratch;
+        if (trouble == Trouble::FullDisk) {
+            // Room for the input and less than half of its conversion.
+            scratch.emplace(m_dir->path().toStdString(), 1024 * 1024);
+            if (!scratch->Mounted())
+                QSKIP("a full disk is a small file system of the test's own, which needs root");
+        }
+        if (trouble == Trouble::FolderInput)
+            QVERIFY(QDir(m_dir->path()).mkdir(u"words.lzh"_s));
+        else if (trouble != Trouble::MissingInput)
+            Write(u"words.lzh"_s, input);
+        if (trouble == Trouble::OutputLinksToInput)
+            QVERIFY(QFile::link(Path(u"words.lzh"_s), Path(u"words.akf"_s)));
+        else if (trouble == Trouble::OutputIsHardLink)
+            QCOMPARE(::link(QFile::encodeName(Path(u"words.lzh"_s)).constData(),
+                            QFile::encodeName(Path(u"words.akf"_s)).constData()),
+                     0);
+        else if (trouble == Trouble::FullDisk)
+            Write(u"words.akf"_s, "the older output");
+        if (trouble == Trouble::ReadOnlyFolder) {
+            reason = MakeFolderReadOnly(scratch);
+            if (reason.isEmpty())
+                QSKIP("no way to make a folder that takes no files here");
+        }
+        const QStringList before =
+            QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QByteArray olderOutput = Read(u"words.akf"_s);
+
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        CConvertDlg dialog(*m_platform);
+        m_platform->queueRunModal([&](QDialog &) {
+            Type(dialog, Id::FileName, Path(u"words.lzh"_s));
+            Type(dialog, Id::Password, u"pass"_s);
+            Click(dialog, Id::Run);
+            (void)QTest::qWaitFor([&] { return !dialog.IsConverting(); }, 20000);
+            return dialog.result();
+        });
+        QCOMPARE(m_platform->RunModal(dialog), 0);
+
+        QCOMPARE(Messages(), QStringList{res::LoadString(res::StringId::ConversionFailed)
+                                             .arg(QDir::toNativeSeparators(Path(blamed)), reason)});
+        QCOMPARE(TextOf(dialog, Id::FileName), Path(u"words.lzh"_s));
+        QCOMPARE(TextOf(dialog, Id::Password), u"pass"_s);
+        QVERIFY(ControlOf<QWidget>(dialog, Id::Run)->isEnabled());
+        if (trouble != Trouble::MissingInput && trouble != Trouble::FolderInput)
+            QCOMPARE(Read(u"words.lzh"_s), input);
+        QCOMPARE(Read(u"words.akf"_s), olderOutput);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 
     void stoppingMidwayLeavesAnExistingOutputWhole()
@@ -249,8 +358,52 @@ private Q_SLOTS:
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         password->insert(QString(45, u'あ'));
         QCOMPARE(password->text(), QString(40, u'あ'));
-        QCOMPARE(CConvertDlg::KeyOf(u"パス"_s), QByteArray("\x83\x70\x83\x58"));
-        QCOMPARE(CConvertDlg::KeyOf(QString(40, u'あ')).size(), 80);
+        QCOMPARE(CConvertDlg::KeyOf(u"パス"_s), std::optional<QByteArray>("\x83\x70\x83\x58"));
+        QCOMPARE(CConvertDlg::KeyOf(QString(40, u'あ'))->size(), 80);
+    }
+
+    // Each character that code page 932 lacks would become the same
+    // substitute bytes, so that "é" and "们" were one key: such a password
+    // is refused before anything is read or written.
+    void passwordsOutsideShiftJis_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("Latin with an accent") << u"é"_s << false;
+        QTest::newRow("simplified Chinese") << u"们"_s << false;
+        QTest::newRow("beyond the basic plane") << u"😀"_s << false;
+        QTest::newRow("Korean") << u"한국"_s << false;
+        QTest::newRow("one such character among others") << u"pass é"_s << false;
+        QTest::newRow("Japanese") << u"合言葉ｶﾅ①"_s << true;
+        QTest::newRow("ASCII") << u"pass 123"_s << true;
+    }
+
+    void passwordsOutsideShiftJis()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, accepted);
+        Write(u"words.lzh"_s, "archive");
+
+        CConvertDlg dialog(*m_platform);
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        Type(dialog, Id::FileName, Path(u"words.lzh"_s));
+        Type(dialog, Id::Password, password);
+        Click(dialog, Id::Run);
+        QTRY_VERIFY(!dialog.IsConverting());
+
+        QCOMPARE(CConvertDlg::KeyOf(password).has_value(), accepted);
+        if (accepted) {
+            QCOMPARE(Messages(), QStringList{res::LoadString(res::StringId::ConversionDone)});
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(Read(u"words.akf"_s).size(), 7);
+            return;
+        }
+        QCOMPARE(Messages(), QStringList{res::LoadString(res::StringId::PasswordNotShiftJis)});
+        QCOMPARE(dialog.focusWidget(), ControlOf<QWidget>(dialog, Id::Password));
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(TextOf(dialog, Id::Password), password);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{u"words.lzh"_s});
     }
 
     void outputPath_data()

@@ -6,9 +6,16 @@
 
 #include "DialogControls.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 namespace Id = res::DeleteFileControl;
@@ -105,7 +112,7 @@ private Q_SLOTS:
             << other << MessageAnswer::No << std::optional<RemoveResult>() << other;
         QTest::newRow("Yes deletes and empties the field")
             << other << MessageAnswer::Yes << std::optional<RemoveResult>({true, {}}) << QString();
-        QTest::newRow("another spelling of the shown deck is not recognised")
+        QTest::newRow("another spelling of a shown deck that is not there is not recognised")
             << u"/home/learner/decks/./Words.txt"_s << MessageAnswer::No
             << std::optional<RemoveResult>() << u"/home/learner/decks/./Words.txt"_s;
         QTest::newRow("a failed deletion keeps the text")
@@ -138,6 +145,89 @@ private Q_SLOTS:
         QCOMPARE(Removed(), removal ? QStringList{typed} : QStringList());
         QCOMPARE(TextOf(*m_dialog, Id::Path), left);
         QCOMPARE(m_dialog->result(), 0);
+    }
+
+    // The shown deck is the file, however its path is spelt: each spelling
+    // is refused as the deck's own path is. A file of its own whose name
+    // differs only in case is another file where the file system tells case
+    // apart, and is offered for deletion.
+    void everySpellingOfTheShownDeckIsRefused_data()
+    {
+        QTest::addColumn<QString>("shown"); // as the settings hold it; "@" = the folder
+        QTest::addColumn<QString>("typed"); // the folder is also the current one
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("through a folder and back") << "@/deck.txt"
+                                                   << "@/sub/../deck.txt" << true;
+        QTest::newRow("a doubled separator") << "@/deck.txt"
+                                             << "@//deck.txt" << true;
+        QTest::newRow("from the current folder") << "@/deck.txt"
+                                                 << "./deck.txt" << true;
+        QTest::newRow("a relative path") << "@/deck.txt"
+                                         << "deck.txt" << true;
+        QTest::newRow("a relative deck path, typed in full") << "deck.txt"
+                                                             << "@/deck.txt" << true;
+        QTest::newRow("the target of a link that was opened") << "@/link.txt"
+                                                              << "@/deck.txt" << true;
+        QTest::newRow("another hard link of the deck") << "@/deck.txt"
+                                                       << "@/hard.txt" << true;
+        QTest::newRow("the deck's name in other case, no such file") << "@/deck.txt"
+                                                                     << "@/DECK.txt" << true;
+        QTest::newRow("A.txt beside a.txt") << "@/a.txt"
+                                            << "@/A.txt" << false;
+        QTest::newRow("a.txt beside A.txt") << "@/A.txt"
+                                            << "@/a.txt" << false;
+        QTest::newRow("another file") << "@/deck.txt"
+                                      << "@/other.txt" << false;
+    }
+
+    void everySpellingOfTheShownDeckIsRefused()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QDir folder(dir.path());
+        for (const QString &name : {u"deck.txt"_s, u"a.txt"_s, u"A.txt"_s, u"other.txt"_s}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(name.toUtf8()), name.size());
+        }
+        QVERIFY(folder.mkdir(u"sub"_s));
+        QVERIFY(QFile::link(folder.filePath(u"deck.txt"_s), folder.filePath(u"link.txt"_s)));
+        QCOMPARE(::link(QFile::encodeName(folder.filePath(u"deck.txt"_s)).constData(),
+                        QFile::encodeName(folder.filePath(u"hard.txt"_s)).constData()),
+                 0);
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const auto restoreCurrent = qScopeGuard([&] { QDir::setCurrent(current); });
+
+        CDeleteFileDlg dialog(shown.replace(u'@', dir.path()), *m_platform);
+        m_platform->queueMessageAnswer(refused ? MessageAnswer::Ok : MessageAnswer::No);
+        Type(dialog, Id::Path, typed.replace(u'@', dir.path()));
+        Click(dialog, Id::Delete);
+
+        const QString asked = refused ? res::LoadString(res::StringId::IsShownDeck)
+                                      : res::LoadString(res::StringId::AskDeleteForever);
+        QCOMPARE(Messages(), QStringList{asked});
+        QVERIFY(Removed().isEmpty());
+        QCOMPARE(TextOf(dialog, Id::Path), refused ? QString() : typed);
+    }
+
+    // The first tab stop, "選択", has the focus when the dialog opens, so
+    // that Enter at once opens the file chooser rather than pressing "削除".
+    void opensWithTheFocusOnBrowse()
+    {
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(*m_dialog, Id::Browse));
+
+        m_platform->queueOpenFile(u"/decks/CK980512.TXT"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::OpenFile).size(), 1);
+        QVERIFY(Messages().isEmpty());
+        QCOMPARE(TextOf(*m_dialog, Id::Path), u"/decks/CK980512.TXT"_s);
     }
 
     void theFailureMessageNamesTheFileAndTheReason()

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,6 +120,86 @@ private Q_SLOTS:
             QCOMPARE(boxes.at(0).style, style);
             QCOMPARE(boxes.at(0).owner.data(), &owner);
         }
+        QVERIFY(platform.unscriptedCalls().isEmpty());
+    }
+
+    // The default notepad.exe is a Windows program. Where none is found,
+    // the file goes to the desktop's own program for it, and the setting
+    // keeps its value; a notepad.exe that is found, and any other editor,
+    // are started as ever.
+    void theDefaultEditorFallsBackToTheDesktop_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<bool>("notepadFound"); // a notepad.exe on the PATH
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("document"); // handed to the desktop; empty: started
+        QTest::addColumn<bool>("taken");       // the desktop or the process takes it
+
+        const QString words = QStringLiteral("/decks/words.txt");
+        QTest::newRow("no notepad.exe: the file goes to the desktop")
+            << "notepad.exe" << false << words << words << true;
+        QTest::newRow("without a file, the shown deck goes")
+            << "notepad.exe" << false << QString() << QStringLiteral("/decks/shown.txt") << true;
+        QTest::newRow("the default in capitals")
+            << "NOTEPAD.EXE" << false << words << words << true;
+        QTest::newRow("the desktop takes nothing")
+            << "notepad.exe" << false << words << words << false;
+        QTest::newRow("a notepad.exe that is found is started")
+            << "notepad.exe" << true << words << QString() << true;
+        QTest::newRow("another editor is started, found or not")
+            << "no-such-editor" << false << words << QString() << false;
+    }
+
+    void theDefaultEditorFallsBackToTheDesktop()
+    {
+        QFETCH(QString, editor);
+        QFETCH(bool, notepadFound);
+        QFETCH(QString, file);
+        QFETCH(QString, document);
+        QFETCH(bool, taken);
+
+        const QByteArray path = qgetenv("PATH");
+        const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+        if (notepadFound) {
+            const QString bin = m_dir.filePath(QStringLiteral("bin"));
+            QVERIFY(QDir().mkpath(bin));
+            QFile notepad(bin + QStringLiteral("/notepad.exe"));
+            QVERIFY(notepad.open(QIODevice::WriteOnly));
+            QVERIFY(notepad.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+            qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+        }
+        FakePlatform platform;
+        Settings settings;
+        settings.Editor = editor;
+        settings.FileName = QStringLiteral("/decks/shown.txt");
+        if (document.isEmpty())
+            platform.queueStartProcess(taken);
+        else
+            platform.queueOpenDocument(taken);
+        if (!taken)
+            platform.queueMessageAnswer(MessageAnswer::Ok);
+        QWidget owner;
+        const EditorLauncher launcher(platform, settings);
+
+        QCOMPARE(launcher.Start(&owner, file), taken);
+
+        const QList<FakePlatform::Call> documents = platform.callsOf(Kind::OpenDocument);
+        const QList<FakePlatform::Call> process = platform.callsOf(Kind::StartProcess);
+        QCOMPARE(documents.size(), document.isEmpty() ? 0 : 1);
+        QCOMPARE(process.size(), document.isEmpty() ? 1 : 0);
+        if (!document.isEmpty())
+            QCOMPARE(documents.at(0).text, document);
+        else
+            QCOMPARE(process.at(0).text, editor);
+        const QList<FakePlatform::Call> boxes = platform.callsOf(Kind::MessageBox);
+        QCOMPARE(boxes.size(), taken ? 0 : 1);
+        if (!taken) {
+            QCOMPARE(boxes.at(0).text,
+                     res::LoadString(document.isEmpty() ? res::StringId::EditorNotStarted
+                                                        : res::StringId::ShellFailed));
+            QCOMPARE(boxes.at(0).style, MessageStyle::IconStop());
+        }
+        QCOMPARE(settings.Editor, editor);
         QVERIFY(platform.unscriptedCalls().isEmpty());
     }
 

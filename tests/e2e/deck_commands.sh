@@ -21,14 +21,7 @@ mkdir -p "$(dirname "$conf")"
 printf '[Option]\nSapn=1\n' >"$conf"
 
 # The desktop's program for documents: notes its arguments.
-mkdir -p "$work/bin"
-cat >"$work/bin/xdg-open" <<STUB
-#!/bin/sh
-printf '%s\n' "\$@" >"$work/handed-over"
-STUB
-chmod +x "$work/bin/xdg-open"
-export PATH=$work/bin:$PATH
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+e2e_stand_in_desktop
 
 start_window() {
   e2e_start "$program"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program's ways out to the help and the editor: F1 opens the help
 # file beside the program; the context menu starts the editor alone; "&G"
-# starts it on the file chosen in the file dialog, as one argument.
+# starts it on the file chosen in the file dialog, as one argument. Without
+# the default editor on the system, the desktop's program takes the deck.
 #
 # usage: editor_and_help.sh PROGRAM SAMPLE_DECK
 set -euo pipefail
@@ -58,3 +59,31 @@ xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers Escape
 e2e_expect_exit "$pid" 30
 echo "editor_and_help: help shown, editor started alone and on $notes"
+
+# --- Second run, with the editor of a fresh start, notepad.exe, which this
+# system lacks: the context menu's editor hands the shown deck to the
+# desktop's program for text files (a stand-in xdg-open notes what it was
+# given), and the setting stays as it was.
+e2e_stand_in_desktop
+if command -v notepad.exe >/dev/null; then fail "this system has a notepad.exe"; fi
+printf '[Option]\n' >"$conf"
+
+e2e_start "$program"
+window=$(wait_for_window 'アンキフダ' 30) || fail "no window \"アンキフダ\" within 30 s"
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 500 300 click 3
+sleep 0.5
+xdotool key --clearmodifiers Down Return
+for _ in $(seq 100); do
+  [[ -s $work/handed-over ]] && break
+  sleep 0.1
+done
+grep -q "$work/decks/define.txt\$" "$work/handed-over" 2>/dev/null ||
+  fail "the deck did not go to the desktop's program: $(cat "$work/handed-over" 2>/dev/null)"
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers Escape
+e2e_expect_exit "$pid" 30
+if grep -q '^Editor=' "$conf" && ! grep -qx 'Editor=notepad.exe' "$conf"; then
+  fail "the Editor setting changed: $(cat "$conf")"
+fi
+echo "editor_and_help: without notepad.exe the desktop's program took the deck"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on its own X server, driven by keys through a dialog: a
 # full pass through a deck of five items, "L" and item 3 in the item-number
-# dialog, "B" to add that item to today's check file, Esc.
+# dialog, "B" to add that item to today's check file, "H" and Enter, which
+# opens the delete dialog's file chooser, Esc.
 #
 # usage: go_to_number.sh PROGRAM SAMPLE_DECK
 set -euo pipefail
@@ -32,6 +33,23 @@ sleep 0.5
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers b
 sleep 0.5
+
+# The delete dialog opens with the focus on its first button, "選択": Enter
+# opens the file chooser rather than pressing "削除".
+xdotool key --clearmodifiers alt+h
+deleting=$(wait_for_window 'ファイルの削除' 10) || fail "no delete dialog within 10 s"
+[[ -n $deleting ]] || fail "no delete dialog"
+xdotool windowfocus --sync "$deleting"
+xdotool key --clearmodifiers Return
+chooser=$(wait_for_window '削除するファイル' 10) || true
+[[ -n $chooser ]] || fail "Enter in the delete dialog opened no file chooser; $(e2e_windows)"
+xdotool windowfocus --sync "$chooser"
+xdotool key --clearmodifiers Escape
+sleep 0.5
+xdotool windowfocus --sync "$deleting"
+xdotool key --clearmodifiers Escape
+sleep 0.5
+xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers Escape
 e2e_expect_exit "$pid" 30
 

@@ -77,6 +77,20 @@ e2e_windows() {
   echo "focus on \"$focused\"; windows on show: ${names:-(none)}"
 }
 
+# Puts a stand-in for the desktop's program for documents (xdg-open) first
+# on the PATH: it writes what it is given, an argument a line, to
+# $work/handed-over.
+e2e_stand_in_desktop() {
+  mkdir -p "$work/bin"
+  cat >"$work/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$@" >"$work/handed-over"
+STUB
+  chmod +x "$work/bin/xdg-open"
+  export PATH=$work/bin:$PATH
+  unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+}
+
 e2e_end() {
   for p in "${e2e_started[@]}"; do
     kill "$p" 2>/dev/null || true

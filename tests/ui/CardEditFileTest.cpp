@@ -3,6 +3,7 @@
 #include "strings/StringId.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -69,9 +70,14 @@ private Q_SLOTS:
             << "@/Deck.TXT"
             << "vi" << Chosen(QStringLiteral("@/dECK.txt")) << false
             << int(res::StringId::IsShownDeck) << false << true;
-        QTest::newRow("a relative deck path never equals a chosen full path")
+        QTest::newRow("a relative deck path is the same file as the chosen full path")
             << "deck.txt"
-            << "vi" << Chosen(QStringLiteral("@/deck.txt")) << true << none << true << true;
+            << "vi" << Chosen(QStringLiteral("@/deck.txt")) << false
+            << int(res::StringId::IsShownDeck) << false << true;
+        QTest::newRow("the shown deck spelt another way")
+            << "@/deck.txt"
+            << "vi" << Chosen(QStringLiteral("@//./deck.txt")) << false
+            << int(res::StringId::IsShownDeck) << false << true;
         QTest::newRow("a space in a folder name")
             << "@/deck.txt"
             << "vi" << Chosen(QStringLiteral("@/My Decks/words.txt")) << false
@@ -130,6 +136,48 @@ private Q_SLOTS:
             QCOMPARE(boxes.at(0).owner.data(), m_card.get());
         }
         QCOMPARE(m_card->focusWidget(), focusBack ? Button(Id::EditFile) : Button(Id::Options));
+        QVERIFY(m_platform->unscriptedCalls().isEmpty());
+    }
+
+    // The shown deck is known by its file, as the delete dialog knows it.
+    void theShownDeckIsKnownByItsFile_data()
+    {
+        QTest::addColumn<QString>("deck");   // stored in full, in the folder
+        QTest::addColumn<QString>("chosen"); // in the folder
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("the target of a link that was opened") << "link.txt"
+                                                              << "deck.txt" << true;
+        QTest::newRow("through a folder and back") << "deck.txt"
+                                                   << "sub/../deck.txt" << true;
+        QTest::newRow("A.txt beside a.txt") << "a.txt"
+                                            << "A.txt" << false;
+    }
+
+    void theShownDeckIsKnownByItsFile()
+    {
+        QFETCH(QString, deck);
+        QFETCH(QString, chosen);
+        QFETCH(bool, refused);
+        for (const char *name : {"deck.txt", "a.txt", "A.txt"})
+            WriteFile(QString::fromUtf8(name), "item\n");
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+        QVERIFY(QFile::link(Path("deck.txt"), Path("link.txt")));
+        ShowCard(Path(deck), QStringLiteral("vi"));
+        m_platform->queueOpenFile(Path(chosen));
+        if (refused)
+            m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        else
+            m_platform->queueStartProcess(true);
+        m_platform->clearCalls();
+
+        Button(Id::EditFile)->click();
+
+        const QList<FakePlatform::Call> boxes = m_platform->callsOf(Kind::MessageBox);
+        QCOMPARE(boxes.size(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(boxes.at(0).text, res::LoadString(res::StringId::IsShownDeck));
+        QCOMPARE(m_platform->callsOf(Kind::StartProcess).size(), refused ? 0 : 1);
         QVERIFY(m_platform->unscriptedCalls().isEmpty());
     }
 
