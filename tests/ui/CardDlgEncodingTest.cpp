@@ -94,6 +94,20 @@ private Q_SLOTS:
         QVERIFY(PathTip().endsWith(res::LoadString(res::StringId::UndecodableLines)));
     }
 
+    // A UTF-8 line with bad bytes keeps its characters and its mask in a
+    // deck that leans to UTF-8; only the bad bytes are replaced.
+    void aUtf8LineWithBadBytesReadsAsUtf8InAUtf8Deck()
+    {
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        OpenCard(QStringLiteral("deck.txt"), "「東京」\n日本「一」 bad \xFF\xFE end\n");
+        Click(Id::Next);
+        QCOMPARE(Text(Id::ItemText), Utf8("日本□ bad \uFFFD\uFFFD end\n"));
+        Click(Id::ShowOriginal);
+        QCOMPARE(Text(Id::ItemText), Utf8("日本一 bad \uFFFD\uFFFD end\n"));
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), 1);
+        QVERIFY(PathTip().endsWith(res::LoadString(res::StringId::UndecodableLines)));
+    }
+
     void resumesAtTheSameItemAfterALineWasInsertedAbove()
     {
         const QByteArray deck = "一\n二「に」\n三「さん」\n四\n";
