@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "settings/FileNameBytes.h"
 #include "settings/TextSizes.h"
 
 #include "deck/DeckLines.h"
@@ -87,6 +88,9 @@ QString SettingsStore::GetProfileString(const QString &section, const QString &e
     // text as written, up to those blanks.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QStringLiteral(", "));
+    // A file name with bytes beyond UTF-8, stored as its bytes.
+    if (value.typeId() == QMetaType::QByteArray)
+        return DecodeFileName(value.toByteArray());
     if (!value.canConvert<QString>())
         return defaultValue;
     return value.toString();
@@ -101,7 +105,13 @@ void SettingsStore::WriteProfileInt(const QString &section, const QString &entry
 void SettingsStore::WriteProfileString(const QString &section, const QString &entry,
                                        const QString &value)
 {
-    m_settings.setValue(Key(section, entry), value);
+    // A text in UTF-8 is stored as it always was; a file name with bytes
+    // beyond UTF-8 as those bytes, which the store writes in a form of its
+    // own ("@ByteArray(...)" in an INI file) that no text it wrote takes.
+    if (HasBytesBeyondUtf8(value))
+        m_settings.setValue(Key(section, entry), EncodeFileName(value));
+    else
+        m_settings.setValue(Key(section, entry), value);
     m_settings.sync();
 }
 

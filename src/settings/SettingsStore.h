@@ -27,7 +27,8 @@ public:
 
     int GetProfileInt(const QString &section, const QString &entry, int defaultValue) const;
     // A text with commas that a user wrote into the file by hand (Editor=ed, x)
-    // comes back whole, as it stands there.
+    // comes back whole, as it stands there. A file name with bytes beyond
+    // UTF-8 (FileNameBytes.h) is stored as its bytes and comes back exactly.
     QString GetProfileString(const QString &section, const QString &entry,
                              const QString &defaultValue) const;
     // Virtual so that a test can watch what is written, and in which order.

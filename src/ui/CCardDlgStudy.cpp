@@ -1,6 +1,7 @@
 #include "ui/CCardDlg.h"
 
 #include "deck/MaskStyle.h"
+#include "settings/FileNameBytes.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextSizes.h"
 #include "templates/CardDialogTemplate.h"
@@ -8,7 +9,6 @@
 #include "ui/RandomOrder.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLabel>
 #include <QRandomGenerator>
 
@@ -80,7 +80,7 @@ void CCardDlg::StartRandomOrder(bool resumePass)
     m_randomOrder->Stop();
     m_resumePass = resumePass;
     if (m_settings.RandomOrder == 1 && m_reader->IsOpen() && !m_deckEmpty && !m_ended)
-        m_randomOrder->Start(QFileInfo(m_settings.FileName).filesystemFilePath());
+        m_randomOrder->Start(FileSystemPath(m_settings.FileName));
 }
 
 void CCardDlg::OnIndexComplete()
