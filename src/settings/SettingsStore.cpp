@@ -37,6 +37,7 @@ constexpr IntOption IntOptions[] = {
     {"RandomOrder", &Settings::RandomOrder, 0, 0, 1},
     {"RandomSeed", &Settings::RandomSeed, 0, std::numeric_limits<int>::min(),
      std::numeric_limits<int>::max()},
+    {"RandomStart", &Settings::RandomStart, 0, 0, std::numeric_limits<int>::max()},
     {"RandomPlace", &Settings::RandomPlace, 0, 0, std::numeric_limits<int>::max()},
     {"RandomCount", &Settings::RandomCount, 0, 0, std::numeric_limits<int>::max()},
     {"MaskWidth", &Settings::MaskWidth, 0, 0, 1},
@@ -191,9 +192,10 @@ void StoreTextSize(SettingsStore &store, int textSize)
     store.WriteProfileInt(SettingsStore::Section, QStringLiteral("TextSize"), textSize);
 }
 
-void StoreRandomPass(SettingsStore &store, int seed, int place, int count)
+void StoreRandomPass(SettingsStore &store, int seed, int start, int place, int count)
 {
     store.WriteProfileInt(SettingsStore::Section, QStringLiteral("RandomSeed"), seed);
+    store.WriteProfileInt(SettingsStore::Section, QStringLiteral("RandomStart"), start);
     store.WriteProfileInt(SettingsStore::Section, QStringLiteral("RandomPlace"), place);
     store.WriteProfileInt(SettingsStore::Section, QStringLiteral("RandomCount"), count);
 }

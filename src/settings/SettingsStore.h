@@ -68,6 +68,7 @@ void StoreOptions(SettingsStore &store, const Settings &settings);
 // dialog does so after its eight values when they changed.
 void StoreStudyOptions(SettingsStore &store, const Settings &settings);
 void StoreTextSize(SettingsStore &store, int textSize);
-// Stores the random pass in progress, the place in it and the number of items
-// it passes, beside the position.
-void StoreRandomPass(SettingsStore &store, int seed, int place, int count);
+// Stores the random pass in progress (its seed and the place of the seed's
+// order it starts at), the place in it and the number of items it passes,
+// beside the position.
+void StoreRandomPass(SettingsStore &store, int seed, int start, int place, int count);

@@ -175,8 +175,12 @@ void CCardDlg::OpenDeck()
     m_deckEmpty = false;
     const std::filesystem::path path = FileSystemPath(m_settings.FileName);
     const bool resume = m_settings.StartUp == 1;
-    const deck::ReadResult result =
-        m_reader->Open(path, resume, m_settings.FilePos, resume ? m_resumeItem : std::nullopt);
+    // In random order a deck opened afresh starts at a random item, which
+    // the first pass then takes for its first.
+    const deck::ReadResult result = !resume && m_settings.RandomOrder == 1
+                                        ? m_reader->OpenAtRandomItem(path, m_platform.Random())
+                                        : m_reader->Open(path, resume, m_settings.FilePos,
+                                                         resume ? m_resumeItem : std::nullopt);
     m_randomOrder->Stop();
     if (!m_reader->IsOpen()) {
         ShowUnreadableDeck(result.Outcome);
@@ -428,10 +432,12 @@ void CCardDlg::StoreDeckAndPosition()
         StoreShownItem(m_store, m_reader->ShownFingerprint());
     }
     StoreDeckPath(m_store, m_settings.FileName);
-    if (InRandomPass())
-        StoreRandomPass(m_store, static_cast<int>(m_randomOrder->Order().Seed()),
-                        static_cast<int>(m_randomOrder->Order().Place()),
+    if (InRandomPass()) {
+        const deck::ItemOrder &order = m_randomOrder->Order();
+        StoreRandomPass(m_store, static_cast<int>(order.Seed()), static_cast<int>(order.Start()),
+                        static_cast<int>(order.Place()),
                         static_cast<int>(m_randomOrder->Index().Count()));
+    }
 }
 
 void CCardDlg::OnCancel()
