@@ -60,7 +60,7 @@ std::vector<std::string> ModelItems(std::string_view deck)
             }
         }
         if (line.back() != '\n' && i < text.size() &&
-            deck::ClassifyLine(line, lean, true) == deck::LineEncoding::Utf8) {
+            deck::ReadsAsUtf8(deck::ClassifyLine(line, lean, true))) {
             while (!line.empty() && deck::IsUtf8Continuation(static_cast<unsigned char>(text[i]))) {
                 line.pop_back();
                 --i;

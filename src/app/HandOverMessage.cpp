@@ -1,7 +1,8 @@
 #include "app/HandOverMessage.h"
 
+#include "settings/FileNameBytes.h"
+
 #include <QDir>
-#include <QStringDecoder>
 #include <QtEndian>
 
 namespace {
@@ -15,7 +16,7 @@ qsizetype PathLength(const QByteArray &header)
 
 QByteArray HandOverMessage::Encode(const QString &deckPath)
 {
-    const QByteArray path = deckPath.toUtf8();
+    const QByteArray path = EncodeFileName(deckPath);
     if (path.size() > MaxPathBytes)
         return QByteArray();
     QByteArray message(HeaderBytes, '\0');
@@ -46,11 +47,9 @@ HandOverMessage::State HandOverMessage::Finish()
 {
     const QByteArray path = m_received.sliced(HeaderBytes);
     m_received.clear();
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString decoded = utf8.decode(path);
-    if (utf8.hasError() || decoded.contains(QChar(u'\0')))
+    if (path.contains('\0'))
         return State::Malformed;
+    const QString decoded = DecodeFileName(path);
     if (!decoded.isEmpty() && !QDir::isAbsolutePath(decoded))
         return State::Malformed;
     m_deckPath = decoded;

@@ -4,7 +4,8 @@
 #include <QString>
 
 // What a later start tells the running copy over the single-instance socket:
-// a 4-byte length (big-endian) and that many bytes of a deck path in UTF-8.
+// a 4-byte length (big-endian) and that many bytes of a deck path: UTF-8, and
+// on Linux any bytes of a file name that are no UTF-8 (FileNameBytes.h).
 // A length of 0 carries no deck: the running copy only comes to the front.
 //
 //     socket.write(HandOverMessage::Encode(path));
@@ -13,9 +14,9 @@
 //     message.Append(socket.readAll());
 //     if (message.state() == HandOverMessage::State::Complete) ... message.deckPath()
 //
-// The reader believes nothing it is sent: a length over MaxPathBytes, bytes
-// that are no UTF-8, a path that is not absolute or holds a zero character,
-// and bytes after the path all make the message Malformed, and it stays so.
+// The reader believes nothing it is sent: a length over MaxPathBytes, a
+// path that is not absolute or holds a zero byte, and bytes after the path
+// all make the message Malformed, and it stays so.
 class HandOverMessage
 {
 public:

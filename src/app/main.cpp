@@ -3,11 +3,11 @@
 #include "app/DisplayCheck.h"
 #include "app/SingleInstanceGuard.h"
 #include "platform/QtPlatform.h"
+#include "settings/FileNameBytes.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <cstdio>
 
@@ -16,7 +16,8 @@ namespace {
 // The arguments as they were given. Windows hands them over in the wide
 // command line, which Qt reads; elsewhere they are argv in UTF-8, which needs
 // no application object (making one and throwing it away costs a start
-// about a millisecond).
+// about a millisecond), and a file name in them keeps bytes that are no
+// UTF-8 (FileNameBytes.h).
 QStringList Arguments(int argc, char *argv[])
 {
 #ifdef Q_OS_WIN
@@ -26,7 +27,7 @@ QStringList Arguments(int argc, char *argv[])
     QStringList arguments;
     arguments.reserve(argc);
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(DecodeFileName(QByteArray(argv[i])));
     return arguments;
 #endif
 }
@@ -38,12 +39,12 @@ CommandLine ReadCommandLine(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("ankifuda"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ANKIFUDA_VERSION));
     const QStringList arguments = Arguments(argc, argv);
-    CommandLine command = CommandLine::Parse(arguments, QDir::currentPath());
+    CommandLine command = CommandLine::Parse(arguments, CurrentFolder());
     if (command.action != CommandLine::Action::Run) {
         // What is printed names the program as the application object knows
         // it, which the parser asks.
         QCoreApplication reading(argc, argv);
-        command = CommandLine::Parse(arguments, QDir::currentPath());
+        command = CommandLine::Parse(arguments, CurrentFolder());
     }
     return command;
 }

@@ -253,6 +253,14 @@ void DeckIndex::Finish()
 
 std::optional<std::size_t> DeckIndex::ItemAt(Offset offset) const
 {
+    const std::optional<std::size_t> item = FirstItemFrom(offset);
+    if (item && OffsetOf(*item) == offset)
+        return item;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> DeckIndex::FirstItemFrom(Offset offset) const
+{
     // Offsets grow with the items.
     std::size_t low = 0;
     std::size_t high = count_;
@@ -263,7 +271,7 @@ std::optional<std::size_t> DeckIndex::ItemAt(Offset offset) const
         else
             high = middle;
     }
-    if (low < count_ && OffsetOf(low) == offset)
+    if (low < count_)
         return low;
     return std::nullopt;
 }

@@ -51,6 +51,9 @@ public:
     }
     // The 0-based item whose line begins at offset, if one does.
     std::optional<std::size_t> ItemAt(Offset offset) const;
+    // The first item whose line begins at or after offset, if one does: the
+    // item a reader reads from offset when offset is a line's start.
+    std::optional<std::size_t> FirstItemFrom(Offset offset) const;
 
 private:
     static constexpr std::size_t BlockEntries = 64 * 1024;

@@ -25,7 +25,7 @@ namespace {
 std::size_t CutLength(std::string_view bytes, DeckEncoding lean)
 {
     std::size_t cut = MaxLineLength;
-    if (ClassifyLine(bytes.substr(0, cut), lean, true) != LineEncoding::Utf8) {
+    if (!ReadsAsUtf8(ClassifyLine(bytes.substr(0, cut), lean, true))) {
         return cut;
     }
     while (cut > 0 && IsUtf8Continuation(static_cast<unsigned char>(bytes[cut]))) {

@@ -1,6 +1,7 @@
 #include "deck/DeckReader.h"
 
 #include "deck/ResumeSearch.h"
+#include "deck/Utf8.h"
 
 #include <algorithm>
 #include <cstring>
@@ -42,6 +43,40 @@ const ReadResult &DeckReader::Open(const std::filesystem::path &path, bool resum
         }
     }
     return ReadNextItem();
+}
+
+const ReadResult &DeckReader::OpenAtRandomItem(const std::filesystem::path &path,
+                                               std::uint32_t random)
+{
+    Close();
+    if (const auto failure = OpenFile(path)) {
+        return Answer(*failure);
+    }
+    index_ = 0;
+    const auto offset =
+        static_cast<std::int64_t>((static_cast<std::uint64_t>(file_.Size()) * random) >> 32);
+    const std::optional<std::int64_t> lineStart = LineStartFrom(offset);
+    startedAtFirstItem_ = !lineStart;
+    if (lineStart) {
+        RecordEntry(static_cast<Offset>(*lineStart));
+        CheckFrontLater(*lineStart);
+    } else {
+        RecordEntry(0);
+        SeekTo(0);
+    }
+    return ReadNextItem();
+}
+
+std::optional<std::int64_t> DeckReader::LineStartFrom(std::int64_t offset)
+{
+    // A byte-order mark is no line; the first line begins behind it.
+    const auto markEnd =
+        static_cast<std::int64_t>(lines_.HasByteOrderMark() ? Utf8ByteOrderMark.size() : 0);
+    if (offset <= markEnd || !SeekTo(offset - 1) || !lines_.SkipPastLf(file_.Size())) {
+        return std::nullopt;
+    }
+    const std::int64_t lineStart = file_.Position();
+    return lineStart < file_.Size() ? std::optional(lineStart) : std::nullopt;
 }
 
 std::optional<ReadOutcome> DeckReader::OpenFile(const std::filesystem::path &path)

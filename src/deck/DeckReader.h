@@ -90,6 +90,14 @@ public:
     const ReadResult &Open(const std::filesystem::path &path, bool resume, Offset resumeOffset,
                            const std::optional<ItemFingerprint> &fingerprint = std::nullopt);
 
+    // Opens the deck at an item picked by random (any 32-bit number): the
+    // first item whose line begins at or after the offset random / 2^32 of
+    // the way into the deck, or the first item of the deck where no line
+    // begins after that offset. Costs what Open costs, whatever the deck's
+    // size. The item is numbered 1, as when resuming, unless it is the
+    // deck's first.
+    const ReadResult &OpenAtRandomItem(const std::filesystem::path &path, std::uint32_t random);
+
     // Reads from the current position to the next item, wrapping to the
     // start of the deck at its end.
     const ReadResult &ReadNextItem();
@@ -161,6 +169,9 @@ private:
     const ReadResult &Answer(ReadOutcome outcome);
     std::optional<ReadOutcome> OpenFile(const std::filesystem::path &path);
     void ResumeAt(Offset resumeOffset, const std::optional<ItemFingerprint> &fingerprint);
+    // Moves to where the first line that begins at or after offset begins;
+    // none, and the file stands anywhere, when no line does.
+    std::optional<std::int64_t> LineStartFrom(std::int64_t offset);
     bool ChangedOnDisk() const;
     const ReadResult &Reload();
     // Starts the check of the bytes in front of offset for a 0x1A.

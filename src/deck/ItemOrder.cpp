@@ -1,6 +1,7 @@
 #include "deck/ItemOrder.h"
 
 #include <bit>
+#include <iterator>
 
 namespace deck {
 
@@ -13,6 +14,16 @@ std::uint64_t SplitMix(std::uint64_t &state)
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
+}
+
+// The inverse of an odd number modulo 2^64, by Newton's steps: each doubles
+// the bits that are right, from the three an odd number is its own inverse in.
+std::uint64_t InverseOfOdd(std::uint64_t odd)
+{
+    std::uint64_t inverse = odd;
+    for (int step = 0; step < 5; ++step)
+        inverse *= 2 - odd * inverse;
+    return inverse;
 }
 
 } // namespace
@@ -42,6 +53,19 @@ std::uint64_t ShuffledPass::Scramble(std::uint64_t value) const
     return value;
 }
 
+std::uint64_t ShuffledPass::Unscramble(std::uint64_t value) const
+{
+    // The steps of Scramble undone, last first. The fold changes only bits
+    // below the top halfBits_ and reads only those top bits, which it keeps,
+    // as halfBits_ is more than half the bits: folding again undoes it.
+    for (auto key = std::rbegin(keys_); key != std::rend(keys_); ++key) {
+        value ^= value >> halfBits_;
+        value = (value * InverseOfOdd(*key | 1)) & mask_;
+        value = (value - *key) & mask_;
+    }
+    return value;
+}
+
 std::size_t ShuffledPass::ItemAt(std::size_t place) const
 {
     // Walks the cycle of the bijection until it lands among the items: the
@@ -49,6 +73,16 @@ std::size_t ShuffledPass::ItemAt(std::size_t place) const
     std::uint64_t value = place;
     do {
         value = Scramble(value);
+    } while (value >= count_);
+    return static_cast<std::size_t>(value);
+}
+
+std::size_t ShuffledPass::PlaceOf(std::size_t item) const
+{
+    // ItemAt's walk, backwards.
+    std::uint64_t value = item;
+    do {
+        value = Unscramble(value);
     } while (value >= count_);
     return static_cast<std::size_t>(value);
 }
@@ -62,13 +96,22 @@ std::uint32_t ShuffledPass::NextSeed(std::uint32_t seed)
 void ItemOrder::BeginBefore(std::size_t count, std::uint32_t seed)
 {
     pass_.emplace(seed, count);
+    start_ = 0;
     place_.reset();
 }
 
-void ItemOrder::BeginAt(std::size_t count, std::uint32_t seed, std::size_t place)
+void ItemOrder::BeginAt(std::size_t count, std::uint32_t seed, std::size_t place, std::size_t start)
 {
     pass_.emplace(seed, count);
+    start_ = start;
     place_ = place;
+}
+
+void ItemOrder::BeginWith(std::size_t count, std::uint32_t seed, std::size_t item)
+{
+    pass_.emplace(seed, count);
+    start_ = pass_->PlaceOf(item);
+    place_ = 0;
 }
 
 ItemOrder::Step ItemOrder::Next()
@@ -80,6 +123,7 @@ ItemOrder::Step ItemOrder::Next()
         ++*place_;
     } else {
         pass_.emplace(ShuffledPass::NextSeed(pass_->Seed()), pass_->Count());
+        start_ = 0;
         place_ = 0;
         step.newPass = true;
     }

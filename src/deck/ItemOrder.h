@@ -18,12 +18,15 @@ public:
     std::size_t Count() const { return count_; }
     // The 0-based item at place (0 <= place < Count()).
     std::size_t ItemAt(std::size_t place) const;
+    // The place of item (0 <= item < Count()): ItemAt(PlaceOf(item)) == item.
+    std::size_t PlaceOf(std::size_t item) const;
 
     // The seed of the pass that follows the one of seed.
     static std::uint32_t NextSeed(std::uint32_t seed);
 
 private:
     std::uint64_t Scramble(std::uint64_t value) const;
+    std::uint64_t Unscramble(std::uint64_t value) const;
 
     std::uint32_t seed_;
     std::size_t count_;
@@ -32,9 +35,12 @@ private:
     std::uint64_t keys_[4]{};
 };
 
-// Where the learner stands in random order: the pass (its seed) and the
-// place in it. Next goes on along the pass and, after its last item, begins
-// the next pass with a new order; Previous goes back along the pass.
+// Where the learner stands in random order: the pass (its seed and the
+// place of the seed's order it starts at) and the place in it. A pass runs
+// from its start through the seed's order, round from its end to its
+// beginning, and so holds every item once. Next goes on along the pass and,
+// after its last item, begins the next pass with a new order from its first
+// place; Previous goes back along the pass.
 class ItemOrder
 {
 public:
@@ -42,8 +48,11 @@ public:
     // its first item.
     void BeginBefore(std::size_t count, std::uint32_t seed);
     // A pass through count items standing at place (which must be less
-    // than count).
-    void BeginAt(std::size_t count, std::uint32_t seed, std::size_t place);
+    // than count), the pass starting at place start of the seed's order.
+    void BeginAt(std::size_t count, std::uint32_t seed, std::size_t place, std::size_t start = 0);
+    // A pass through count items whose first place holds item (an item
+    // already on show), standing there.
+    void BeginWith(std::size_t count, std::uint32_t seed, std::size_t item);
     void Reset() { pass_.reset(); }
 
     bool Active() const { return pass_.has_value(); }
@@ -64,13 +73,15 @@ public:
     bool CanGoBack() const { return place_.has_value() && *place_ > 0; }
 
     std::uint32_t Seed() const { return pass_ ? pass_->Seed() : 0; }
+    std::size_t Start() const { return start_; }
     std::size_t Place() const { return place_.value_or(0); }
     std::size_t Count() const { return pass_ ? pass_->Count() : 0; }
     // The item at the place; requires Started().
-    std::size_t Current() const { return pass_->ItemAt(*place_); }
+    std::size_t Current() const { return pass_->ItemAt((start_ + *place_) % pass_->Count()); }
 
 private:
     std::optional<ShuffledPass> pass_;
+    std::size_t start_ = 0;
     std::optional<std::size_t> place_;
 };
 

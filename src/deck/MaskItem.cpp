@@ -1,5 +1,6 @@
 #include "deck/MaskItem.h"
 
+#include "deck/DisplayWidth.h"
 #include "deck/ShiftJis.h"
 #include "deck/Utf8.h"
 
@@ -158,7 +159,7 @@ MaskedItem MaskItem(std::string_view raw, BracketPair pair, std::uint16_t maskSy
 MaskedItem MaskItem(std::string_view raw, LineEncoding encoding, BracketPair pair,
                     std::uint16_t maskSymbol)
 {
-    if (encoding != LineEncoding::Utf8) {
+    if (!ReadsAsUtf8(encoding)) {
         return MaskItem(raw, pair, maskSymbol);
     }
     return MaskPieces(raw, Utf8Of(pair, maskSymbol));
@@ -167,7 +168,7 @@ MaskedItem MaskItem(std::string_view raw, LineEncoding encoding, BracketPair pai
 void ForEachPiece(std::string_view raw, LineEncoding encoding, BracketPair pair,
                   const PieceVisitor &visit)
 {
-    if (encoding == LineEncoding::Utf8) {
+    if (ReadsAsUtf8(encoding)) {
         WalkPieces(raw, Utf8Of(pair, 0), visit);
     } else {
         WalkPieces(raw, ShiftJisOf(pair, 0), visit);
@@ -177,7 +178,7 @@ void ForEachPiece(std::string_view raw, LineEncoding encoding, BracketPair pair,
 void AppendFill(std::string &out, std::string_view piece, LineEncoding encoding,
                 std::uint16_t maskSymbol)
 {
-    if (encoding == LineEncoding::Utf8) {
+    if (ReadsAsUtf8(encoding)) {
         Utf8Of({}, maskSymbol).Fill(out, piece);
     } else {
         ShiftJisOf({}, maskSymbol).Fill(out, piece);
@@ -186,7 +187,7 @@ void AppendFill(std::string &out, std::string_view piece, LineEncoding encoding,
 
 void AppendMaskSymbol(std::string &out, LineEncoding encoding, std::uint16_t maskSymbol)
 {
-    if (encoding == LineEncoding::Utf8) {
+    if (ReadsAsUtf8(encoding)) {
         AppendUtf8(out, BracketOrMaskCodePoint(maskSymbol));
     } else {
         out.push_back(static_cast<char>(maskSymbol >> 8));

@@ -64,8 +64,9 @@ MaskedItem MaskItem(std::string_view raw, BracketPair pair, std::uint16_t maskSy
 // The same for a line in the given encoding. A UTF-8 line is cut at the same
 // characters, taken from the pair in UTF-8, and a hidden piece becomes one
 // mask symbol (in UTF-8) for every two columns of its display width and a
-// space for an odd last column, so a piece masks alike in both encodings.
-// Every other line is masked as Shift-JIS.
+// space for an odd last column (DisplayColumns), so a piece masks alike in
+// both encodings. Every line that is not read as UTF-8 (ReadsAsUtf8) is
+// masked as Shift-JIS.
 MaskedItem MaskItem(std::string_view raw, LineEncoding encoding, BracketPair pair,
                     std::uint16_t maskSymbol);
 

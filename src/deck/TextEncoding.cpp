@@ -115,7 +115,8 @@ LineEncoding ClassifyLine(std::string_view bytes, DeckEncoding lean, bool cutSho
     case Evidence::Neither:
         break;
     }
-    return LineEncoding::Undecodable;
+    return lean == DeckEncoding::Utf8 ? LineEncoding::UndecodableUtf8
+                                      : LineEncoding::UndecodableShiftJis;
 }
 
 DeckEncoding DeckEncodingOf(std::string_view head)

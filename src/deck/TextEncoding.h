@@ -9,11 +9,20 @@ namespace deck {
 // How the bytes of one deck line are to be read.
 enum class LineEncoding : std::uint8_t
 {
-    Ascii,       // only bytes below 0x80: the same text in either encoding
-    ShiftJis,    // code page 932
-    Utf8,        // UTF-8
-    Undecodable, // well formed in neither: shown with replacement characters
+    Ascii,    // only bytes below 0x80: the same text in either encoding
+    ShiftJis, // code page 932
+    Utf8,     // UTF-8
+    // Well formed in neither: shown with replacement characters, and read
+    // (decoded and masked) in the encoding the deck leans to.
+    UndecodableShiftJis,
+    UndecodableUtf8,
 };
+
+// True for the lines that are read as UTF-8.
+constexpr bool ReadsAsUtf8(LineEncoding encoding)
+{
+    return encoding == LineEncoding::Utf8 || encoding == LineEncoding::UndecodableUtf8;
+}
 
 // The encoding a deck leans to, for the few lines that read well both ways.
 enum class DeckEncoding : std::uint8_t
@@ -37,8 +46,11 @@ enum class DeckEncoding : std::uint8_t
 //      lean decides (see DeckEncoding). This is the trap of a short line of
 //      half-width katakana in Shift-JIS (ﾃｽ is C3 BD, also UTF-8 for ý).
 //   4. Well-formed in only one of them: that one.
-//   5. Well-formed in neither: Undecodable. The line is still an item; it is
-//      shown with replacement characters and masked as Shift-JIS.
+//   5. Well-formed in neither: undecodable. The line is still an item; it is
+//      shown with replacement characters, and decoded and masked in the
+//      encoding the deck leans to. A UTF-8 line with one bad byte in a UTF-8
+//      deck so keeps its characters and its masks; taken as Shift-JIS it
+//      would show as other characters, its brackets not found.
 //
 // The deck's lean is UTF-8 when the deck begins with a UTF-8 byte-order mark,
 // or when, among the first 32 lines in the first 64 KiB that speak for one

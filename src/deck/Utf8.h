@@ -29,14 +29,4 @@ char32_t DecodeUtf8(std::string_view bytes, std::size_t at, std::size_t length);
 
 void AppendUtf8(std::string &out, char32_t codePoint);
 
-// Columns a character takes on screen: one for ASCII and for the half-width
-// forms (half-width katakana among them), two for every other character, as
-// every character of a Shift-JIS deck outside those is a double-byte,
-// full-width one.
-constexpr int DisplayColumns(char32_t c)
-{
-    const bool narrow = c < 0x80 || (c >= 0xFF61 && c <= 0xFFDC) || (c >= 0xFFE8 && c <= 0xFFEE);
-    return narrow ? 1 : 2;
-}
-
 } // namespace deck

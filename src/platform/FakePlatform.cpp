@@ -124,6 +124,11 @@ void FakePlatform::setNow(const QDateTime &now)
     m_now = now;
 }
 
+void FakePlatform::setRandomSeed(quint32 seed)
+{
+    m_random.seed(seed);
+}
+
 QList<FakePlatform::Call> FakePlatform::callsOf(Kind kind) const
 {
     QList<Call> found;
@@ -219,6 +224,11 @@ QString FakePlatform::ProgramFilePath() const
 QDateTime FakePlatform::Now() const
 {
     return m_now;
+}
+
+quint32 FakePlatform::Random()
+{
+    return m_random.generate();
 }
 
 RemoveResult FakePlatform::RemoveFile(const QString &path)

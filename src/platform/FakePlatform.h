@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QRandomGenerator>
 
 #include <deque>
 #include <functional>
@@ -82,6 +83,9 @@ public:
     // Until set: /opt/ankifuda/ankifuda, and 1 January 2000 at midnight.
     void setProgramFilePath(const QString &path);
     void setNow(const QDateTime &now);
+    // Random numbers come from a generator of this seed (1 until set): the
+    // same seed, the same numbers.
+    void setRandomSeed(quint32 seed);
 
     // Inspection.
     const QList<Call> &calls() const { return m_calls; }
@@ -103,6 +107,7 @@ public:
               int context = 0) override;
     QString ProgramFilePath() const override;
     QDateTime Now() const override;
+    quint32 Random() override;
     RemoveResult RemoveFile(const QString &path) override;
     int RunModal(QDialog &dialog) override;
     std::unique_ptr<RepeatingTimer> StartTimer(std::chrono::milliseconds period,
@@ -137,6 +142,7 @@ private:
     std::vector<std::shared_ptr<TimerSlot>> m_timers;
     QString m_programFilePath;
     QDateTime m_now;
+    QRandomGenerator m_random{1};
     std::optional<int> m_quitCode;
     bool m_helpAvailable = true;
 };

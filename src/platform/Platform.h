@@ -15,7 +15,7 @@ class QDialog;
 class QWidget;
 
 // Everything the windows ask of the desktop that a test cannot do headless:
-// message boxes, file dialogs, other programs, help, the clock, timers,
+// message boxes, file dialogs, other programs, help, the clock, chance, timers,
 // deleting a file, running a dialog modally and ending the program. The windows take a
 // Platform & and never call the desktop themselves; the program runs on a
 // QtPlatform, the tests on a FakePlatform.
@@ -140,6 +140,9 @@ public:
 
     // Now, in local time.
     virtual QDateTime Now() const = 0;
+
+    // A random number, any of the 2^32 alike likely.
+    virtual quint32 Random() = 0;
 
     // Deletes the file at path; a folder is never deleted.
     virtual RemoveResult RemoveFile(const QString &path) = 0;

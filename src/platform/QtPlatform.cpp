@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTimer>
 
 namespace {
@@ -212,6 +213,11 @@ bool QtPlatform::Help(QWidget *owner, const QString &helpFile, HelpCommand comma
 QString QtPlatform::ProgramFilePath() const
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+}
+
+quint32 QtPlatform::Random()
+{
+    return QRandomGenerator::global()->generate();
 }
 
 QDateTime QtPlatform::Now() const

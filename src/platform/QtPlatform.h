@@ -35,6 +35,7 @@ public:
               int context = 0) override;
     QString ProgramFilePath() const override;
     QDateTime Now() const override;
+    quint32 Random() override;
     RemoveResult RemoveFile(const QString &path) override;
     int RunModal(QDialog &dialog) override;
     std::unique_ptr<RepeatingTimer> StartTimer(std::chrono::milliseconds period,

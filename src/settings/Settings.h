@@ -20,6 +20,7 @@ struct Settings
     // as the program always was.
     int RandomOrder = 0; // 1: every pass shows each item once, in a new random order
     int RandomSeed = 0;  // the random pass in progress when the program last ended
+    int RandomStart = 0; // the place of the seed's order it starts at
     int RandomPlace = 0; // and the place in it
     int RandomCount = 0; // and the number of items it passes (0: not known)
     int MaskWidth = 0;   // 0: a symbol for every two bytes hidden; 1: three symbols a piece

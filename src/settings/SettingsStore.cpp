@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "settings/FileNameBytes.h"
 #include "settings/TextSizes.h"
 
 #include "deck/DeckLines.h"
@@ -36,6 +37,7 @@ constexpr IntOption IntOptions[] = {
     {"RandomOrder", &Settings::RandomOrder, 0, 0, 1},
     {"RandomSeed", &Settings::RandomSeed, 0, std::numeric_limits<int>::min(),
      std::numeric_limits<int>::max()},
+    {"RandomStart", &Settings::RandomStart, 0, 0, std::numeric_limits<int>::max()},
     {"RandomPlace", &Settings::RandomPlace, 0, 0, std::numeric_limits<int>::max()},
     {"RandomCount", &Settings::RandomCount, 0, 0, std::numeric_limits<int>::max()},
     {"MaskWidth", &Settings::MaskWidth, 0, 0, 1},
@@ -87,6 +89,9 @@ QString SettingsStore::GetProfileString(const QString &section, const QString &e
     // text as written, up to those blanks.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QStringLiteral(", "));
+    // A file name with bytes beyond UTF-8, stored as its bytes.
+    if (value.typeId() == QMetaType::QByteArray)
+        return DecodeFileName(value.toByteArray());
     if (!value.canConvert<QString>())
         return defaultValue;
     return value.toString();
@@ -101,7 +106,13 @@ void SettingsStore::WriteProfileInt(const QString &section, const QString &entry
 void SettingsStore::WriteProfileString(const QString &section, const QString &entry,
                                        const QString &value)
 {
-    m_settings.setValue(Key(section, entry), value);
+    // A text in UTF-8 is stored as it always was; a file name with bytes
+    // beyond UTF-8 as those bytes, which the store writes in a form of its
+    // own ("@ByteArray(...)" in an INI file) that no text it wrote takes.
+    if (HasBytesBeyondUtf8(value))
+        m_settings.setValue(Key(section, entry), EncodeFileName(value));
+    else
+        m_settings.setValue(Key(section, entry), value);
     m_settings.sync();
 }
 
@@ -181,9 +192,10 @@ void StoreTextSize(SettingsStore &store, int textSize)
     store.WriteProfileInt(SettingsStore::Section, QStringLiteral("TextSize"), textSize);
 }
 
-void StoreRandomPass(SettingsStore &store, int seed, int place, int count)
+void StoreRandomPass(SettingsStore &store, int seed, int start, int place, int count)
 {
     store.WriteProfileInt(SettingsStore::Section, QStringLiteral("RandomSeed"), seed);
+    store.WriteProfileInt(SettingsStore::Section, QStringLiteral("RandomStart"), start);
     store.WriteProfileInt(SettingsStore::Section, QStringLiteral("RandomPlace"), place);
     store.WriteProfileInt(SettingsStore::Section, QStringLiteral("RandomCount"), count);
 }

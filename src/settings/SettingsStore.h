@@ -27,7 +27,8 @@ public:
 
     int GetProfileInt(const QString &section, const QString &entry, int defaultValue) const;
     // A text with commas that a user wrote into the file by hand (Editor=ed, x)
-    // comes back whole, as it stands there.
+    // comes back whole, as it stands there. A file name with bytes beyond
+    // UTF-8 (FileNameBytes.h) is stored as its bytes and comes back exactly.
     QString GetProfileString(const QString &section, const QString &entry,
                              const QString &defaultValue) const;
     // Virtual so that a test can watch what is written, and in which order.
@@ -67,6 +68,7 @@ void StoreOptions(SettingsStore &store, const Settings &settings);
 // dialog does so after its eight values when they changed.
 void StoreStudyOptions(SettingsStore &store, const Settings &settings);
 void StoreTextSize(SettingsStore &store, int textSize);
-// Stores the random pass in progress, the place in it and the number of items
-// it passes, beside the position.
-void StoreRandomPass(SettingsStore &store, int seed, int place, int count);
+// Stores the random pass in progress (its seed and the place of the seed's
+// order it starts at), the place in it and the number of items it passes,
+// beside the position.
+void StoreRandomPass(SettingsStore &store, int seed, int start, int place, int count);

@@ -7,6 +7,7 @@
 #include "dialogs/CItemNumberDlg.h"
 #include "dialogs/COptionDlg.h"
 #include "platform/Platform.h"
+#include "settings/FileNameBytes.h"
 #include "settings/SettingsStore.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
@@ -24,7 +25,6 @@
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -173,10 +173,14 @@ void CCardDlg::EnterDeckState(DeckState state)
 void CCardDlg::OpenDeck()
 {
     m_deckEmpty = false;
-    const std::filesystem::path path = QFileInfo(m_settings.FileName).filesystemFilePath();
+    const std::filesystem::path path = FileSystemPath(m_settings.FileName);
     const bool resume = m_settings.StartUp == 1;
-    const deck::ReadResult result =
-        m_reader->Open(path, resume, m_settings.FilePos, resume ? m_resumeItem : std::nullopt);
+    // In random order a deck opened afresh starts at a random item, which
+    // the first pass then takes for its first.
+    const deck::ReadResult result = !resume && m_settings.RandomOrder == 1
+                                        ? m_reader->OpenAtRandomItem(path, m_platform.Random())
+                                        : m_reader->Open(path, resume, m_settings.FilePos,
+                                                         resume ? m_resumeItem : std::nullopt);
     m_randomOrder->Stop();
     if (!m_reader->IsOpen()) {
         ShowUnreadableDeck(result.Outcome);
@@ -188,7 +192,7 @@ void CCardDlg::OpenDeck()
     // A range of 0 .. 0 would draw a busy bar: an empty file shows an idle one.
     m_progress->setRange(0, std::max<int>(m_reader->Size(), 1));
     m_deckMissing = false;
-    m_pathText = QDir::toNativeSeparators(m_settings.FileName);
+    m_pathText = QDir::toNativeSeparators(ShownFileName(m_settings.FileName));
     m_pathLabel->setText(m_pathText);
     m_encodingNote.Begin(m_reader->Lean(), m_reader->HasByteOrderMark());
     m_pathLabel->setToolTip(m_encodingNote.ToolTip(m_pathText));
@@ -428,10 +432,12 @@ void CCardDlg::StoreDeckAndPosition()
         StoreShownItem(m_store, m_reader->ShownFingerprint());
     }
     StoreDeckPath(m_store, m_settings.FileName);
-    if (InRandomPass())
-        StoreRandomPass(m_store, static_cast<int>(m_randomOrder->Order().Seed()),
-                        static_cast<int>(m_randomOrder->Order().Place()),
+    if (InRandomPass()) {
+        const deck::ItemOrder &order = m_randomOrder->Order();
+        StoreRandomPass(m_store, static_cast<int>(order.Seed()), static_cast<int>(order.Start()),
+                        static_cast<int>(order.Place()),
                         static_cast<int>(m_randomOrder->Index().Count()));
+    }
 }
 
 void CCardDlg::OnCancel()

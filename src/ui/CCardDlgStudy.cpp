@@ -1,6 +1,8 @@
 #include "ui/CCardDlg.h"
 
 #include "deck/MaskStyle.h"
+#include "platform/Platform.h"
+#include "settings/FileNameBytes.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextSizes.h"
 #include "templates/CardDialogTemplate.h"
@@ -8,9 +10,7 @@
 #include "ui/RandomOrder.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLabel>
-#include <QRandomGenerator>
 
 // The card window's study aids: uncovering one hidden piece at a time, the
 // size of the card's text, and random order.
@@ -80,7 +80,7 @@ void CCardDlg::StartRandomOrder(bool resumePass)
     m_randomOrder->Stop();
     m_resumePass = resumePass;
     if (m_settings.RandomOrder == 1 && m_reader->IsOpen() && !m_deckEmpty && !m_ended)
-        m_randomOrder->Start(QFileInfo(m_settings.FileName).filesystemFilePath());
+        m_randomOrder->Start(FileSystemPath(m_settings.FileName));
 }
 
 void CCardDlg::OnIndexComplete()
@@ -91,25 +91,33 @@ void CCardDlg::OnIndexComplete()
     deck::ItemOrder &order = m_randomOrder->Order();
     const auto shownOffset = static_cast<deck::DeckIndex::Offset>(m_reader->CurrentItemOffset());
     const auto seed = static_cast<std::uint32_t>(m_settings.RandomSeed);
+    const auto start = static_cast<std::size_t>(m_settings.RandomStart);
     const auto place = static_cast<std::size_t>(m_settings.RandomPlace);
     const auto count = static_cast<std::size_t>(m_settings.RandomCount);
     // The stored pass goes on where it was left when the deck still has as
     // many items and the item shown is still the one at its place (nothing
     // was stepped). A deck of another length shuffles into another pass,
     // whose item at that place may be the shown one only by chance.
-    const bool resumes =
-        m_resumePass && m_reader->Index() == 0 && place < index.Count() &&
-        (count == 0 || count == index.Count()) &&
-        index.OffsetOf(deck::ShuffledPass(seed, index.Count()).ItemAt(place)) == shownOffset;
-    m_resumePass = false;
+    bool resumes = m_resumePass && m_reader->Index() == 0 && start < index.Count() &&
+                   place < index.Count() && (count == 0 || count == index.Count());
     if (resumes) {
-        order.BeginAt(index.Count(), seed, place);
+        order.BeginAt(index.Count(), seed, place, start);
+        resumes = index.OffsetOf(order.Current()) == shownOffset;
+    }
+    m_resumePass = false;
+    // Otherwise a new pass begins with the item on show, wherever the deck
+    // was opened, so that the pass holds it once, as its first.
+    const std::optional<std::size_t> shown =
+        resumes || !ItemShown() ? std::nullopt : index.FirstItemFrom(shownOffset);
+    if (shown)
+        order.BeginWith(index.Count(), m_platform.Random(), *shown);
+    else if (!resumes)
+        order.BeginBefore(index.Count(), m_platform.Random());
+    if (resumes || shown) {
         if (ItemShown())
             ShowNumber(static_cast<int>(order.Current()) + 1);
         if (!m_autoDisplay.IsAutomatic())
             Enable(Id::Previous, order.CanGoBack());
-    } else {
-        order.BeginBefore(index.Count(), QRandomGenerator::global()->generate());
     }
 }
 

@@ -24,7 +24,8 @@ bool DeckEncodingNote::Note(deck::LineEncoding encoding)
     case deck::LineEncoding::Utf8:
         m_utf8Shown = true;
         break;
-    case deck::LineEncoding::Undecodable: {
+    case deck::LineEncoding::UndecodableShiftJis:
+    case deck::LineEncoding::UndecodableUtf8: {
         const bool first = !m_undecodableShown;
         m_undecodableShown = true;
         return first;

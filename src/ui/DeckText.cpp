@@ -1,6 +1,7 @@
 #include "ui/DeckText.h"
 
 #include "deck/ShiftJis.h"
+#include "deck/Utf8.h"
 #include "ui/ShiftJisText.h"
 
 namespace {
@@ -27,6 +28,28 @@ QString ShiftJisWithReplacements(std::string_view bytes)
     return text;
 }
 
+QString Utf8WithReplacements(std::string_view bytes)
+{
+    QString text;
+    std::size_t runStart = 0;
+    std::size_t i = 0;
+    const auto appendRun = [&text, bytes, &runStart](std::size_t end) {
+        text += QString::fromUtf8(bytes.data() + runStart, static_cast<qsizetype>(end - runStart));
+    };
+    while (i < bytes.size()) {
+        const std::size_t length = deck::Utf8SequenceLength(bytes, i);
+        if (length > 0) {
+            i += length;
+        } else {
+            appendRun(i);
+            text += QChar::ReplacementCharacter;
+            runStart = ++i;
+        }
+    }
+    appendRun(i);
+    return text;
+}
+
 } // namespace
 
 QString DeckText(std::string_view bytes, deck::LineEncoding encoding)
@@ -34,7 +57,9 @@ QString DeckText(std::string_view bytes, deck::LineEncoding encoding)
     switch (encoding) {
     case deck::LineEncoding::Utf8:
         return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    case deck::LineEncoding::Undecodable:
+    case deck::LineEncoding::UndecodableUtf8:
+        return Utf8WithReplacements(bytes);
+    case deck::LineEncoding::UndecodableShiftJis:
         return ShiftJisWithReplacements(bytes);
     case deck::LineEncoding::Ascii:
     case deck::LineEncoding::ShiftJis:

@@ -8,5 +8,6 @@
 
 // The text of a deck line (or of what masking made of it) for a control, read
 // in the line's encoding. A line that is well formed in neither encoding is
-// read as Shift-JIS, with U+FFFD for every byte that forms no character.
+// read in the encoding its deck leans to, with U+FFFD for every byte that
+// forms no character there.
 QString DeckText(std::string_view bytes, deck::LineEncoding encoding);

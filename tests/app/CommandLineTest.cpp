@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/HandOverMessage.h"
+#include "settings/FileNameBytes.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -37,6 +38,10 @@ private Q_SLOTS:
                                        << QStringLiteral("/home/u/decks/words.txt") << 0 << none;
         QTest::newRow("parent folder") << QStringList{QStringLiteral("../単語.txt")} << A::Run
                                        << QStringLiteral("/home/u/../単語.txt") << 0 << none;
+        // 日本.txt in Shift-JIS: the bytes of the name are kept.
+        QTest::newRow("a name in Shift-JIS")
+            << QStringList{DecodeFileName("\x93\xfa\x96\x7b.txt")} << A::Run
+            << DecodeFileName("/home/u/\x93\xfa\x96\x7b.txt") << 0 << none;
         // Whether the deck exists is the window's business: it shows the
         // missing-deck message, as for a deck chosen with the dialog.
         QTest::newRow("missing file") << QStringList{QStringLiteral("missing.txt")} << A::Run

@@ -194,8 +194,12 @@ TEST(DeckIndex, FindsTheItemOfAnOffset)
     EXPECT_EQ(index.ItemAt(3), std::optional<std::size_t>(0));
     EXPECT_EQ(index.ItemAt(6), std::optional<std::size_t>(1));
     EXPECT_EQ(index.ItemAt(10), std::optional<std::size_t>(2));
-    EXPECT_EQ(index.ItemAt(0), std::nullopt); // the comment
-    EXPECT_EQ(index.ItemAt(4), std::nullopt); // inside an item
+    EXPECT_EQ(index.ItemAt(0), std::nullopt);                         // the comment
+    EXPECT_EQ(index.ItemAt(4), std::nullopt);                         // inside an item
+    EXPECT_EQ(index.FirstItemFrom(0), std::optional<std::size_t>(0)); // behind the comment
+    EXPECT_EQ(index.FirstItemFrom(4), std::optional<std::size_t>(1));
+    EXPECT_EQ(index.FirstItemFrom(10), std::optional<std::size_t>(2));
+    EXPECT_EQ(index.FirstItemFrom(11), std::nullopt); // behind the last
 }
 
 TEST(DeckIndex, BeginForgetsTheIndexBefore)

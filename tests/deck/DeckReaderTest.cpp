@@ -361,6 +361,53 @@ TEST_F(DeckCursor, ResumeOffsets)
     }
 }
 
+TEST_F(DeckCursor, OpeningAtARandomItemTakesTheItemAfterTheOffset)
+{
+    struct Case
+    {
+        const char *name;
+        std::string bytes;
+        std::int64_t offset; // where random points into the deck
+        const char *text;
+        int entry;
+        bool startedAtFirstItem;
+    };
+    // "a\n" 0-1, "b\n" 2-3, ";c\n" 4-6, "d\n" 7-8.
+    const std::string abcd = "a\nb\n;c\nd\n";
+    const Case cases[] = {
+        {"AtTheStart", abcd, 0, "a\n", 0, true},
+        {"InsideTheFirstLine", abcd, 1, "b\n", 2, false},
+        {"AtALineStart", abcd, 2, "b\n", 2, false},
+        {"InFrontOfAComment", abcd, 3, "d\n", 4, false},
+        {"InsideTheLastLine", abcd, 8, "a\n", 0, true},
+        {"LastLineWithoutLf", "a\nb", 2, "b", 2, false},
+        {"InsideTheByteOrderMark",
+         "\xEF\xBB\xBF"
+         "a\nb\n",
+         2, "a\n", 0, true},
+    };
+    for (const Case &c : cases) {
+        const auto size = static_cast<std::uint64_t>(c.bytes.size());
+        // The smallest number that points at the offset.
+        const auto random = static_cast<std::uint32_t>(
+            ((static_cast<std::uint64_t>(c.offset) << 32) + size - 1) / size);
+        const ReadResult read = reader_.OpenAtRandomItem(Deck(c.bytes), random);
+        EXPECT_EQ(read.Text, c.text) << c.name;
+        EXPECT_FALSE(read.Wrapped) << c.name;
+        EXPECT_EQ(reader_.Index(), 0) << c.name;
+        EXPECT_EQ(reader_.CurrentItemOffset(), c.entry) << c.name;
+        EXPECT_EQ(reader_.StartedAtFirstItem(), c.startedAtFirstItem) << c.name;
+        reader_.Close();
+    }
+    // The deck goes on from there and wraps as ever.
+    EXPECT_EQ(reader_.OpenAtRandomItem(Deck(abcd), 0x80000000U).Text, "d\n");
+    const ReadResult wrapped = reader_.Next();
+    EXPECT_EQ(wrapped.Text, "a\n");
+    EXPECT_TRUE(wrapped.Wrapped);
+    EXPECT_EQ(reader_.Next().Text, "b\n");
+    EXPECT_EQ(reader_.OpenAtRandomItem(dir_ / "missing.txt", 1).Outcome, ReadOutcome::NotOpen);
+}
+
 TEST_F(DeckCursor, AResumedNumberingCountsFromTheResumedItemAndNeverJumps)
 {
     reader_.Open(Deck("a\nb\nc\nd\n"), true, 4);

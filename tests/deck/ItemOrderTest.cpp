@@ -39,6 +39,14 @@ TEST_P(ShuffledPassOf, VisitsEveryItemExactlyOnce)
     EXPECT_EQ(order, EveryItem(count));
 }
 
+TEST_P(ShuffledPassOf, PlaceOfFindsEveryItemsPlace)
+{
+    const auto [count, seed] = GetParam();
+    const ShuffledPass pass(seed, count);
+    for (std::size_t place = 0; place < count; ++place)
+        ASSERT_EQ(pass.PlaceOf(pass.ItemAt(place)), place) << "place " << place;
+}
+
 INSTANTIATE_TEST_SUITE_P(Counts, ShuffledPassOf,
                          ::testing::Combine(::testing::Values(1, 2, 3, 5, 64, 65, 1000, 40000),
                                             ::testing::Values(0U, 1U, 0xDEADBEEFU)));
@@ -143,6 +151,46 @@ TEST(ItemOrder, AResumedPassGoesOnWhereItWasLeft)
     ItemOrder back;
     back.BeginAt(30, 2024, 11);
     EXPECT_EQ(back.Previous(), std::optional<std::size_t>(taken[10]));
+}
+
+// A pass begun with an item on show holds it as its first, and every other
+// item once after it; the next pass is a new order.
+TEST(ItemOrder, APassBegunWithAnItemHoldsEveryItemOnceCountingThatOne)
+{
+    for (std::size_t shown = 0; shown < 20; ++shown) {
+        ItemOrder order;
+        order.BeginWith(20, 4321, shown);
+        EXPECT_EQ(order.Current(), shown);
+        EXPECT_FALSE(order.CanGoBack());
+        std::vector<std::size_t> pass{shown};
+        for (int i = 1; i < 20; ++i) {
+            const ItemOrder::Step step = order.Next();
+            EXPECT_FALSE(step.newPass);
+            pass.push_back(step.item);
+        }
+        std::sort(pass.begin(), pass.end());
+        EXPECT_EQ(pass, EveryItem(20)) << "begun with " << shown;
+        EXPECT_TRUE(order.Next().newPass);
+        EXPECT_EQ(order.Start(), 0U);
+    }
+}
+
+TEST(ItemOrder, APassBegunWithAnItemResumesFromItsStartAndPlace)
+{
+    ItemOrder before;
+    before.BeginWith(30, 77, 12);
+    std::vector<std::size_t> taken{before.Current()};
+    for (int i = 1; i < 30; ++i)
+        taken.push_back(before.Next().item);
+
+    ItemOrder resumed;
+    before.BeginWith(30, 77, 12);
+    resumed.BeginAt(30, 77, 9, before.Start());
+    EXPECT_EQ(resumed.Current(), taken[9]);
+    for (std::size_t i = 10; i < 30; ++i)
+        EXPECT_EQ(resumed.Next().item, taken[i]);
+    EXPECT_TRUE(resumed.Next().newPass);
+    EXPECT_EQ(resumed.First(), ShuffledPass(ShuffledPass::NextSeed(77), 30).ItemAt(0));
 }
 
 TEST(ItemOrder, ADeckOfOneItemShowsItEveryTime)

@@ -191,9 +191,28 @@ TEST(MaskItem, Utf8FillFollowsTheDisplayWidth)
         const char *fill;
     };
     const Case cases[] = {
-        {"A", " "},           {"AB", "□"},         {"東", "□"},
-        {"ｱ", " "},           {"ｱｲ", "□"},         {"ｱ東", "□ "},
-        {"東京大阪", "□□□□"}, {"A\xC3\xA9", "□ "}, {"\xF0\x9F\x93\x9A", "□"},
+        {"A", " "},
+        {"AB", "□"},
+        {"東", "□"},
+        {"ｱ", " "},
+        {"ｱｲ", "□"},
+        {"ｱ東", "□ "},
+        {"東京大阪", "□□□□"},
+        {"\xF0\x9F\x93\x9A", "□"},
+        // Greek and Cyrillic, full-width in Shift-JIS: a symbol each there too.
+        {"αβ", "□□"},
+        {"Да", "□□"},
+        // Latin with accents, Hebrew and Arabic: a column a letter.
+        {"A\xC3\xA9", "□"},
+        {"café", "□□"},
+        {"שלום", "□□"},
+        {"سلام", "□□"},
+        // Marks on the letter before and zero-width characters: no column.
+        {"e\xCC\x81", " "},
+        {"שָׁלוֹם", "□□"},
+        {"AB\u200B", "□"},
+        {"\xF0\x9F\x91\x8D\xEF\xB8\x8F", "□"},
+        {"か\u3099", "□"},
     };
     for (const Case &c : cases) {
         const deck::MaskedItem item =

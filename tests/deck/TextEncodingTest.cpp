@@ -35,7 +35,9 @@ TEST_P(ClassifyLine, ReadsTheLineInThisEncoding)
 constexpr auto Ascii = LineEncoding::Ascii;
 constexpr auto Sjis = LineEncoding::ShiftJis;
 constexpr auto Utf8 = LineEncoding::Utf8;
-constexpr auto Neither = LineEncoding::Undecodable;
+// Valid in neither: read as the deck leans.
+constexpr auto NeitherSjis = LineEncoding::UndecodableShiftJis;
+constexpr auto NeitherUtf8 = LineEncoding::UndecodableUtf8;
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ClassifyLine,
@@ -63,9 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ShiftJisEndingInALoneLeadByte", "AB\x82", Sjis, Sjis},
         // C0 AF is an overlong '/' in UTF-8, and ﾀｯ in Shift-JIS.
         LineCase{"OverlongUtf8IsNoUtf8", "\xC0\xAF\n", Sjis, Sjis},
-        LineCase{"Utf8SurrogateIsNoUtf8", "\xED\xA0\x80\n", Neither, Neither},
-        LineCase{"ValidInNeither", "abc \x80\xFF\n", Neither, Neither},
-        LineCase{"ShiftJisLeadWithoutTrail", "\x82\n", Neither, Neither},
+        LineCase{"Utf8SurrogateIsNoUtf8", "\xED\xA0\x80\n", NeitherSjis, NeitherUtf8},
+        LineCase{"ValidInNeither", "abc \x80\xFF\n", NeitherSjis, NeitherUtf8},
+        LineCase{"ShiftJisLeadWithoutTrail", "\x82\n", NeitherSjis, NeitherUtf8},
+        LineCase{"Utf8WithBadBytes", "日本「一」 bad \xFF\xFE end\n", NeitherSjis, NeitherUtf8},
         // A UTF-8 character cut short, which pairs up as Shift-JIS.
         LineCase{"Utf8CutShort", "\xE6\x97\n", Sjis, Sjis}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -173,10 +173,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "----- 1998\x94\x4E -----\r\n"},
                   {"「東京」\n", Utf8, "□□\n", "東京\n"},
                   {SjOpen + SjTokyo + SjClose + "\n", Sjis, SjBox + SjBox + "\n", SjTokyo + "\n"}}},
-        // Valid in neither: still an item, masked as Shift-JIS.
+        // Valid in neither: still an item, read as the deck leans. Here to
+        // Shift-JIS, in which 「 is no bracket.
         DeckCase{"ValidInNeither",
                  "x\x80\xFF「\n",
-                 {{"x\x80\xFF「\n", LineEncoding::Undecodable, "x\x80\xFF「\n", "x\x80\xFF「\n"}}},
+                 {{"x\x80\xFF「\n", LineEncoding::UndecodableShiftJis, "x\x80\xFF「\n",
+                   "x\x80\xFF「\n"}}},
+        // A UTF-8 line with bad bytes in a UTF-8 deck is masked as UTF-8.
+        DeckCase{"ValidInNeitherInAUtf8Deck",
+                 "「東京」\n日本「一」 bad \xFF\xFE end\n",
+                 {{"「東京」\n", Utf8, "□□\n", "東京\n"},
+                  {"日本「一」 bad \xFF\xFE end\n", LineEncoding::UndecodableUtf8,
+                   "日本□ bad \xFF\xFE end\n", "日本一 bad \xFF\xFE end\n"}}},
+        // The same line in a Shift-JIS deck reads as Shift-JIS.
+        DeckCase{"ValidInNeitherInAShiftJisDeck",
+                 SjTokyo + "\n日本「一」 bad \xFF\xFE end\n",
+                 {{SjTokyo + "\n", Sjis, SjTokyo + "\n", SjTokyo + "\n"},
+                  {"日本「一」 bad \xFF\xFE end\n", LineEncoding::UndecodableShiftJis,
+                   "日本「一」 bad \xFF\xFE end\n", "日本「一」 bad \xFF\xFE end\n"}}},
+        // A long line read as UTF-8 is cut in front of the character that
+        // the 999th byte would split, bad bytes or not.
+        DeckCase{"LongUndecodableUtf8LineIsCutBetweenCharacters",
+                 "「東京」\n\xFF" + std::string(996, 'A') + "東京\n",
+                 {{"「東京」\n", Utf8, "□□\n", "東京\n"},
+                  {"\xFF" + std::string(996, 'A'), LineEncoding::UndecodableUtf8,
+                   "\xFF" + std::string(996, 'A'), "\xFF" + std::string(996, 'A')},
+                  {"東京\n", Utf8, "東京\n", "東京\n"}}},
         // 997 bytes and 東 (3 bytes): the cut goes in front of 東.
         DeckCase{"LongUtf8LineIsCutBetweenCharacters",
                  std::string(997, 'A') + "東京\n",

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program on its own X server with random order chosen in its
 # settings: one pass through a deck of six items by keys, "B" on every item,
-# Esc. The check file then holds each item exactly once, and the settings
-# remember the pass and the place in it.
+# the one shown at opening first, Esc. The check file then holds each item
+# exactly once, and the settings remember the pass and the place in it.
 #
 # usage: random_order.sh PROGRAM SAMPLE_DECK
 set -euo pipefail
@@ -21,7 +21,9 @@ window=$(wait_for_window 'アンキフダ' 30) || fail "no window \"アンキフ
 [[ -n $window ]] || fail "no window \"アンキフダ\""
 xdotool windowfocus --sync "$window"
 sleep 0.5 # the index of six items is built long before
-for _ in 1 2 3 4 5 6; do
+xdotool key --clearmodifiers b
+sleep 0.3
+for _ in 1 2 3 4 5; do
   xdotool key --clearmodifiers Return
   sleep 0.3
   xdotool key --clearmodifiers b
@@ -38,6 +40,7 @@ expected=$(printf 'item %s\n' 1 2 3 4 5 6)
 [[ $items == "$expected" ]] || fail "the check file does not hold each item once: $(cat "${checks[0]}")"
 grep -qx 'RandomPlace=5' "$conf" || fail "RandomPlace is not 5: $(cat "$conf")"
 grep -q '^RandomSeed=' "$conf" || fail "no RandomSeed: $(cat "$conf")"
+grep -q '^RandomStart=' "$conf" || fail "no RandomStart: $(cat "$conf")"
 grep -qx 'RandomCount=6' "$conf" || fail "RandomCount is not 6: $(cat "$conf")"
 grep -qx 'RandomOrder=1' "$conf" || fail "RandomOrder changed: $(cat "$conf")"
 echo "random_order: six items checked once each in one pass"

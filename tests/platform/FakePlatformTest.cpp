@@ -21,6 +21,7 @@ private Q_SLOTS:
     void helpAndQuitNeedNoAnswer();
     void modalScriptsWorkOnTheDialogWithoutShowingIt();
     void programPathAndClockAreSettable();
+    void randomNumbersFollowTheirSeed();
     void timersTickWhenTheTestSaysSoUntilDestroyed();
 };
 
@@ -235,6 +236,26 @@ void FakePlatformTest::programPathAndClockAreSettable()
     QCOMPARE(fake.Now(), now);
     QCOMPARE(fake.ProgramFilePath(), QStringLiteral("/home/a/bin/ankifuda"));
     QVERIFY(fake.calls().isEmpty());
+}
+
+void FakePlatformTest::randomNumbersFollowTheirSeed()
+{
+    const auto draw = [](FakePlatform &fake) {
+        QList<quint32> numbers;
+        for (int i = 0; i < 4; ++i)
+            numbers.append(fake.Random());
+        return numbers;
+    };
+    FakePlatform first;
+    FakePlatform second;
+    const QList<quint32> drawn = draw(first);
+    QCOMPARE(draw(second), drawn);
+    QVERIFY(drawn.at(0) != drawn.at(1));
+    second.setRandomSeed(7);
+    const QList<quint32> seven = draw(second);
+    QVERIFY(seven != drawn);
+    first.setRandomSeed(7);
+    QCOMPARE(draw(first), seven);
 }
 
 void FakePlatformTest::timersTickWhenTheTestSaysSoUntilDestroyed()

@@ -1,6 +1,7 @@
 #include "app/HandOverMessage.h"
 #include "app/InstanceLock.h"
 #include "app/SingleInstanceGuard.h"
+#include "settings/FileNameBytes.h"
 #include "support/SpecialFiles.h"
 
 #include <QDateTime>
@@ -202,6 +203,12 @@ void SingleInstanceTest::messagesThatArrive_data()
     for (const char byte : HandOverMessage::Encode(japanese))
         bytes.append(QByteArray(1, byte));
     QTest::newRow("a Japanese deck, byte by byte") << bytes << japanese;
+    // 日本.txt in Shift-JIS: a file name is bytes, which need not be UTF-8.
+    const QString shiftJis = DecodeFileName("/d/\x93\xfa\x96\x7b.txt");
+    QTest::newRow("a deck named in Shift-JIS")
+        << QByteArrayList{Header(11) + "/d/\x93\xfa\x96\x7b.txt"} << shiftJis;
+    QTest::newRow("a deck named in Shift-JIS, encoded")
+        << QByteArrayList{HandOverMessage::Encode(shiftJis)} << shiftJis;
     const QString longest = QLatin1Char('/') + QString(HandOverMessage::MaxPathBytes - 1, u'x');
     QTest::newRow("the longest path")
         << QByteArrayList{HandOverMessage::Encode(longest)} << longest;
@@ -235,7 +242,6 @@ void SingleInstanceTest::messagesThatAreDropped_data()
     QTest::newRow("largest length") << QByteArrayList{Header(0xffffffff)};
     QTest::newRow("more than the message")
         << QByteArrayList{HandOverMessage::Encode(QStringLiteral("/d/a.txt")) + "/b"};
-    QTest::newRow("not UTF-8") << QByteArrayList{Header(6) + "/d/\x93\xfa\x96"};
     QTest::newRow("relative path") << QByteArrayList{Header(5) + "a.txt"};
     QTest::newRow("zero byte") << QByteArrayList{Header(6) + QByteArray("/a\0.tx", 6)};
 }

@@ -69,12 +69,13 @@ private Q_SLOTS:
             SettingsStore store;
             const Settings study{.RandomOrder = 1, .MaskWidth = 1, .TextSize = 20};
             StoreStudyOptions(store, study);
-            StoreRandomPass(store, -123456789, 41, 90);
+            StoreRandomPass(store, -123456789, 17, 41, 90);
             StoreTextSize(store, 24);
         }
         Settings expected = OldValues;
         expected.RandomOrder = 1;
         expected.RandomSeed = -123456789;
+        expected.RandomStart = 17;
         expected.RandomPlace = 41;
         expected.RandomCount = 90;
         expected.MaskWidth = 1;
@@ -87,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(file.value(u"FilePos"_s).toString(), u"1234"_s);
         QCOMPARE(file.value(u"FileName"_s).toString(), u"/home/a/decks/kanji.txt"_s);
         QCOMPARE(file.value(u"Sapn"_s).toString(), u"7"_s);
-        QCOMPARE(file.childKeys().size(), 16);
+        QCOMPARE(file.childKeys().size(), 17);
     }
 
     void unusableStudyValuesReadAsTheirDefaults_data()

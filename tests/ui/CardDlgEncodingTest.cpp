@@ -1,5 +1,6 @@
 #include "CardWindowFixture.h"
 
+#include "settings/FileNameBytes.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 // The card window on decks in UTF-8 and in both encodings, the position it
 // resumes at after the deck was edited, and a deck that changes on disk.
@@ -92,6 +94,47 @@ private Q_SLOTS:
         QCOMPARE(told.size(), 1);
         QCOMPARE(told.front().text, res::LoadString(res::StringId::UndecodableLines));
         QVERIFY(PathTip().endsWith(res::LoadString(res::StringId::UndecodableLines)));
+    }
+
+    // A UTF-8 line with bad bytes keeps its characters and its mask in a
+    // deck that leans to UTF-8; only the bad bytes are replaced.
+    void aUtf8LineWithBadBytesReadsAsUtf8InAUtf8Deck()
+    {
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        OpenCard(QStringLiteral("deck.txt"), "「東京」\n日本「一」 bad \xFF\xFE end\n");
+        Click(Id::Next);
+        QCOMPARE(Text(Id::ItemText), Utf8("日本□ bad \uFFFD\uFFFD end\n"));
+        Click(Id::ShowOriginal);
+        QCOMPARE(Text(Id::ItemText), Utf8("日本一 bad \uFFFD\uFFFD end\n"));
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), 1);
+        QVERIFY(PathTip().endsWith(res::LoadString(res::StringId::UndecodableLines)));
+    }
+
+    // 日本.txt in Shift-JIS bytes, as an old archive unpacks it: the deck is
+    // read, its name shown with replacement characters and stored as its
+    // bytes.
+    void aDeckNamedInBytesBeyondUtf8IsShownAndStoredExactly()
+    {
+        const QByteArray path = QFile::encodeName(m_dir->path()) + "/\x93\xfa\x96\x7b.txt";
+        {
+            std::ofstream deck(FileSystemPath(DecodeFileName(path)), std::ios::binary);
+            deck << "one\ntwo\n";
+            QVERIFY(deck.good());
+        }
+        {
+            SettingsStore store;
+            StoreDeckPath(store, DecodeFileName(path));
+        }
+        ShowCard();
+        QCOMPARE(Text(Id::ItemText), QStringLiteral("one\n"));
+        QCOMPARE(Text(Id::DeckPath), m_dir->path() + QStringLiteral("/\uFFFD\uFFFD\uFFFD{.txt"));
+        Click(Id::Next);
+        m_card->OnCancel();
+
+        Settings read;
+        LoadSettings(read, SettingsStore());
+        QCOMPARE(EncodeFileName(read.FileName), path);
+        QCOMPARE(Stored(QStringLiteral("FilePos")).toInt(), 4);
     }
 
     void resumesAtTheSameItemAfterALineWasInsertedAbove()

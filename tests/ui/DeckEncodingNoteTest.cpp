@@ -69,18 +69,20 @@ void DeckEncodingNoteTest::saysOnceThatALineReadsInNeither()
     DeckEncodingNote note;
     note.Begin(DeckEncoding::ShiftJis, false);
     QVERIFY(!note.Note(LineEncoding::ShiftJis));
-    QVERIFY(note.Note(LineEncoding::Undecodable));
-    QVERIFY(!note.Note(LineEncoding::Undecodable));
+    QVERIFY(note.Note(LineEncoding::UndecodableShiftJis));
+    QVERIFY(!note.Note(LineEncoding::UndecodableShiftJis));
+    // Read in the other encoding, it is still the same note.
+    QVERIFY(!note.Note(LineEncoding::UndecodableUtf8));
     QVERIFY(note.ToolTip(QString()).endsWith(res::LoadString(Id::UndecodableLines)));
 
     // Read again after a change: nothing is said twice.
     note.Reread(DeckEncoding::ShiftJis, false);
-    QVERIFY(!note.Note(LineEncoding::Undecodable));
+    QVERIFY(!note.Note(LineEncoding::UndecodableShiftJis));
 
     // Another deck: said again.
     note.Begin(DeckEncoding::ShiftJis, false);
     QVERIFY(!note.ToolTip(QString()).contains(res::LoadString(Id::UndecodableLines)));
-    QVERIFY(note.Note(LineEncoding::Undecodable));
+    QVERIFY(note.Note(LineEncoding::UndecodableUtf8));
 }
 
 QTEST_GUILESS_MAIN(DeckEncodingNoteTest)

@@ -31,9 +31,14 @@ void DeckTextTest::readsEachLineInItsEncoding_data()
                                  << QStringLiteral("ý");
     // Every byte that forms no character is one replacement character; the
     // characters around it are kept.
-    QTest::newRow("neither") << QByteArray("a\x80\x93\x8C\xFF\x82")
-                             << int(LineEncoding::Undecodable)
-                             << QStringLiteral("a\uFFFD東\uFFFD\uFFFD");
+    QTest::newRow("neither, as shift-jis")
+        << QByteArray("a\x80\x93\x8C\xFF\x82") << int(LineEncoding::UndecodableShiftJis)
+        << QStringLiteral("a\uFFFD東\uFFFD\uFFFD");
+    // In a deck that leans to UTF-8: the same rule in UTF-8; a character
+    // cut short is a replacement character a byte.
+    QTest::newRow("neither, as utf-8")
+        << QByteArray("日本「一」 bad \xFF\xFE end \xE6\x9D") << int(LineEncoding::UndecodableUtf8)
+        << QStringLiteral("日本「一」 bad \uFFFD\uFFFD end \uFFFD\uFFFD");
 }
 
 void DeckTextTest::readsEachLineInItsEncoding()

@@ -9,6 +9,7 @@
 #include "ui/RandomOrder.h"
 
 #include <QScrollBar>
+#include <QSet>
 
 #include <algorithm>
 
@@ -67,15 +68,21 @@ class StudyAidsTest : public CardWindowFixture
         QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
     }
 
-    // The number and text of each item shown by count presses of "&>".
+    // The number of the item shown, which must be that item's.
+    int Shown()
+    {
+        const int number = NumberOf(Number());
+        [&] { QCOMPARE(Text(Id::ItemText), u"item %1\n"_s.arg(number)); }();
+        return number;
+    }
+
+    // The number of each item shown by count presses of "&>".
     QList<int> NextTimes(int count)
     {
         QList<int> numbers;
         for (int i = 0; i < count; ++i) {
             Click(Id::Next);
-            const int number = NumberOf(Number());
-            numbers.append(number);
-            [&] { QCOMPARE(Text(Id::ItemText), u"item %1\n"_s.arg(number)); }();
+            numbers.append(Shown());
         }
         return numbers;
     }
@@ -98,8 +105,10 @@ private Q_SLOTS:
     void eachPassShowsEveryItemOnceByItsNumberInTheFile()
     {
         OpenInRandomOrder(NumberedItems(7));
-        // The first item was shown in file order while the index was built.
-        const QList<int> first = NextTimes(7);
+        // The item shown at opening is the first of the first pass.
+        QVERIFY(!Button(Id::Previous)->isEnabled());
+        QList<int> first{Shown()};
+        first += NextTimes(6);
         const QList<int> second = NextTimes(7);
         QCOMPARE(Sorted(first), OneToN(7));
         QCOMPARE(Sorted(second), OneToN(7));
@@ -112,7 +121,8 @@ private Q_SLOTS:
     void previousGoesBackAlongTheOrderTaken()
     {
         OpenInRandomOrder(NumberedItems(9));
-        const QList<int> taken = NextTimes(5);
+        QList<int> taken{Shown()};
+        taken += NextTimes(4);
         for (int i = 3; i >= 0; --i) {
             QVERIFY(Button(Id::Previous)->isEnabled());
             Click(Id::Previous);
@@ -131,9 +141,11 @@ private Q_SLOTS:
     {
         Store(u"StartUp"_s, 1);
         OpenInRandomOrder(NumberedItems(8));
-        const QList<int> before = NextTimes(3);
+        QList<int> before{Shown()};
+        before += NextTimes(2);
         m_card->StoreDeckAndPosition();
         QVERIFY(Stored(u"RandomSeed"_s).isValid());
+        QVERIFY(Stored(u"RandomStart"_s).isValid());
         QCOMPARE(Stored(u"RandomPlace"_s).toInt(), 2);
         QCOMPARE(Stored(u"RandomCount"_s).toInt(), 8);
 
@@ -154,7 +166,7 @@ private Q_SLOTS:
     {
         Store(u"StartUp"_s, 1);
         OpenInRandomOrder(NumberedItems(8));
-        const int shown = NextTimes(3).back();
+        const int shown = NextTimes(2).back();
         m_card->StoreDeckAndPosition();
         m_card.reset();
 
@@ -168,17 +180,41 @@ private Q_SLOTS:
                 place = pass.ItemAt(at) == static_cast<std::size_t>(shown) ? at : 0;
         }
         Store(u"RandomSeed"_s, static_cast<int>(seed));
+        Store(u"RandomStart"_s, 0);
         Store(u"RandomPlace"_s, static_cast<int>(place));
         WriteFile(u"deck.txt"_s, "new\n" + NumberedItems(8)); // every offset moves
         ShowCard();
         QTRY_VERIFY(m_card->Random().Ready());
+        // The new pass begins with the item on show.
         QVERIFY(!Button(Id::Previous)->isEnabled());
-        QList<int> pass;
-        for (int i = 0; i < 9; ++i) {
+        QCOMPARE(NumberOf(Number()), shown + 1);
+        QList<int> pass{NumberOf(Number())};
+        for (int i = 0; i < 8; ++i) {
             Click(Id::Next);
             pass.append(NumberOf(Number()));
         }
         QCOMPARE(Sorted(pass), OneToN(9));
+    }
+
+    // Every opening starts at a random item, the first of the first pass,
+    // which holds every item once.
+    void aDeckOpensAtARandomItemThatItsFirstPassCounts()
+    {
+        m_platform->setRandomSeed(20);
+        Store(u"RandomOrder"_s, 1);
+        WriteFile(u"deck.txt"_s, NumberedItems(20));
+        StoreDeck(Path("deck.txt"));
+        QSet<int> firsts;
+        for (int opening = 0; opening < 5; ++opening) {
+            ShowCard();
+            QTRY_VERIFY(m_card->Random().Ready());
+            QVERIFY(!Button(Id::Previous)->isEnabled());
+            QList<int> pass{Shown()};
+            pass += NextTimes(19);
+            QCOMPARE(Sorted(pass), OneToN(20));
+            firsts.insert(pass.front());
+        }
+        QVERIFY2(firsts.size() > 1, "every opening showed the same item first");
     }
 
     void aDeckOfOneItemShowsIt()
@@ -198,8 +234,8 @@ private Q_SLOTS:
         OpenInRandomOrder(NumberedItems(6));
         m_platform->queueStartTimer(true);
         Click(Id::AutoManual);
-        QList<int> shown;
-        for (int i = 0; i < 12; ++i) {
+        QList<int> shown{NumberOf(Number())};
+        for (int i = 0; i < 11; ++i) {
             m_platform->tickTimers();
             shown.append(NumberOf(Number()));
         }
@@ -225,7 +261,9 @@ private Q_SLOTS:
         QTest::mouseClick(Button(Id::Options), Qt::LeftButton);
         QCOMPARE(Stored(u"RandomOrder"_s).toInt(), 1);
         QTRY_VERIFY(m_card->Random().Ready());
-        QCOMPARE(Sorted(NextTimes(5)), OneToN(5));
+        // The pass begins with the item on show.
+        QCOMPARE(Shown(), 1);
+        QCOMPARE(Sorted(QList<int>{1} + NextTimes(4)), OneToN(5));
     }
 
     void oneBlankAtATime_data()
