@@ -6,6 +6,8 @@
 // What a later start tells the running copy over the single-instance socket:
 // a 4-byte length (big-endian) and that many bytes of a deck path in UTF-8.
 // A length of 0 carries no deck: the running copy only comes to the front.
+// The running copy answers a whole message with the byte Answer, so that the
+// later start knows the message reached a copy that is not stuck.
 //
 //     socket.write(HandOverMessage::Encode(path));
 //
@@ -21,6 +23,7 @@ class HandOverMessage
 public:
     static constexpr qsizetype HeaderBytes = 4;
     static constexpr qsizetype MaxPathBytes = 64 * 1024;
+    static constexpr char Answer = '\x06';
 
     enum class State
     {

@@ -47,7 +47,7 @@ const ReadResult &DeckReader::Open(const std::filesystem::path &path, bool resum
 std::optional<ReadOutcome> DeckReader::OpenFile(const std::filesystem::path &path)
 {
     if (!file_.Open(path)) {
-        return ReadOutcome::NotOpen;
+        return file_.RefusedAsWaiting() ? ReadOutcome::WouldWait : ReadOutcome::NotOpen;
     }
     if (file_.Size() > std::numeric_limits<Offset>::max()) {
         // Its offsets could not be numbered.

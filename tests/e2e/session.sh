@@ -32,10 +32,11 @@ e2e_start() {
   e2e_started+=("$pid")
 }
 
-# Starts the program on define.txt, waits for its window and presses Enter
-# three times, so that it shows the fourth item; sets pid and window.
+# usage: e2e_start_three_steps COMMAND...; starts the program (COMMAND) on
+# define.txt, waits for its window and presses Enter three times, so that it
+# shows the fourth item; sets pid and window.
 e2e_start_three_steps() {
-  e2e_start "$1"
+  e2e_start "$@"
   window=$(wait_for_window 'アンキフダ' 30) || fail "no window \"アンキフダ\" within 30 s"
   [[ -n $window ]] || fail "no window \"アンキフダ\""
   xdotool windowfocus --sync "$window"
