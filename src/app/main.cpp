@@ -79,6 +79,14 @@ int main(int argc, char *argv[])
         const PlatformStartWatch watch(display.platform);
         application.emplace(argc, argv);
     }
+    // A plugin that starts without a screen (linuxfb without a frame
+    // buffer) would abort at the first window.
+    if (!QGuiApplication::primaryScreen()) {
+        std::fprintf(stderr,
+                     "ankifuda: the platform plugin \"%s\" has no screen to show windows on\n",
+                     QGuiApplication::platformName().toLocal8Bit().constData());
+        return 1;
+    }
     QtPlatform platform(res::LoadString(res::StringId::AppName));
     SingleInstanceGuard guard;
     CCardApp app(platform, guard);
