@@ -26,8 +26,6 @@ public:
 
     // Shows the deck at path now, or once the window is free.
     void Show(const QString &path);
-    // True while a deck waits for the window.
-    bool IsWaiting() const { return !m_waiting.isEmpty(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

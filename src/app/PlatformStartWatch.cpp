@@ -40,7 +40,12 @@ Watch *Current = nullptr;
 void OnQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     const std::lock_guard lock(WatchMutex);
-    if (!Current || Current->failing)
+    if (!Current) {
+        // The watch ended while this message was on its way.
+        qt_message_output(type, context, text);
+        return;
+    }
+    if (Current->failing)
         return;
     if (type != QtFatalMsg) {
         Current->held.push_back({type, QByteArray(context.category), text});

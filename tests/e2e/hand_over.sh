@@ -32,6 +32,32 @@ start_on() {
   sleep 0.3
 }
 
+# usage: hand_over DECK; a later start from other/ hands DECK over and is
+# answered at once.
+hand_over() {
+  (cd other && exec "$program" "$1") &
+  second=$!
+  e2e_started+=("$second")
+  e2e_expect_exit "$second" 15
+}
+
+# usage: wait_for_focus WHAT; waits until the card window has the focus.
+wait_for_focus() {
+  for ((i = 0; i < 100; i++)); do
+    [[ $(xdotool getwindowfocus) == "$window" ]] && return 0
+    sleep 0.1
+  done
+  fail "$1; $(e2e_windows)"
+}
+
+# One step from the first item, then quit; the running copy must end.
+step_and_quit() {
+  xdotool key --clearmodifiers Return
+  sleep 0.3
+  xdotool key --clearmodifiers Escape
+  e2e_expect_exit "$first" 30
+}
+
 # A relative path is taken from the folder the program starts in.
 start_on words.txt
 xdotool key --clearmodifiers Escape
@@ -47,38 +73,18 @@ e2e_start xmessage -title cover -geometry 600x400+0+0 "another program"
 cover_window=$(wait_for_window cover 10) || fail "the covering window did not appear"
 xdotool windowfocus --sync "$cover_window"
 
-(cd other && exec "$program" 単語.txt) &
-second=$!
-e2e_started+=("$second")
-e2e_expect_exit "$second" 15
+hand_over 単語.txt
 kill -0 "$first" 2>/dev/null || fail "the first start ended"
-
-for ((i = 0; i < 100; i++)); do
-  [[ $(xdotool getwindowfocus) == "$window" ]] && break
-  sleep 0.1
-done
-((i < 100)) || fail "the running copy did not come to the front"
+wait_for_focus "the running copy did not come to the front"
 
 # One step from the first item of the new deck, then quit.
-xdotool key --clearmodifiers Return
-sleep 0.3
-xdotool key --clearmodifiers Escape
-e2e_expect_exit "$first" 30
+step_and_quit
 grep -qx "FileName=$work/decks/other/単語.txt" "$conf" ||
   fail "the deck handed over is not remembered: $(cat "$conf")"
 second_item=$(item_offset other/単語.txt 2)
 grep -qx "FilePos=$second_item" "$conf" || fail "FilePos is not $second_item: $(cat "$conf")"
 grep -qx 'StartUp=1' "$conf" || fail "the stored StartUp changed: $(cat "$conf")"
 echo "hand_over: the running copy switched to the deck of the second start"
-
-# usage: hand_over DECK; a later start from other/ hands DECK over and is
-# answered at once.
-hand_over() {
-  (cd other && exec "$program" "$1") &
-  second=$!
-  e2e_started+=("$second")
-  e2e_expect_exit "$second" 15
-}
 
 # Prints the progress window: a top-level window of the program's name,
 # larger than Qt's hidden helper window of that name (xdotool does not see
@@ -128,15 +134,8 @@ done
 ((i < 100)) || fail "the progress window did not go"
 xdotool windowfocus --sync "$convert"
 xdotool key --clearmodifiers Escape
-for ((i = 0; i < 100; i++)); do
-  [[ $(xdotool getwindowfocus) == "$window" ]] && break
-  sleep 0.1
-done
-((i < 100)) || fail "the window did not get the focus back; $(e2e_windows)"
-xdotool key --clearmodifiers Return
-sleep 0.3
-xdotool key --clearmodifiers Escape
-e2e_expect_exit "$first" 30
+wait_for_focus "the window did not get the focus back"
+step_and_quit
 grep -qx "FileName=$work/decks/other/単語.txt" "$conf" ||
   fail "the deck handed over during the conversion was lost: $(cat "$conf")"
 grep -qx "FilePos=$second_item" "$conf" || fail "FilePos is not $second_item: $(cat "$conf")"
