@@ -96,6 +96,11 @@ inline constexpr int ArchivesFilter = 33050;
 inline constexpr int HelpFileMissing = 33051;
 inline constexpr int HelpTitle = 33052;
 
+// A later start whose running copy does not answer.
+inline constexpr int RunningCopyDoesNotAnswer = 33200;
+// The card's text for a deck whose reading would wait for data to arrive.
+inline constexpr int DeckWouldWait = 33201;
+
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;
 

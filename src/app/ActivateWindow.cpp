@@ -66,6 +66,19 @@ QWidget *OpenDialog(QWidget *window)
     return open;
 }
 
+// The windows from the one above window up to top, lowest first: a progress
+// window stands over the dialog that runs it, which stands over window.
+QList<QWidget *> WindowsUpTo(QWidget *window, QWidget *top)
+{
+    QList<QWidget *> windows;
+    for (QWidget *w = top; w && w != window;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (w->isVisible())
+            windows.prepend(w);
+    }
+    return windows;
+}
+
 } // namespace
 
 void ActivateWindow(QWidget *window)
@@ -75,7 +88,11 @@ void ActivateWindow(QWidget *window)
     BringForward(window);
     QWidget *top = window;
     if (QWidget *dialog = OpenDialog(window)) {
-        BringForward(dialog);
+        // Without a window manager nothing keeps a dialog over its owner:
+        // each is raised in turn, the one on top last.
+        const QList<QWidget *> above = WindowsUpTo(window, dialog);
+        for (QWidget *w : above)
+            BringForward(w);
         top = dialog;
     }
     TakeFocus(top);

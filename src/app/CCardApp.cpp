@@ -1,6 +1,7 @@
 #include "app/CCardApp.h"
 
 #include "app/ActivateWindow.h"
+#include "app/DeckHandOver.h"
 #include "app/SessionEnd.h"
 #include "app/SingleInstanceGuard.h"
 #include "artwork/Artwork.h"
@@ -25,21 +26,6 @@ namespace {
 // The topics of the help file that the context menu asks for.
 constexpr int ButtonsTopic = 1000;
 constexpr int DataNotesTopic = 2000;
-
-// A deck handed over while a dialog of the window is open waits until that
-// dialog closes: the dialog may be working on the shown deck (its number of
-// items, the file to delete).
-void ChangeDeckWhenFree(CCardDlg &window, const QString &path)
-{
-    auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-    if (open && open != &window) {
-        QObject::connect(
-            open, &QDialog::finished, &window, [&window, path] { window.ChangeDeck(path); },
-            Qt::SingleShotConnection);
-        return;
-    }
-    window.ChangeDeck(path);
-}
 
 } // namespace
 
@@ -86,8 +72,19 @@ bool CCardApp::InitInstance(const QString &deckPath)
 {
     // Before anything else: a second copy only knocks and goes, leaving the
     // settings as the running copy has them.
-    if (!m_guard.TryToBeFirst(deckPath))
+    switch (m_guard.TryToBeFirst(deckPath)) {
+    case SingleInstanceGuard::Start::First:
+        break;
+    case SingleInstanceGuard::Start::HandedOver:
         return false;
+    case SingleInstanceGuard::Start::NotAnswered:
+        // Another copy runs but seems stuck; a second copy beside it would
+        // write the same settings and check files.
+        m_platform.MessageBox(nullptr, res::LoadString(res::StringId::RunningCopyDoesNotAnswer),
+                              MessageStyle::IconStop());
+        m_platform.PostQuit(NotAnsweredExitCode);
+        return false;
+    }
 
     m_helpFile = HelpFilePath(m_platform.ProgramFilePath());
 
@@ -101,10 +98,11 @@ bool CCardApp::InitInstance(const QString &deckPath)
         m_settings.FileName = deckPath;
         m_settings.StartUp = 0;
     }
+    auto *handOver = new DeckHandOver(dialog);
     QObject::connect(&m_guard, &SingleInstanceGuard::activationRequested, &dialog,
-                     [&dialog](const QString &handedOver) {
+                     [&dialog, handOver](const QString &handedOver) {
                          if (!handedOver.isEmpty())
-                             ChangeDeckWhenFree(dialog, handedOver);
+                             handOver->Show(handedOver);
                          ActivateWindow(&dialog);
                      });
     // A logout or a signal to end keeps the position, as quitting does.

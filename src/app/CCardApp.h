@@ -45,14 +45,19 @@ public:
 
     // The start-up sequence. A second start asks the running copy to come to
     // the front, and to change to deckPath when one is given, and ends
-    // without reading or writing any setting. The first fixes the help file,
-    // reads Editor, then runs the card window modally and returns once it has
-    // closed; a deckPath (absolute) is shown instead of the deck of the
-    // settings, as the change-deck command would. Decks later starts hand
-    // over are shown the same way. A logout stores the deck and the
-    // position; SIGTERM and SIGHUP store them too and end the program with
-    // code 0. Always false: the program then ends.
+    // without reading or writing any setting; when the running copy does not
+    // answer, it says so and ends with NotAnsweredExitCode. The first fixes
+    // the help file, reads Editor, then runs the card window modally and
+    // returns once it has closed; a deckPath (absolute) is shown instead of
+    // the deck of the settings, as the change-deck command would. Decks later
+    // starts hand over are shown the same way, once no dialog is open over
+    // the window. A logout stores the deck and the position; SIGTERM, SIGHUP
+    // and SIGINT store them too and end the program with code 0. Always
+    // false: the program then ends.
     bool InitInstance(const QString &deckPath = QString());
+
+    // The exit code of a start whose running copy does not answer.
+    static constexpr int NotAnsweredExitCode = 1;
 
     // The options of this run, as the card window left them.
     const Settings &settings() const { return m_settings; }

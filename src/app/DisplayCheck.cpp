@@ -30,15 +30,10 @@ bool CanConnectToX11(const QString &display)
 #endif
 }
 
-namespace {
-
-// The plugin's name without its options ("xcb:foo" is xcb).
-QString PluginName(const QString &platform)
+QString PlatformPluginName(const QString &platform)
 {
     return platform.section(QLatin1Char(':'), 0, 0).trimmed();
 }
-
-} // namespace
 
 QString WhyNoDisplay(const DisplayRequest &request, const X11Probe &canConnect)
 {
@@ -53,7 +48,7 @@ QString WhyNoDisplay(const DisplayRequest &request, const X11Probe &canConnect)
     bool wantsX11 = false;
     bool wantsWayland = false;
     for (const QString &platform : std::as_const(platforms)) {
-        const QString plugin = PluginName(platform);
+        const QString plugin = PlatformPluginName(platform);
         if (plugin == QLatin1String("xcb")) {
             wantsX11 = true;
             if (!request.x11Display.isEmpty() && canConnect(request.x11Display))

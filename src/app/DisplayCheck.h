@@ -21,6 +21,9 @@ struct DisplayRequest
     static DisplayRequest FromEnvironment(const QString &platformArgument);
 };
 
+// The name of a platform plugin without its options ("xcb:foo" is xcb).
+QString PlatformPluginName(const QString &platform);
+
 // True when an X server answers at display.
 using X11Probe = std::function<bool(const QString &display)>;
 bool CanConnectToX11(const QString &display);

@@ -7,6 +7,8 @@
 // a 4-byte length (big-endian) and that many bytes of a deck path: UTF-8, and
 // on Linux any bytes of a file name that are no UTF-8 (FileNameBytes.h).
 // A length of 0 carries no deck: the running copy only comes to the front.
+// The running copy answers a whole message with the byte Answer, so that the
+// later start knows the message reached a copy that is not stuck.
 //
 //     socket.write(HandOverMessage::Encode(path));
 //
@@ -22,6 +24,7 @@ class HandOverMessage
 public:
     static constexpr qsizetype HeaderBytes = 4;
     static constexpr qsizetype MaxPathBytes = 64 * 1024;
+    static constexpr char Answer = '\x06';
 
     enum class State
     {

@@ -15,7 +15,8 @@ public:
     enum class Result
     {
         Taken,         // this copy holds the lock now (or held it already)
-        HeldByAnother, // something holds it, or lies at its place
+        HeldByAnother, // a live process of this user holds it
+        Obstructed,    // something that is no lock of ours lies at its place
         Unavailable,   // there is no making a lock there (no folder, no right to write)
     };
 
@@ -25,9 +26,9 @@ public:
     InstanceLock &operator=(const InstanceLock &) = delete;
 
     Result TryLock();
-    // Takes away the lock file of a holder that does not answer, so that the
-    // next TryLock makes a fresh one. The holder keeps a lock on a file that
-    // no one else finds any more.
+    // Takes away what obstructs the lock, so that the next TryLock makes a
+    // fresh one. Never used on a lock a live process holds: that process
+    // would run on beside the next.
     void Remove();
 
 private:

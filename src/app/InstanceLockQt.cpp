@@ -29,15 +29,19 @@ InstanceLock::Result InstanceLock::TryLock()
 {
     if (d->lock.isLocked() || d->lock.tryLock(0))
         return Result::Taken;
-    return d->lock.error() == QLockFile::LockFailedError ? Result::HeldByAnother
-                                                         : Result::Unavailable;
+    if (d->lock.error() != QLockFile::LockFailedError)
+        return Result::Unavailable;
+    // Qt has taken away a lock file whose process is gone; one that names no
+    // process (empty, garbage) it leaves in the way.
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return d->lock.getLockInfo(&pid, &host, &application) ? Result::HeldByAnother
+                                                          : Result::Obstructed;
 }
 
 void InstanceLock::Remove()
 {
-    // Whatever the file holds (a process id that now names another process,
-    // nothing, garbage), it is stale. A lock still held by a live process of
-    // ours is removed all the same: that process did not answer either.
     if (!d->lock.removeStaleLockFile())
         QFile::remove(d->path);
 }

@@ -38,11 +38,11 @@ InstanceLock::Result InstanceLock::TryLock()
         ::open(d->path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
     struct stat status = {};
     if (!file.IsOpen())
-        return ::lstat(d->path.constData(), &status) == 0 ? Result::HeldByAnother
+        return ::lstat(d->path.constData(), &status) == 0 ? Result::Obstructed
                                                           : Result::Unavailable;
     if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_uid != ::geteuid())
-        return Result::HeldByAnother;
+        return Result::Obstructed;
     while (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EINTR)
             return errno == EWOULDBLOCK ? Result::HeldByAnother : Result::Unavailable;

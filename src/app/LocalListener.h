@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
@@ -13,7 +14,9 @@ class LocalCaller;
 // listens on it, later starts knock on it. On Windows it is a named pipe,
 // through Qt's local sockets. Elsewhere it is a Unix domain socket of the
 // program's own, which spares every start loading Qt's network library and
-// the Kerberos and proxy libraries behind it, some milliseconds.
+// the Kerberos and proxy libraries behind it, some milliseconds. A socket
+// file whose path is too long for a socket address (108 bytes) is reached
+// through its folder, on Linux.
 class LocalListener : public QObject
 {
     Q_OBJECT
@@ -45,6 +48,9 @@ public:
 
     // What arrived since the last call.
     QByteArray ReadAll();
+    // Sends a few bytes back without waiting; false when they did not go at
+    // once (the caller has hung up, say).
+    bool Answer(const QByteArray &bytes);
     // Hangs up; the caller is deleted once control returns to the event loop.
     // Calling it again does nothing.
     void Close();
@@ -63,13 +69,14 @@ private:
 
 enum class KnockResult
 {
-    Delivered,     // the whole message reached the listener
+    Answered,      // the listener took the whole message and answered with the expected bytes
     NobodyListens, // no listener took the call (none, or not yet)
-    Failed,        // a listener took the call, but the message did not get through
+    NoAnswer,      // the call got through, but the message or its answer did not
 };
 
 // Calls the listener at name, waiting up to connectTimeout for it to take
-// the call and up to sendTimeout for the message to go out, and hangs up.
-KnockResult SendToListener(const QString &name, const QByteArray &message,
+// the call; sends message and waits for answer until deadline, and hangs
+// up.
+KnockResult SendToListener(const QString &name, const QByteArray &message, const QByteArray &answer,
                            std::chrono::milliseconds connectTimeout,
-                           std::chrono::milliseconds sendTimeout);
+                           const QDeadlineTimer &deadline);

@@ -57,6 +57,14 @@ QByteArray LocalCaller::ReadAll()
     return d->socket->readAll();
 }
 
+bool LocalCaller::Answer(const QByteArray &bytes)
+{
+    if (d->closed || d->socket->write(bytes) != bytes.size())
+        return false;
+    d->socket->flush();
+    return d->socket->state() == QLocalSocket::ConnectedState;
+}
+
 void LocalCaller::Close()
 {
     if (d->closed)
@@ -66,18 +74,23 @@ void LocalCaller::Close()
     deleteLater();
 }
 
-KnockResult SendToListener(const QString &name, const QByteArray &message,
-                           std::chrono::milliseconds connectTimeout,
-                           std::chrono::milliseconds sendTimeout)
+KnockResult SendToListener(const QString &name, const QByteArray &message, const QByteArray &answer,
+                           std::chrono::milliseconds connectTimeout, const QDeadlineTimer &deadline)
 {
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(int(connectTimeout.count())))
         return KnockResult::NobodyListens;
     socket.write(message);
-    const bool sent = socket.waitForBytesWritten(int(sendTimeout.count()));
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(int(sendTimeout.count()));
-    return sent ? KnockResult::Delivered : KnockResult::Failed;
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+        return KnockResult::NoAnswer;
+    // Only the answer tells that the program behind the socket is there.
+    QByteArray received;
+    while (received.size() < answer.size()) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime())))
+            return KnockResult::NoAnswer;
+        received.append(socket.read(answer.size() - received.size()));
+    }
+    socket.abort();
+    return received == answer ? KnockResult::Answered : KnockResult::NoAnswer;
 }

@@ -11,9 +11,11 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -27,17 +29,67 @@ constexpr qsizetype ReadChunkBytes = 64 * 1024;
 // How long a listener out of file descriptors waits before it takes calls again.
 constexpr std::chrono::milliseconds RetryAcceptAfter{1000};
 
-// The address of the socket file at name; false when the name does not fit.
-bool AddressOf(const QString &name, sockaddr_un &address)
+// The address of the socket file at name. A path too long for an address
+// is reached through a descriptor of its folder, /proc/self/fd/<n>/<file>,
+// which the system follows as it follows the folder itself: the socket file
+// stays in the user's own folder, where no one else can reach it.
+class SocketAddress
 {
-    const QByteArray path = QFile::encodeName(name);
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || path.size() >= qsizetype(sizeof address.sun_path) || path.contains('\0'))
+public:
+    // False when the name fits no address.
+    bool Set(const QString &name)
+    {
+        const QByteArray path = QFile::encodeName(name);
+        if (path.isEmpty() || path.contains('\0'))
+            return false;
+        if (Fits(path))
+            return Take(path);
+#ifdef Q_OS_LINUX
+        const qsizetype slash = path.lastIndexOf('/');
+        if (slash < 0)
+            return false;
+        const QByteArray folder = slash == 0 ? QByteArray("/") : path.left(slash);
+        m_folder.Reset(::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!m_folder.IsOpen())
+            return false;
+        const QByteArray viaFolder =
+            "/proc/self/fd/" + QByteArray::number(m_folder.Get()) + path.mid(slash);
+        return Fits(viaFolder) && Take(viaFolder);
+#else
         return false;
-    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-    return true;
-}
+#endif
+    }
+
+    const sockaddr *Get() const
+    {
+        return reinterpret_cast<const sockaddr *>(&m_address);
+    }
+    static socklen_t Size()
+    {
+        return sizeof(sockaddr_un);
+    }
+    // The path the system's calls on the socket file take.
+    const char *Path() const
+    {
+        return m_address.sun_path;
+    }
+
+private:
+    static bool Fits(const QByteArray &path)
+    {
+        return path.size() < qsizetype(sizeof(sockaddr_un::sun_path));
+    }
+    bool Take(const QByteArray &path)
+    {
+        m_address = {};
+        m_address.sun_family = AF_UNIX;
+        std::memcpy(m_address.sun_path, path.constData(), std::size_t(path.size()));
+        return true;
+    }
+
+    sockaddr_un m_address = {};
+    Descriptor m_folder; // held while the address is in use
+};
 
 // Waits until fd is ready for events, or the deadline passes (false).
 bool WaitFor(int fd, short events, const QDeadlineTimer &deadline)
@@ -67,7 +119,7 @@ ssize_t SendSome(int fd, const char *bytes, std::size_t size)
 struct LocalListener::Private
 {
     Descriptor socket;
-    QByteArray path;
+    SocketAddress address;
 };
 
 struct LocalCaller::Private
@@ -87,27 +139,24 @@ LocalListener::~LocalListener()
     // The socket file goes with the listener, as Qt's local server removes
     // its own.
     if (d->socket.IsOpen())
-        ::unlink(d->path.constData());
+        ::unlink(d->address.Path());
 }
 
 bool LocalListener::Listen(const QString &name)
 {
-    sockaddr_un address;
-    if (d->socket.IsOpen() || !AddressOf(name, address))
+    if (d->socket.IsOpen() || !d->address.Set(name))
         return false;
+    const char *path = d->address.Path();
     // What a copy that ended without cleaning up left behind.
-    ::unlink(address.sun_path);
+    ::unlink(path);
     Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (!socket.IsOpen() ||
-        ::bind(socket.Get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+    if (!socket.IsOpen() || ::bind(socket.Get(), d->address.Get(), SocketAddress::Size()) != 0)
         return false;
     // The folder is the user's own already; the socket file says so too.
-    if (::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 ||
-        ::listen(socket.Get(), SOMAXCONN) != 0) {
-        ::unlink(address.sun_path);
+    if (::chmod(path, S_IRUSR | S_IWUSR) != 0 || ::listen(socket.Get(), SOMAXCONN) != 0) {
+        ::unlink(path);
         return false;
     }
-    d->path = QByteArray(address.sun_path);
     d->socket.Reset(socket.Release());
     auto *notifier = new QSocketNotifier(d->socket.Get(), QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
@@ -170,6 +219,12 @@ QByteArray LocalCaller::ReadAll()
     return std::exchange(d->received, QByteArray());
 }
 
+bool LocalCaller::Answer(const QByteArray &bytes)
+{
+    return d->socket.IsOpen() && SendSome(d->socket.Get(), bytes.constData(),
+                                          std::size_t(bytes.size())) == ssize_t(bytes.size());
+}
+
 void LocalCaller::Close()
 {
     if (!d->socket.IsOpen())
@@ -179,18 +234,16 @@ void LocalCaller::Close()
     deleteLater();
 }
 
-KnockResult SendToListener(const QString &name, const QByteArray &message,
-                           std::chrono::milliseconds connectTimeout,
-                           std::chrono::milliseconds sendTimeout)
+KnockResult SendToListener(const QString &name, const QByteArray &message, const QByteArray &answer,
+                           std::chrono::milliseconds connectTimeout, const QDeadlineTimer &deadline)
 {
-    sockaddr_un address;
-    if (!AddressOf(name, address))
+    SocketAddress address;
+    if (!address.Set(name))
         return KnockResult::NobodyListens;
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!socket.IsOpen())
         return KnockResult::NobodyListens;
-    if (::connect(socket.Get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) !=
-        0) {
+    if (::connect(socket.Get(), address.Get(), SocketAddress::Size()) != 0) {
         // A call still being put through may be taken within the wait. No
         // socket file, nobody behind it, or a listener whose queue is full:
         // the caller may try again.
@@ -202,7 +255,6 @@ KnockResult SendToListener(const QString &name, const QByteArray &message,
             ::getsockopt(socket.Get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
             return KnockResult::NobodyListens;
     }
-    const QDeadlineTimer deadline(sendTimeout);
     qsizetype sent = 0;
     while (sent < message.size()) {
         const ssize_t now =
@@ -213,10 +265,26 @@ KnockResult SendToListener(const QString &name, const QByteArray &message,
             continue;
         } else if (now < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             if (!WaitFor(socket.Get(), POLLOUT, deadline))
-                return KnockResult::Failed;
+                return KnockResult::NoAnswer;
         } else {
-            return KnockResult::Failed;
+            return KnockResult::NoAnswer;
         }
     }
-    return KnockResult::Delivered;
+    // A listener takes calls in the system before its program reads them:
+    // only the answer tells that the program is there.
+    QByteArray received;
+    while (received.size() < answer.size()) {
+        if (!WaitFor(socket.Get(), POLLIN, deadline))
+            return KnockResult::NoAnswer;
+        char bytes[16];
+        const ssize_t got =
+            ::read(socket.Get(), bytes,
+                   std::min(sizeof bytes, std::size_t(answer.size() - received.size())));
+        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
+        if (got <= 0)
+            return KnockResult::NoAnswer;
+        received.append(bytes, got);
+    }
+    return received == answer ? KnockResult::Answered : KnockResult::NoAnswer;
 }

@@ -7,6 +7,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -14,10 +15,12 @@
 namespace {
 
 #ifdef Q_OS_UNIX
-constexpr int EndSignals[] = {SIGTERM, SIGHUP};
+constexpr int EndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // [0] is written by the handler, [1] read by the event loop.
 int SignalSockets[2] = {-1, -1};
+// Each signal's handling before SessionEnd took it over.
+struct sigaction FormerActions[std::size(EndSignals)] = {};
 
 extern "C" void OnEndSignal(int signal)
 {
@@ -26,6 +29,15 @@ extern "C" void OnEndSignal(int signal)
     const auto number = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(SignalSockets[0], &number, 1);
     errno = savedErrno;
+}
+
+// Whether the signal is left alone when the program was started with it
+// ignored: a hangup under nohup, Ctrl+C meant for the script that started
+// the program in the background. Being asked to end (SIGTERM) is always
+// heard.
+bool KeepsAnIgnore(int signal)
+{
+    return signal != SIGTERM;
 }
 
 void SetHandler(int signal, void (*handler)(int))
@@ -57,8 +69,12 @@ SessionEnd::SessionEnd(QObject *parent)
     }
     m_notifier = std::make_unique<QSocketNotifier>(SignalSockets[1], QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &SessionEnd::ReadSignals);
-    for (const int signal : EndSignals)
-        SetHandler(signal, OnEndSignal);
+    for (std::size_t i = 0; i < std::size(EndSignals); ++i) {
+        const int signal = EndSignals[i];
+        ::sigaction(signal, nullptr, &FormerActions[i]);
+        if (!(KeepsAnIgnore(signal) && FormerActions[i].sa_handler == SIG_IGN))
+            SetHandler(signal, OnEndSignal);
+    }
 #endif
 }
 
@@ -67,8 +83,8 @@ SessionEnd::~SessionEnd()
 #ifdef Q_OS_UNIX
     if (SignalSockets[0] < 0)
         return;
-    for (const int signal : EndSignals)
-        SetHandler(signal, SIG_DFL);
+    for (std::size_t i = 0; i < std::size(EndSignals); ++i)
+        ::sigaction(EndSignals[i], &FormerActions[i], nullptr);
     m_notifier.reset();
     ::close(SignalSockets[0]);
     ::close(SignalSockets[1]);

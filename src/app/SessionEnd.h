@@ -9,12 +9,14 @@ class QSocketNotifier;
 // Tells the program that its session ends without its quit command. Before
 // a logout the desktop's session manager asks the program to save its data
 // (saveRequested; the program keeps running, since the logout may still be
-// cancelled). SIGTERM and SIGHUP ask it to end (endRequested).
+// cancelled). SIGTERM, SIGHUP and SIGINT (Ctrl+C in the terminal) ask it to
+// end (endRequested). SIGHUP or SIGINT that the program was started with
+// ignored (nohup, a background job of a script) stay ignored.
 //
 // The signal handler itself only writes the signal's number to one end of a
 // socket pair; the other end wakes the event loop, which emits endRequested.
-// One SessionEnd at a time; while it lives it owns the two signals, and on
-// destruction their default handling returns.
+// One SessionEnd at a time; while it lives it owns these signals, and on
+// destruction their handling returns to what it was.
 class SessionEnd : public QObject
 {
     Q_OBJECT

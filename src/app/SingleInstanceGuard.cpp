@@ -23,9 +23,8 @@
 
 namespace {
 
-// How long a later start waits for its message to reach a first copy that
-// has answered, and between two knocks on a socket nobody answers yet.
-constexpr std::chrono::milliseconds SendTimeout{3000};
+// How long a later start waits between two knocks on a socket nobody
+// listens on yet.
 constexpr std::chrono::milliseconds KnockRetry{50};
 
 QString UserId()
@@ -164,33 +163,38 @@ QString SingleInstanceGuard::ServerName(const QString &directory, const QString 
 #endif
 }
 
-bool SingleInstanceGuard::TryToBeFirst(const QString &deckPath)
+SingleInstanceGuard::Start SingleInstanceGuard::TryToBeFirst(const QString &deckPath)
 {
     if (m_directory.isEmpty())
-        return true; // nowhere to meet other copies safely: run on
+        return Start::First; // nowhere to meet other copies safely: run on
     QByteArray message = HandOverMessage::Encode(deckPath);
     Q_ASSERT_X(!message.isEmpty(), "TryToBeFirst", "deck path too long to hand over");
     if (message.isEmpty())
         message = HandOverMessage::Encode(QString()); // at least bring it forward
-    // A lock nobody answers for is taken over once; should another start
-    // take it over at the same moment, the second round knocks on its door.
+    // What lies in the lock's place is taken away once; should another start
+    // make a lock there at the same moment, the second round knocks on its
+    // door.
     for (int round = 0; round < 2; ++round) {
+        switch (m_lock->TryLock()) {
+        case InstanceLock::Result::Taken:
         // A lock that cannot be made at all (no folder, no right to write)
         // says nothing about another copy, and the program must not refuse
         // to start because of it.
-        if (m_lock->TryLock() != InstanceLock::Result::HeldByAnother) {
+        case InstanceLock::Result::Unavailable:
             listen();
-            return true;
+            return Start::First;
+        case InstanceLock::Result::HeldByAnother:
+            // A copy of this user runs. One that does not answer may be
+            // stuck, or still starting; it keeps its place all the same.
+            return knock(message) ? Start::HandedOver : Start::NotAnswered;
+        case InstanceLock::Result::Obstructed:
+            m_lock->Remove();
+            break;
         }
-        if (!IsOthers(LockFilePath(m_directory, m_key)) && knock(message))
-            return false;
-        // Nobody answers for the lock, or it is another user's: it is taken
-        // over.
-        m_lock->Remove();
     }
     // The lock stays out of reach; the program runs all the same.
     listen();
-    return true;
+    return Start::First;
 }
 
 void SingleInstanceGuard::listen()
@@ -212,7 +216,11 @@ void SingleInstanceGuard::acceptCaller(LocalCaller *caller)
         message->Append(caller->ReadAll());
         if (message->state() == HandOverMessage::State::Incomplete)
             return;
-        const bool complete = message->state() == HandOverMessage::State::Complete;
+        // A caller that has given up waiting for the answer (while this copy
+        // was stuck) has told its user so and ended: what it asked for is
+        // not done behind its back.
+        const bool complete = message->state() == HandOverMessage::State::Complete &&
+                              caller->Answer(QByteArray(1, HandOverMessage::Answer));
         const QString deckPath = message->deckPath();
         caller->Close();
         if (complete)
@@ -230,12 +238,13 @@ bool SingleInstanceGuard::knock(const QByteArray &message) const
     // this user's copy.
     if (IsOthers(name))
         return false;
+    const QByteArray answer(1, HandOverMessage::Answer);
     const QDeadlineTimer deadline(m_answerTimeout);
     do {
-        switch (SendToListener(name, message, KnockRetry, SendTimeout)) {
-        case KnockResult::Delivered:
+        switch (SendToListener(name, message, answer, KnockRetry, deadline)) {
+        case KnockResult::Answered:
             return true;
-        case KnockResult::Failed:
+        case KnockResult::NoAnswer:
             return false;
         case KnockResult::NobodyListens:
             break;

@@ -12,20 +12,26 @@ class LocalCaller;
 class LocalListener;
 
 // Makes sure one copy of the program runs per user and display. The first
-// copy holds a lock file and listens on a local socket; a later start finds
-// the lock taken, knocks on the socket so that the running copy comes to the
-// front (and to open the deck the later start was given), and learns that it
-// is not the first. A lock nobody answers for (left by a copy that died,
-// empty, garbled) is taken over, and files of another user are never
-// trusted. Reads and writes no setting.
+// copy holds a lock file for as long as it lives and listens on a local
+// socket; a later start finds the lock taken, knocks on the socket so that
+// the running copy comes to the front (and opens the deck the later start
+// was given), and waits for its answer. A copy that holds the lock but does
+// not answer in time (it may hang) is never run beside: the later start
+// learns so and ends. A lock file left by a copy that ended is no lock any
+// more; whatever else lies in the lock's place (a link, another user's file)
+// is taken away. Files of another user are never trusted. Reads and writes
+// no setting.
 //
 // The running copy believes nothing that arrives on its socket: a message
 // that is not a HandOverMessage is dropped, and so is a caller that does not
 // finish its message within the client timeout. It never waits on a caller.
 //
 //     SingleInstanceGuard guard;
-//     if (!guard.TryToBeFirst(deckPath))
-//         return 0; // the running copy has been asked to come forward
+//     switch (guard.TryToBeFirst(deckPath)) {
+//     case SingleInstanceGuard::Start::HandedOver: return 0;  // the running copy came forward
+//     case SingleInstanceGuard::Start::NotAnswered: ... tell the user, return 1;
+//     case SingleInstanceGuard::Start::First: break;
+//     }
 //     QObject::connect(&guard, &SingleInstanceGuard::activationRequested, ...);
 class SingleInstanceGuard : public QObject
 {
@@ -36,8 +42,15 @@ public:
     // program (the link itself, for a symbolic link).
     using OwnerCheck = std::function<bool(const QString &path)>;
 
+    enum class Start
+    {
+        First,       // no other copy runs: this one holds the lock and answers later starts
+        HandedOver,  // another copy runs and answered: it comes forward (and opens the deck)
+        NotAnswered, // another copy holds the lock but did not answer in time
+    };
+
     // How long a later start waits for the holder of the lock to answer.
-    static constexpr std::chrono::milliseconds DefaultAnswerTimeout{1000};
+    static constexpr std::chrono::milliseconds DefaultAnswerTimeout{2000};
     // How long the running copy gives a caller to send its whole message.
     static constexpr std::chrono::milliseconds DefaultClientTimeout{2000};
 
@@ -50,12 +63,13 @@ public:
                         OwnerCheck isOwn = IsOwnedByUser);
     ~SingleInstanceGuard() override;
 
-    // True when no other copy runs: this one now holds the lock and answers
-    // later starts. False when another copy runs; it has been asked to come
-    // to the front and, when deckPath (an absolute path of at most
-    // HandOverMessage::MaxPathBytes in UTF-8) is given, to open that deck.
-    // Call once.
-    bool TryToBeFirst(const QString &deckPath = QString());
+    // First when no other copy runs: this one now holds the lock and answers
+    // later starts. HandedOver when another copy runs and answered; it has
+    // been asked to come to the front and, when deckPath (an absolute path
+    // of at most HandOverMessage::MaxPathBytes in UTF-8) is given, to open
+    // that deck. NotAnswered when another copy holds the lock but gave no
+    // answer within the answer timeout. Call once.
+    Start TryToBeFirst(const QString &deckPath = QString());
 
     void SetAnswerTimeout(std::chrono::milliseconds timeout) { m_answerTimeout = timeout; }
     void SetClientTimeout(std::chrono::milliseconds timeout) { m_clientTimeout = timeout; }

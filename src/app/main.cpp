@@ -1,6 +1,7 @@
 #include "app/CCardApp.h"
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "app/PlatformStartWatch.h"
 #include "app/SingleInstanceGuard.h"
 #include "platform/QtPlatform.h"
 #include "settings/FileNameBytes.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -64,13 +66,28 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Run:
         break;
     }
-    const QString noDisplay = WhyNoDisplay(DisplayRequest::FromEnvironment(command.platform));
+    const DisplayRequest display = DisplayRequest::FromEnvironment(command.platform);
+    const QString noDisplay = WhyNoDisplay(display);
     if (!noDisplay.isEmpty()) {
         std::fprintf(stderr, "ankifuda: %s\n", noDisplay.toLocal8Bit().constData());
         return 1;
     }
 
-    QApplication application(argc, argv);
+    std::optional<QApplication> application;
+    {
+        // A platform plugin that is missing or fails ends the program here
+        // with a line that says so, and status 1.
+        const PlatformStartWatch watch(display.platform);
+        application.emplace(argc, argv);
+    }
+    // A plugin that starts without a screen (linuxfb without a frame
+    // buffer) would abort at the first window.
+    if (!QGuiApplication::primaryScreen()) {
+        std::fprintf(stderr,
+                     "ankifuda: the platform plugin \"%s\" has no screen to show windows on\n",
+                     QGuiApplication::platformName().toLocal8Bit().constData());
+        return 1;
+    }
     QtPlatform platform(res::LoadString(res::StringId::AppName));
     SingleInstanceGuard guard;
     CCardApp app(platform, guard);

@@ -37,6 +37,9 @@ public:
     bool Open(const std::filesystem::path &path);
     void Close();
     bool IsOpen() const { return file_.IsOpen(); }
+    // True when the last Open refused a file whose first read would wait for
+    // data (RegularFile).
+    bool RefusedAsWaiting() const { return file_.RefusedAsWaiting(); }
 
     // Size in bytes, measured by Open; 0 while closed.
     std::int64_t Size() const { return file_.Size(); }

@@ -82,7 +82,7 @@ std::optional<std::int64_t> DeckReader::LineStartFrom(std::int64_t offset)
 std::optional<ReadOutcome> DeckReader::OpenFile(const std::filesystem::path &path)
 {
     if (!file_.Open(path)) {
-        return ReadOutcome::NotOpen;
+        return file_.RefusedAsWaiting() ? ReadOutcome::WouldWait : ReadOutcome::NotOpen;
     }
     if (file_.Size() > std::numeric_limits<Offset>::max()) {
         // Its offsets could not be numbered.

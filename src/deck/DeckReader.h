@@ -25,6 +25,8 @@ enum class ReadOutcome
     EmptyDeck,    // the deck holds no item: a whole pass from its start found none
     TooLarge,     // the deck is larger than an Offset can number (2 GiB); the reader
                   // is closed
+    WouldWait,    // the file's first read would wait for data to arrive (a device of
+                  // the system that looks like a file); the reader is closed
 };
 
 struct ReadResult
@@ -79,7 +81,8 @@ public:
     // Opens the deck and reads its first item: from offset 0, or, when
     // resuming, from resumeOffset (that item is then numbered 1). Clears
     // AllItemsSeen first. NotOpen when the file cannot be opened, TooLarge
-    // when it is larger than an Offset can number; the reader is then closed.
+    // when it is larger than an Offset can number, WouldWait when its first
+    // read would wait for data; the reader is then closed.
     //
     // Resuming with the fingerprint of the item shown from resumeOffset:
     // that item, if it is still there; else the nearest item with that

@@ -5,6 +5,7 @@
 #ifndef _WIN32
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -51,6 +52,7 @@ void RegularFile::Close()
         file_.close();
     }
     size_ = 0;
+    refusedAsWaiting_ = false;
 }
 
 bool RegularFile::Seek(std::int64_t offset)
@@ -66,6 +68,22 @@ std::int64_t RegularFile::Read(char *buffer, std::int64_t count)
 
 #else
 
+bool ReadWouldWait(int descriptor)
+{
+    for (;;) {
+        pollfd watched{descriptor, POLLIN, 0};
+        const int ready = ::poll(&watched, 1, 0);
+        if (ready >= 0) {
+            // Ready covers data, the end, a hang-up and an error: a read
+            // returns at once on each.
+            return ready == 0;
+        }
+        if (errno != EINTR) {
+            return true;
+        }
+    }
+}
+
 bool RegularFile::Open(const std::filesystem::path &path)
 {
     Close();
@@ -73,16 +91,21 @@ bool RegularFile::Open(const std::filesystem::path &path)
         return false;
     }
     // Non-blocking, so that opening a FIFO put in the file's place after the
-    // check above returns at once instead of waiting for a writer.
+    // check above returns at once instead of waiting for a writer; and it
+    // stays so, for files of the system that look regular but whose reads
+    // wait for data (/proc/kmsg). A file on disk never makes a read wait.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         return false;
     }
     struct stat status = {};
-    const int flags = ::fcntl(descriptor, F_GETFL);
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
-        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
+        return false;
+    }
+    if (ReadWouldWait(descriptor)) {
+        ::close(descriptor);
+        refusedAsWaiting_ = true;
         return false;
     }
     descriptor_ = descriptor;
@@ -97,6 +120,7 @@ void RegularFile::Close()
     }
     descriptor_ = -1;
     size_ = 0;
+    refusedAsWaiting_ = false;
 }
 
 bool RegularFile::Seek(std::int64_t offset)
@@ -114,6 +138,7 @@ std::int64_t RegularFile::Read(char *buffer, std::int64_t count)
             continue;
         }
         if (got <= 0) {
+            // The end, an error, or a read that would wait (EAGAIN).
             break;
         }
         done += got;

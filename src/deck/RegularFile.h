@@ -14,11 +14,19 @@ namespace deck {
 // makes the caller wait.
 bool IsRegularFile(const std::filesystem::path &path);
 
+#ifndef _WIN32
+// True when a read of the open descriptor would wait for data to arrive
+// rather than return at once.
+bool ReadWouldWait(int descriptor);
+#endif
+
 // A regular file opened for reading in binary. Anything else is refused
 // without waiting: a FIFO named as a deck would otherwise block its reader
 // until someone writes to it. The kind is checked before the file is opened
 // and again on the open handle, so a file swapped for a FIFO in between is
-// refused too.
+// refused too. No read ever waits: some files of the system look regular
+// but hand out data as it arrives (/proc/kmsg). One whose first read would
+// wait is refused; a later read that would wait reads as the end of the file.
 class RegularFile
 {
 public:
@@ -28,8 +36,11 @@ public:
     RegularFile &operator=(const RegularFile &) = delete;
 
     // Opens and measures the file; false for anything but a regular file,
-    // and for a file that cannot be opened or measured.
+    // for a file that cannot be opened or measured, and for one whose first
+    // read would wait (RefusedAsWaiting tells that case apart).
     bool Open(const std::filesystem::path &path);
+    // True when the last Open refused a file because its first read would wait.
+    bool RefusedAsWaiting() const { return refusedAsWaiting_; }
     void Close();
     // Inline: the reader asks at every step.
     bool IsOpen() const
@@ -51,7 +62,7 @@ public:
     bool Seek(std::int64_t offset);
 
     // Reads up to count bytes into buffer; fewer only at the end of the
-    // file or on a read error.
+    // file, on a read error, or where the read would wait.
     std::int64_t Read(char *buffer, std::int64_t count);
 
 private:
@@ -61,6 +72,7 @@ private:
     int descriptor_ = -1;
 #endif
     std::int64_t size_ = 0;
+    bool refusedAsWaiting_ = false;
 };
 
 } // namespace deck

@@ -228,10 +228,13 @@ void CCardDlg::ShowMissingDeck()
 
 void CCardDlg::ShowUnreadableDeck(deck::ReadOutcome outcome)
 {
-    // A deck too large for the offsets is no missing deck: the text says so.
+    // A deck too large for the offsets, or one whose reading would wait, is
+    // no missing deck: the text says so.
     ShowMissingDeck();
     if (outcome == deck::ReadOutcome::TooLarge)
         m_textLabel->setText(res::LoadString(res::StringId::DeckTooLarge));
+    else if (outcome == deck::ReadOutcome::WouldWait)
+        m_textLabel->setText(res::LoadString(res::StringId::DeckWouldWait));
 }
 
 void CCardDlg::ShowEmptyDeck()
@@ -262,6 +265,7 @@ bool CCardDlg::Accept(const deck::ReadResult &result)
         return false;
     case deck::ReadOutcome::NotOpen:
     case deck::ReadOutcome::TooLarge:
+    case deck::ReadOutcome::WouldWait:
         if (result.Reloaded) {
             // The deck changed on disk into one that cannot be read.
             EndAutomaticDisplay();

@@ -1,4 +1,5 @@
 #include "app/CCardApp.h"
+#include "app/InstanceLock.h"
 #include "app/SingleInstanceGuard.h"
 #include "platform/FakePlatform.h"
 #include "strings/Language.h"
@@ -6,6 +7,7 @@
 #include "strings/StringId.h"
 #include "ui/CCardDlg.h"
 
+#include "support/LaterStart.h"
 #include "support/TemporaryStore.h"
 
 #include <QApplication>
@@ -14,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -30,6 +34,10 @@
 namespace {
 
 using Kind = FakePlatform::Kind;
+using Start = SingleInstanceGuard::Start;
+
+// Generous: a start of the probe under the sanitizers on a busy machine is slow.
+constexpr int WaitMs = 60000;
 
 const QString HelpFile = QStringLiteral("/opt/cards/ankifuda.HLP");
 
@@ -133,21 +141,50 @@ private Q_SLOTS:
 
     void secondStartWakesTheFirstAndTouchesNothing()
     {
-        SingleInstanceGuard running(m_key, m_guardDir->path());
-        QVERIFY(running.TryToBeFirst());
-        QSignalSpy asked(&running, &SingleInstanceGuard::activationRequested);
+        // The running copy: another process, which says what it was asked.
+        QProcess running;
+        running.start(QStringLiteral(SINGLE_INSTANCE_PROBE), {m_guardDir->path(), m_key});
+        QVERIFY(running.waitForReadyRead(WaitMs));
+        QCOMPARE(running.readLine().trimmed(), QByteArray("first"));
 
         FakePlatform platform;
         SingleInstanceGuard guard(m_key, m_guardDir->path());
         CCardApp app(platform, guard);
         QCOMPARE(app.InitInstance(), false);
 
-        QTRY_COMPARE(asked.count(), 1);
+        QVERIFY(running.waitForFinished(WaitMs));
+        QCOMPARE(running.readAll().trimmed(), QByteArray("activated"));
         QVERIFY(platform.calls().isEmpty());
         QVERIFY(app.helpFile().isEmpty());
         // Editor was not read (the store says "vi"), and nothing was written.
         QCOMPARE(app.settings().Editor, QStringLiteral("notepad.exe"));
         QCOMPARE(m_store->read(), QByteArray("[Option]\nEditor=vi\n"));
+    }
+
+    // A copy that holds the lock but does not answer (it may hang) is not
+    // run beside: the start says so and ends with an error, touching
+    // nothing.
+    void aStartWhoseRunningCopyDoesNotAnswerSaysSoAndEnds()
+    {
+        InstanceLock silent(SingleInstanceGuard::LockFilePath(m_guardDir->path(), m_key));
+        QCOMPARE(silent.TryLock(), InstanceLock::Result::Taken);
+
+        FakePlatform platform;
+        platform.queueMessageAnswer(MessageAnswer::Ok);
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        guard.SetAnswerTimeout(std::chrono::milliseconds(100));
+        CCardApp app(platform, guard);
+        QCOMPARE(app.InitInstance(m_workDir->filePath(QStringLiteral("words.txt"))), false);
+
+        QCOMPARE(Described(platform.callsOf(Kind::MessageBox)),
+                 QStringList{Box(res::StringId::RunningCopyDoesNotAnswer, " (stop)")});
+        QCOMPARE(platform.quitCode(), std::optional<int>(CCardApp::NotAnsweredExitCode));
+        QVERIFY(CCardApp::NotAnsweredExitCode != 0);
+        QVERIFY(platform.callsOf(Kind::RunModal).isEmpty());
+        QCOMPARE(m_store->read(), QByteArray("[Option]\nEditor=vi\n"));
+        // The silent copy keeps its place.
+        InstanceLock next(SingleInstanceGuard::LockFilePath(m_guardDir->path(), m_key));
+        QCOMPARE(next.TryLock(), InstanceLock::Result::HeldByAnother);
     }
 
     void firstStartRunsTheWindowUntilItCloses()
@@ -189,11 +226,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("signal");
         QTest::newRow("SIGTERM") << SIGTERM;
         QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT (Ctrl+C)") << SIGINT;
     }
 
     void aSignalToEndStoresThePositionAndEndsCleanly()
     {
         QFETCH(int, signal);
+        // As a program in the foreground of a terminal has it.
+        std::signal(signal, SIG_DFL);
         QFile deck(m_workDir->filePath(QStringLiteral("define.txt")));
         QVERIFY(deck.open(QIODevice::WriteOnly) && deck.write("a\r\nb\r\nc\r\nd\r\ne\r\n") == 15);
         deck.close();
@@ -219,6 +259,41 @@ private Q_SLOTS:
         QCOMPARE(stored.value(QStringLiteral("Option/FilePos")).toInt(), 9); // item 4, "d"
         QCOMPARE(stored.value(QStringLiteral("Option/FileName")).toString(),
                  QStringLiteral("define.txt"));
+    }
+
+    void aSignalIgnoredAtStartStaysIgnored_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("SIGHUP under nohup") << SIGHUP << false;
+        QTest::newRow("SIGINT in a script's background job") << SIGINT << false;
+        QTest::newRow("SIGTERM") << SIGTERM << true;
+    }
+
+    // What the program was started with ignored is not its to hear, except
+    // being asked to end.
+    void aSignalIgnoredAtStartStaysIgnored()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, heard);
+        std::signal(signal, SIG_IGN);
+        FakePlatform platform;
+        SingleInstanceGuard guard(m_key, m_guardDir->path());
+        CCardApp app(platform, guard);
+        struct sigaction whileRunning = {};
+        platform.queueRunModal([&](QDialog &dialog) {
+            ::sigaction(signal, nullptr, &whileRunning);
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        app.InitInstance();
+        struct sigaction afterwards = {};
+        ::sigaction(signal, nullptr, &afterwards);
+        std::signal(signal, SIG_DFL);
+
+        QCOMPARE(whileRunning.sa_handler != SIG_IGN, heard);
+        QVERIFY(whileRunning.sa_handler != SIG_DFL);
+        QVERIFY(afterwards.sa_handler == SIG_IGN);
     }
 
     void ctrlShiftCOpensTheConversionDialogOverTheWindow()
@@ -321,8 +396,7 @@ private Q_SLOTS:
             dialog.show();
             auto &card = static_cast<CCardDlg &>(dialog);
             card.OnNext();
-            SingleInstanceGuard second(m_key, m_guardDir->path());
-            if (second.TryToBeFirst(path))
+            if (LaterStart(m_key, m_guardDir->path(), path) != Start::HandedOver)
                 return int(QDialog::Rejected);
             switched = QTest::qWaitFor([&] { return card.Item().Raw == "x\n"; });
             previousEnabled = card.Control(1004)->isEnabled();
@@ -340,39 +414,81 @@ private Q_SLOTS:
         QCOMPARE(stored.value(QStringLiteral("Option/FileName")).toString(), path);
     }
 
-    // While a dialog of the window is open, the deck handed over waits for it
-    // to close: the dialog may be working on the deck shown.
-    void aDeckHandedOverWaitsForAnOpenDialog()
+    void aDeckHandedOverWaitsForOpenDialogs_data()
     {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<bool>("progressOver");
+        QTest::newRow("a dialog that ends") << QStringLiteral("ends") << false;
+        QTest::newRow("a dialog destroyed") << QStringLiteral("destroyed") << false;
+        QTest::newRow("a window only hidden") << QStringLiteral("hidden") << false;
+        // As a conversion leaves its progress window when it ends: hidden,
+        // and deleted later, with the conversion dialog still open.
+        QTest::newRow("a progress window over a dialog") << QStringLiteral("hidden") << true;
+    }
+
+    // While a dialog is open over the window (and whatever stands over that
+    // dialog), decks handed over wait until it closes, and then the last of
+    // them is shown: the dialog may be working on the deck shown.
+    void aDeckHandedOverWaitsForOpenDialogs()
+    {
+        QFETCH(QString, closing);
+        QFETCH(bool, progressOver);
         WriteDeck(QStringLiteral("define.txt"), "a\r\nb\r\n");
         WriteDeck(QStringLiteral("other.txt"), "x\r\ny\r\n");
+        WriteDeck(QStringLiteral("third.txt"), "z\r\n");
         FakePlatform platform;
         SingleInstanceGuard guard(m_key, m_guardDir->path());
         CCardApp app(platform, guard);
 
+        bool handedOver = false;
         bool keptWhileOpen = false;
+        bool keptUnderTheDialog = true;
         bool switchedAfter = false;
         platform.queueRunModal([&](QDialog &dialog) {
             dialog.show();
             auto &card = static_cast<CCardDlg &>(dialog);
-            QDialog open(&dialog);
-            open.setWindowModality(Qt::ApplicationModal);
-            open.show();
-            SingleInstanceGuard second(m_key, m_guardDir->path());
-            if (second.TryToBeFirst(m_workDir->filePath(QStringLiteral("other.txt"))))
-                return int(QDialog::Rejected);
-            // Long enough for the message to arrive and be read.
-            QTest::qWait(300);
+            auto *open = new QDialog(&dialog);
+            open->setWindowModality(Qt::WindowModal);
+            open->show();
+            QPointer<QWidget> top = open;
+            if (progressOver) {
+                auto *progress = new QProgressDialog(open);
+                progress->setWindowModality(Qt::WindowModal);
+                progress->show();
+                top = progress;
+            }
+            handedOver =
+                LaterStart(m_key, m_guardDir->path(),
+                           m_workDir->filePath(QStringLiteral("other.txt"))) == Start::HandedOver &&
+                LaterStart(m_key, m_guardDir->path(),
+                           m_workDir->filePath(QStringLiteral("third.txt"))) == Start::HandedOver;
             keptWhileOpen = card.Item().Raw == "a\n";
-            open.done(QDialog::Rejected);
-            switchedAfter = QTest::qWaitFor([&] { return card.Item().Raw == "x\n"; });
+
+            if (closing == QLatin1String("ends"))
+                qobject_cast<QDialog *>(top.data())->done(QDialog::Rejected);
+            else if (closing == QLatin1String("destroyed"))
+                delete top.data();
+            else
+                top->hide();
+            if (progressOver) {
+                top->deleteLater();
+                QTest::qWait(50);
+                keptUnderTheDialog = card.Item().Raw == "a\n";
+                open->done(QDialog::Rejected);
+            }
+            switchedAfter = QTest::qWaitFor([&] { return card.Item().Raw == "z\n"; });
             dialog.reject();
             return int(QDialog::Rejected);
         });
         app.InitInstance();
 
+        QVERIFY(handedOver);
         QVERIFY(keptWhileOpen);
+        QVERIFY(keptUnderTheDialog);
         QVERIFY(switchedAfter);
+        const QSettings stored(m_store->file(), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("Option/FileName")).toString(),
+                 m_workDir->filePath(QStringLiteral("third.txt")));
     }
 
     void qtTextsSpeakJapanese()
@@ -539,8 +655,7 @@ private Q_SLOTS:
             otherWasActive =
                 QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; });
 
-            SingleInstanceGuard second(m_key, m_guardDir->path());
-            secondWasFirst = second.TryToBeFirst();
+            secondWasFirst = LaterStart(m_key, m_guardDir->path()) != Start::HandedOver;
             cameForward = QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; });
             dialog.reject();
             return int(QDialog::Rejected);

@@ -9,6 +9,9 @@
 #include <atomic>
 #include <thread>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 using deck::DeckReader;
@@ -97,6 +100,62 @@ TEST(RegularFile, ASwapForAFifoWhileOpeningNeverBlocks)
     }
     swapper.join();
     EXPECT_GT(opened, 0);
+}
+
+// Whether a read would wait, told without reading. The stand-in for a file
+// whose reads wait for data is a FIFO whose writer is there but writes
+// nothing yet.
+TEST(RegularFile, AReadThatWouldWaitIsToldApart)
+{
+    TempDirectory dir;
+    const auto fifo = MakeSpecialFile(SpecialKind::Fifo, dir.Path(), "fifo");
+    ASSERT_FALSE(fifo.empty());
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    EXPECT_TRUE(deck::ReadWouldWait(reader)) << "a writer that writes nothing yet";
+    ASSERT_EQ(::write(writer, "a", 1), 1);
+    EXPECT_FALSE(deck::ReadWouldWait(reader)) << "a byte to read";
+    char byte = 0;
+    ASSERT_EQ(::read(reader, &byte, 1), 1);
+    ::close(writer);
+    EXPECT_FALSE(deck::ReadWouldWait(reader)) << "the writer gone: the end, at once";
+    ::close(reader);
+
+    TempDirectory::Write(dir / "deck.txt", "a\n");
+    const int file = ::open((dir / "deck.txt").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    EXPECT_FALSE(deck::ReadWouldWait(file)) << "a file on disk";
+    ::close(file);
+}
+
+// The kernel's messages (readable by root) look like a regular file, but a
+// read waits until the kernel says something. Opening it as a deck returns
+// at once and says why it is refused.
+TEST(RegularFile, TheKernelsMessagesAreRefusedWithoutWaiting)
+{
+    const std::filesystem::path kmsg = "/proc/kmsg";
+    const int probe = ::open(kmsg.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (probe < 0)
+        GTEST_SKIP() << "/proc/kmsg cannot be read here (not root?)";
+    const bool pending = !deck::ReadWouldWait(probe);
+    ::close(probe);
+    if (pending)
+        GTEST_SKIP() << "kernel messages are pending; reading them would take them from the "
+                        "system's log";
+
+    DeckReader reader;
+    EXPECT_EQ(reader.Open(kmsg, false, 0).Outcome, ReadOutcome::WouldWait);
+    EXPECT_FALSE(reader.IsOpen());
+    deck::RegularFile file;
+    EXPECT_FALSE(file.Open(kmsg));
+    EXPECT_TRUE(file.RefusedAsWaiting());
+    // The next open starts afresh.
+    TempDirectory dir;
+    TempDirectory::Write(dir / "deck.txt", "a\n");
+    EXPECT_TRUE(file.Open(dir / "deck.txt"));
+    EXPECT_FALSE(file.RefusedAsWaiting());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program's answers that need no window: --help, --version and a
 # command line it does not understand answer without any display, and a
-# start without a display says so in one line and ends with status 1.
+# start without a display, or with a platform plugin that is not there, says
+# so in one line and ends with status 1.
 #
 # usage: command_line.sh PROGRAM
 set -euo pipefail
@@ -54,4 +55,18 @@ env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4999 "$program" >"$work/out" 
 ((status == 1)) || fail "a dead X display ended with $status: $(cat "$work/err")"
 grep -qx 'ankifuda: cannot open the display :4999; is an X server running there?' "$work/err" ||
   fail "a dead X display: $(cat "$work/err")"
-echo "command_line: --help, --version, mistakes and missing displays answered"
+# A platform plugin that is not there, named either way: one line that names
+# it and the plugins there are, status 1, no abort.
+for how in argument environment; do
+  status=0
+  if [[ $how == argument ]]; then
+    env -u QT_QPA_PLATFORM "$program" -platform bogus >"$work/out" 2>"$work/err" || status=$?
+  else
+    QT_QPA_PLATFORM=bogus "$program" "$work/deck.txt" >"$work/out" 2>"$work/err" || status=$?
+  fi
+  ((status == 1)) || fail "a bogus platform ($how) ended with $status: $(cat "$work/err")"
+  [[ $(wc -l <"$work/err") == 1 ]] || fail "not one line for a bogus platform: $(cat "$work/err")"
+  grep -q '^ankifuda: there is no platform plugin "bogus" .*offscreen' "$work/err" ||
+    fail "a bogus platform ($how): $(cat "$work/err")"
+done
+echo "command_line: --help, --version, mistakes, missing displays and platforms answered"

@@ -32,10 +32,11 @@ e2e_start() {
   e2e_started+=("$pid")
 }
 
-# Starts the program on define.txt, waits for its window and presses Enter
-# three times, so that it shows the fourth item; sets pid and window.
+# usage: e2e_start_three_steps COMMAND...; starts the program (COMMAND) on
+# define.txt, waits for its window and presses Enter three times, so that it
+# shows the fourth item; sets pid and window.
 e2e_start_three_steps() {
-  e2e_start "$1"
+  e2e_start "$@"
   window=$(wait_for_window 'アンキフダ' 30) || fail "no window \"アンキフダ\" within 30 s"
   [[ -n $window ]] || fail "no window \"アンキフダ\""
   xdotool windowfocus --sync "$window"
@@ -53,10 +54,10 @@ e2e_expect_stored() {
   grep -qx "FilePos=$expected" "$conf" || fail "FilePos is not $expected: $(cat "$conf")"
 }
 
-# Waits at most seconds for the process pid to end; fails unless it ended
-# with status 0.
-e2e_expect_exit() {
-  local pid=$1 seconds=$2 status=0
+# usage: e2e_expect_status PID SECONDS STATUS; waits at most seconds for the
+# process pid to end; fails unless it ended with status.
+e2e_expect_status() {
+  local pid=$1 seconds=$2 expected=$3 status=0
   wait_for_exit "$pid" "$seconds" || status=$?
   ((status != 124)) || fail "process $pid was still running after $seconds s;" \
     "$(e2e_windows)"
@@ -65,7 +66,13 @@ e2e_expect_exit() {
     [[ $p == "$pid" ]] || kept+=("$p")
   done
   e2e_started=("${kept[@]}")
-  ((status == 0)) || fail "process $pid ended with status $status"
+  ((status == expected)) || fail "process $pid ended with status $status, not $expected"
+}
+
+# Waits at most seconds for the process pid to end; fails unless it ended
+# with status 0.
+e2e_expect_exit() {
+  e2e_expect_status "$1" "$2" 0
 }
 
 # The window that has the keyboard focus and the windows on show, by name:
@@ -92,8 +99,18 @@ STUB
 }
 
 e2e_end() {
+  local p tries
   for p in "${e2e_started[@]}"; do
     kill "$p" 2>/dev/null || true
+    kill -CONT "$p" 2>/dev/null || true # one a test stopped hears it then
+  done
+  # What does not end when asked (a program stuck in a read) is ended.
+  for p in "${e2e_started[@]}"; do
+    for ((tries = 0; tries < 50; tries++)); do
+      kill -0 "$p" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$p" 2>/dev/null || true
   done
   cd /
   xvfb_stop

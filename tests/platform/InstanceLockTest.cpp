@@ -6,8 +6,8 @@
 
 #include <memory>
 
-// The lock on its own: one holder at a time, given up with its holder, and
-// taken over from one that does not answer.
+// The lock on its own: one holder at a time, given up with its holder; what
+// lies in its way is told apart from a holder, and can be taken away.
 class InstanceLockTest : public QObject
 {
     Q_OBJECT
@@ -49,26 +49,12 @@ private Q_SLOTS:
         QCOMPARE(lock.TryLock(), InstanceLock::Result::Taken);
     }
 
-    void aHolderThatDoesNotAnswerIsTakenOver()
-    {
-        InstanceLock silent(m_path);
-        QCOMPARE(silent.TryLock(), InstanceLock::Result::Taken);
-        InstanceLock later(m_path);
-        QCOMPARE(later.TryLock(), InstanceLock::Result::HeldByAnother);
-        later.Remove();
-        QCOMPARE(later.TryLock(), InstanceLock::Result::Taken);
-        // The silent holder keeps a lock nobody finds; the next start meets
-        // the new holder.
-        InstanceLock next(m_path);
-        QCOMPARE(next.TryLock(), InstanceLock::Result::HeldByAnother);
-    }
-
     void aLinkIsNeverFollowed()
     {
         const QString target = m_folder->filePath(QStringLiteral("elsewhere"));
         QVERIFY(QFile::link(target, m_path));
         InstanceLock lock(m_path);
-        QCOMPARE(lock.TryLock(), InstanceLock::Result::HeldByAnother);
+        QCOMPARE(lock.TryLock(), InstanceLock::Result::Obstructed);
         QVERIFY(!QFile::exists(target));
         lock.Remove();
         QCOMPARE(lock.TryLock(), InstanceLock::Result::Taken);

@@ -1,14 +1,18 @@
 #include "app/LocalListener.h"
 #include "support/SpecialFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
+#include <future>
 
 using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(KnockResult)
 
 // The local socket on its own: what the single-instance tests take for
 // granted about it.
@@ -38,7 +42,9 @@ private Q_SLOTS:
                     connect(caller, &LocalCaller::hungUp, caller, [&hungUp] { hungUp = true; });
                 });
         const QByteArray message("\0\0\0\x08/d/a.txt", 12);
-        QCOMPARE(SendToListener(m_name, message, 1000ms, 1000ms), KnockResult::Delivered);
+        // Asking for no answer: the listener runs on this very thread.
+        QCOMPARE(SendToListener(m_name, message, QByteArray(), 1000ms, QDeadlineTimer(1000ms)),
+                 KnockResult::Answered);
         QTRY_VERIFY(hungUp);
         QCOMPARE(received, message);
     }
@@ -61,7 +67,8 @@ private Q_SLOTS:
             QFile file(m_name);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(SendToListener(m_name, "x", 50ms, 50ms), KnockResult::NobodyListens);
+        QCOMPARE(SendToListener(m_name, "x", "!", 50ms, QDeadlineTimer(50ms)),
+                 KnockResult::NobodyListens);
     }
 
     // A listener takes the place of what a copy that died left, lets only
@@ -72,10 +79,7 @@ private Q_SLOTS:
         {
             LocalListener listener;
             QVERIFY(listener.Listen(m_name));
-            const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup |
-                                              QFile::ExeGroup | QFile::ReadOther |
-                                              QFile::WriteOther | QFile::ExeOther;
-            QCOMPARE(QFileInfo(m_name).permissions() & others, QFile::Permissions());
+            QCOMPARE(QFileInfo(m_name).permissions() & OthersPermissions, QFile::Permissions());
             QVERIFY(!listener.Listen(m_name)); // once is enough
         }
         QVERIFY(!QFileInfo::exists(m_name));
@@ -88,10 +92,81 @@ private Q_SLOTS:
         const QString name = m_folder->filePath(QString(120, u'n'));
         LocalListener listener;
         QVERIFY(!listener.Listen(name));
-        QCOMPARE(SendToListener(name, "x", 50ms, 50ms), KnockResult::NobodyListens);
+        QCOMPARE(SendToListener(name, "x", "!", 50ms, QDeadlineTimer(50ms)),
+                 KnockResult::NobodyListens);
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<KnockResult>("result");
+        QTest::newRow("the answer asked for") << QByteArray("!") << KnockResult::Answered;
+        QTest::newRow("another answer") << QByteArray("?") << KnockResult::NoAnswer;
+        QTest::newRow("none") << QByteArray() << KnockResult::NoAnswer;
+    }
+
+    // A caller waits for the listener's answer: a listener that takes the
+    // call but says nothing (its program is stuck) is told apart.
+    void answers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(KnockResult, result);
+        LocalListener listener;
+        QVERIFY(listener.Listen(m_name));
+        connect(&listener, &LocalListener::callerConnected, this, [answer](LocalCaller *caller) {
+            connect(caller, &LocalCaller::readyRead, caller, [answer, caller] {
+                caller->ReadAll();
+                if (!answer.isEmpty())
+                    QVERIFY(caller->Answer(answer));
+            });
+        });
+        QCOMPARE(Knock(m_name, "x", "!", 200ms), result);
+    }
+
+    // A folder too deep for a socket address to name a file in it: the
+    // socket file lies there all the same, private to the user, is reached
+    // by callers, and goes with its listener.
+    void aSocketInADeepFolder()
+    {
+        QString deep = m_folder->path();
+        while (deep.toUtf8().size() < 120)
+            deep += QStringLiteral("/a-folder-of-some-length");
+        QVERIFY(QDir().mkpath(deep));
+        const QString name = QDir(deep).filePath(QStringLiteral("knock.socket"));
+        {
+            LocalListener listener;
+            QVERIFY(listener.Listen(name));
+            QVERIFY(QFileInfo(name).exists());
+            QCOMPARE(QFileInfo(name).permissions() & OthersPermissions, QFile::Permissions());
+            connect(&listener, &LocalListener::callerConnected, this, [](LocalCaller *caller) {
+                connect(caller, &LocalCaller::readyRead, caller, [caller] {
+                    caller->ReadAll();
+                    caller->Answer("!");
+                });
+            });
+            QCOMPARE(Knock(name, "x", "!", 10s), KnockResult::Answered);
+        }
+        QVERIFY(!QFileInfo::exists(name));
     }
 
 private:
+    static constexpr QFile::Permissions OthersPermissions{QFile::ReadGroup | QFile::WriteGroup |
+                                                          QFile::ExeGroup | QFile::ReadOther |
+                                                          QFile::WriteOther | QFile::ExeOther};
+
+    // Knocks from a thread of its own, as another process would, while the
+    // listener answers on this one.
+    static KnockResult Knock(const QString &name, const QByteArray &message,
+                             const QByteArray &answer, std::chrono::milliseconds wait)
+    {
+        std::future<KnockResult> knock = std::async(std::launch::async, [=] {
+            return SendToListener(name, message, answer, wait, QDeadlineTimer(wait));
+        });
+        while (knock.wait_for(5ms) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        return knock.get();
+    }
+
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_name;
 };

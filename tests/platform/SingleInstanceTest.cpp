@@ -2,6 +2,7 @@
 #include "app/InstanceLock.h"
 #include "app/SingleInstanceGuard.h"
 #include "settings/FileNameBytes.h"
+#include "support/LaterStart.h"
 #include "support/SpecialFiles.h"
 
 #include <QDateTime>
@@ -17,31 +18,36 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace {
+
+using Start = SingleInstanceGuard::Start;
 
 // Generous: a start under the sanitizers on a busy machine is slow.
 constexpr int WaitMs = 60000;
 
 // One start of the probe, with the test's own folder and key.
-class Start
+class ProbeStart
 {
 public:
-    Start(const QString &folder, const QString &key, const QString &deck = QString())
+    ProbeStart(const QString &folder, const QString &key, const QString &deck = QString())
     {
         QStringList arguments{folder, key};
         if (!deck.isEmpty())
             arguments.append(deck);
         m_process.start(QStringLiteral(SINGLE_INSTANCE_PROBE), arguments);
     }
-    ~Start()
+    ~ProbeStart()
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
             m_process.waitForFinished(WaitMs);
         }
     }
-    Start(const Start &) = delete;
-    Start &operator=(const Start &) = delete;
+    ProbeStart(const ProbeStart &) = delete;
+    ProbeStart &operator=(const ProbeStart &) = delete;
 
     // The next line the probe prints, without its line end.
     QString nextLine()
@@ -54,6 +60,7 @@ public:
     }
     bool ends() { return m_process.waitForFinished(WaitMs); }
     int exitCode() const { return m_process.exitCode(); }
+    qint64 processId() const { return m_process.processId(); }
     void killHard()
     {
         m_process.kill(); // no chance to clean up: lock and socket stay behind
@@ -85,7 +92,9 @@ private Q_SLOTS:
     void aCopyThatDiedLeavesNothingInTheWay();
     void aLongRunningFirstCopyKeepsItsPlace();
     void aFolderWithoutRoomForTheLockDoesNotStopTheProgram();
-    void aHolderThatNeverAnswersLosesTheLock();
+    void aHolderThatNeverAnswersKeepsItsPlace();
+    void aStuckFirstCopyIsNeverRunBeside();
+    void aDeepFolderStillLetsTheCopiesMeet();
     void aLockNobodyAnswersForIsTakenOver_data();
     void aLockNobodyAnswersForIsTakenOver();
     void privateFolders_data();
@@ -133,10 +142,10 @@ void SingleInstanceTest::keysAreSafeNames()
 void SingleInstanceTest::aSecondStartActivatesTheFirstAndEnds()
 {
     const QString key = QStringLiteral("ankifuda-test-two");
-    Start first(m_folder->path(), key);
+    ProbeStart first(m_folder->path(), key);
     QCOMPARE(first.nextLine(), QStringLiteral("first"));
 
-    Start second(m_folder->path(), key);
+    ProbeStart second(m_folder->path(), key);
     QCOMPARE(second.nextLine(), QStringLiteral("not first"));
     QVERIFY(second.ends());
     QCOMPARE(second.exitCode(), 0);
@@ -148,11 +157,11 @@ void SingleInstanceTest::aSecondStartActivatesTheFirstAndEnds()
 void SingleInstanceTest::aSecondStartHandsItsDeckOver()
 {
     const QString key = QStringLiteral("ankifuda-test-deck");
-    Start first(m_folder->path(), key);
+    ProbeStart first(m_folder->path(), key);
     QCOMPARE(first.nextLine(), QStringLiteral("first"));
 
     const QString deck = QStringLiteral("/home/ゆうこ/単語 2.txt");
-    Start second(m_folder->path(), key, deck);
+    ProbeStart second(m_folder->path(), key, deck);
     QCOMPARE(second.nextLine(), QStringLiteral("not first"));
     QVERIFY(second.ends());
     QCOMPARE(second.exitCode(), 0);
@@ -173,7 +182,7 @@ std::unique_ptr<SingleInstanceGuard> RunningGuard(const QString &folder, const Q
 {
     auto guard = std::make_unique<SingleInstanceGuard>(key, folder);
     guard->SetClientTimeout(std::chrono::milliseconds(200));
-    return guard->TryToBeFirst() ? std::move(guard) : nullptr;
+    return guard->TryToBeFirst() == SingleInstanceGuard::Start::First ? std::move(guard) : nullptr;
 }
 
 // Connects to the running guard and sends each chunk on its own.
@@ -278,9 +287,9 @@ void SingleInstanceTest::pathsThatDoNotFitAreNotEncoded()
 
 void SingleInstanceTest::startsWithOtherKeysDoNotMeet()
 {
-    Start onDisplay0(m_folder->path(), QStringLiteral("ankifuda-test-_0"));
+    ProbeStart onDisplay0(m_folder->path(), QStringLiteral("ankifuda-test-_0"));
     QCOMPARE(onDisplay0.nextLine(), QStringLiteral("first"));
-    Start onDisplay1(m_folder->path(), QStringLiteral("ankifuda-test-_1"));
+    ProbeStart onDisplay1(m_folder->path(), QStringLiteral("ankifuda-test-_1"));
     QCOMPARE(onDisplay1.nextLine(), QStringLiteral("first"));
 }
 
@@ -288,15 +297,15 @@ void SingleInstanceTest::aCopyThatDiedLeavesNothingInTheWay()
 {
     const QString key = QStringLiteral("ankifuda-test-died");
     {
-        Start died(m_folder->path(), key);
+        ProbeStart died(m_folder->path(), key);
         QCOMPARE(died.nextLine(), QStringLiteral("first"));
         died.killHard();
     }
     QVERIFY(QFile::exists(SingleInstanceGuard::LockFilePath(m_folder->path(), key)));
 
-    Start next(m_folder->path(), key);
+    ProbeStart next(m_folder->path(), key);
     QCOMPARE(next.nextLine(), QStringLiteral("first"));
-    Start later(m_folder->path(), key);
+    ProbeStart later(m_folder->path(), key);
     QCOMPARE(later.nextLine(), QStringLiteral("not first"));
     QCOMPARE(next.nextLine(), QStringLiteral("activated"));
 }
@@ -304,7 +313,7 @@ void SingleInstanceTest::aCopyThatDiedLeavesNothingInTheWay()
 void SingleInstanceTest::aLongRunningFirstCopyKeepsItsPlace()
 {
     const QString key = QStringLiteral("ankifuda-test-old");
-    Start first(m_folder->path(), key);
+    ProbeStart first(m_folder->path(), key);
     QCOMPARE(first.nextLine(), QStringLiteral("first"));
 
     // As if the first copy had been running for a day.
@@ -314,7 +323,7 @@ void SingleInstanceTest::aLongRunningFirstCopyKeepsItsPlace()
                              QFileDevice::FileModificationTime));
     lock.close();
 
-    Start second(m_folder->path(), key);
+    ProbeStart second(m_folder->path(), key);
     QCOMPARE(second.nextLine(), QStringLiteral("not first"));
     QCOMPARE(first.nextLine(), QStringLiteral("activated"));
 }
@@ -323,24 +332,68 @@ void SingleInstanceTest::aFolderWithoutRoomForTheLockDoesNotStopTheProgram()
 {
     SingleInstanceGuard guard(QStringLiteral("ankifuda-test-nowhere"),
                               m_folder->filePath(QStringLiteral("no/such/folder")));
-    QVERIFY(guard.TryToBeFirst());
+    QCOMPARE(guard.TryToBeFirst(), Start::First);
 }
 
-// A copy that holds the lock but never answers (hung before it listened)
-// does not keep later starts out: the first of them takes over.
-void SingleInstanceTest::aHolderThatNeverAnswersLosesTheLock()
+// A copy that holds the lock but never answers (it hangs, or never came to
+// listen) keeps its place: a later start learns that it does not answer,
+// and neither runs beside it nor takes the lock away.
+void SingleInstanceTest::aHolderThatNeverAnswersKeepsItsPlace()
 {
     const QString key = QStringLiteral("ankifuda-test-silent");
-    InstanceLock silent(SingleInstanceGuard::LockFilePath(m_folder->path(), key));
+    const QString lockPath = SingleInstanceGuard::LockFilePath(m_folder->path(), key);
+    InstanceLock silent(lockPath);
     QCOMPARE(silent.TryLock(), InstanceLock::Result::Taken);
 
-    SingleInstanceGuard taker(key, m_folder->path());
-    taker.SetAnswerTimeout(std::chrono::milliseconds(100));
-    QVERIFY(taker.TryToBeFirst());
-    QSignalSpy asked(&taker, &SingleInstanceGuard::activationRequested);
     SingleInstanceGuard later(key, m_folder->path());
-    QVERIFY(!later.TryToBeFirst());
-    QTRY_COMPARE(asked.count(), 1);
+    later.SetAnswerTimeout(std::chrono::milliseconds(100));
+    QCOMPARE(later.TryToBeFirst(), Start::NotAnswered);
+    QVERIFY(QFile::exists(lockPath));
+    InstanceLock next(lockPath);
+    QCOMPARE(next.TryLock(), InstanceLock::Result::HeldByAnother);
+}
+
+// The first copy stops answering while it runs (here: it is stopped, as a
+// copy that hangs is). Later starts say so and end with an error; once it
+// goes on, they meet it again.
+void SingleInstanceTest::aStuckFirstCopyIsNeverRunBeside()
+{
+    const QString key = QStringLiteral("ankifuda-test-stuck");
+    ProbeStart first(m_folder->path(), key);
+    QCOMPARE(first.nextLine(), QStringLiteral("first"));
+    QVERIFY(::kill(pid_t(first.processId()), SIGSTOP) == 0);
+
+    ProbeStart second(m_folder->path(), key, QStringLiteral("/d/a.txt"));
+    QCOMPARE(second.nextLine(), QStringLiteral("no answer"));
+    QVERIFY(second.ends());
+    QCOMPARE(second.exitCode(), 1);
+
+    QVERIFY(::kill(pid_t(first.processId()), SIGCONT) == 0);
+    ProbeStart third(m_folder->path(), key);
+    QCOMPARE(third.nextLine(), QStringLiteral("not first"));
+    // The message of the start that got no answer was waiting for it; that
+    // start has ended, and its deck is not shown behind its back.
+    QCOMPARE(first.nextLine(), QStringLiteral("activated"));
+}
+
+// A folder whose path leaves no room in a socket address (108 bytes) for the
+// socket's: the copies meet all the same, and the first keeps its lock.
+void SingleInstanceTest::aDeepFolderStillLetsTheCopiesMeet()
+{
+    QString deep = m_folder->path();
+    while (deep.toUtf8().size() < 120)
+        deep += QStringLiteral("/runtime-folder-of-some-length");
+    QVERIFY(QDir().mkpath(deep));
+    const QString key = QStringLiteral("ankifuda-test-deep");
+    QVERIFY(QFile::encodeName(SingleInstanceGuard::ServerName(deep, key)).size() >= 108);
+
+    ProbeStart first(deep, key);
+    QCOMPARE(first.nextLine(), QStringLiteral("first"));
+    ProbeStart second(deep, key, QStringLiteral("/d/deep.txt"));
+    QCOMPARE(second.nextLine(), QStringLiteral("not first"));
+    QVERIFY(second.ends());
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.nextLine(), QStringLiteral("activated /d/deep.txt"));
 }
 
 namespace {
@@ -417,13 +470,12 @@ void SingleInstanceTest::aLockNobodyAnswersForIsTakenOver()
         return path != othersFile && SingleInstanceGuard::IsOwnedByUser(path);
     });
     guard.SetAnswerTimeout(std::chrono::milliseconds(100));
-    QVERIFY(guard.TryToBeFirst());
+    QCOMPARE(guard.TryToBeFirst(), Start::First);
     if (strangerListens)
         QVERIFY(!stranger.waitForNewConnection(0));
 
     QSignalSpy asked(&guard, &SingleInstanceGuard::activationRequested);
-    SingleInstanceGuard later(key, m_folder->path());
-    QVERIFY(!later.TryToBeFirst());
+    QCOMPARE(LaterStart(key, m_folder->path()), Start::HandedOver);
     QTRY_COMPARE(asked.count(), 1);
 }
 

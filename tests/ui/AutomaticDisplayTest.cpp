@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QPaintEvent>
+#include <QTimer>
 
 namespace {
 
@@ -38,6 +39,18 @@ QString AsItIs(int item)
 {
     return item == 1 ? Original(1) : Sjis("item " + Open + TwoDigits(item) + Close + "\n");
 }
+
+// The scripted platform, ending the event loops that run when the program
+// is asked to end, as the program's own platform does.
+class EndingPlatform : public FakePlatform
+{
+public:
+    void PostQuit(int code) override
+    {
+        FakePlatform::PostQuit(code);
+        QCoreApplication::exit(code);
+    }
+};
 
 // Records which display mode the window has each time it paints.
 class PaintWatch : public QObject
@@ -293,19 +306,29 @@ private Q_SLOTS:
         QVERIFY(!Button(Id::ShowOriginal)->isEnabled());
     }
 
+    // The window runs modally, as in the program; the failure ends that run
+    // and the window goes, as the program's do. Nothing of the exit
+    // sequence happens on the way: nothing is stored, help is not told.
     void aTimerThatCannotStartEndsTheProgram()
     {
+        m_platform = std::make_unique<EndingPlatform>();
+        m_platform->setProgramFilePath(Path(QStringLiteral("ankifuda")));
         OpenCard(QStringLiteral("deck.txt"), SixItems());
+        Click(Id::Next);
+        const QByteArray storedBefore = m_stored->read();
         m_platform->queueStartTimer(false);
         m_platform->queueMessageAnswer(MessageAnswer::Ok);
-        Click(Id::AutoManual);
+
+        QTimer::singleShot(0, m_card.get(), [this] { Click(Id::AutoManual); });
+        m_card->exec();
+        m_card.reset();
 
         const auto boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.front().text, res::LoadString(res::StringId::TimerUnavailable));
         QCOMPARE(m_platform->quitCode(), std::optional<int>(0));
-        // Without the exit sequence: nothing is stored.
         QVERIFY(!Stored(QStringLiteral("FilePos")).isValid());
+        QCOMPARE(m_stored->read(), storedBefore);
         QVERIFY(m_platform->callsOf(FakePlatform::Kind::Help).isEmpty());
     }
 
