@@ -3,10 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 
-#ifdef _WIN32
-#include <fstream>
-#endif
-
 namespace deck {
 
 // True for a regular file or a symbolic link to one. Looks only at the
@@ -18,7 +14,10 @@ bool IsRegularFile(const std::filesystem::path &path);
 // without waiting: a FIFO named as a deck would otherwise block its reader
 // until someone writes to it. The kind is checked before the file is opened
 // and again on the open handle, so a file swapped for a FIFO in between is
-// refused too.
+// refused too. The file stays shared for writing and deleting while it is
+// open, on Windows too: an editor may save the deck over it, by writing or by
+// putting a new file in its place, and the deck may be deleted; the open file
+// then reads on as it was.
 class RegularFile
 {
 public:
@@ -35,7 +34,7 @@ public:
     bool IsOpen() const
     {
 #ifdef _WIN32
-        return file_.is_open();
+        return handle_ != nullptr;
 #else
         return descriptor_ >= 0;
 #endif
@@ -56,7 +55,7 @@ public:
 
 private:
 #ifdef _WIN32
-    std::filebuf file_;
+    void *handle_ = nullptr; // the system's HANDLE
 #else
     int descriptor_ = -1;
 #endif
