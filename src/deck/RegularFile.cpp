@@ -2,7 +2,10 @@
 
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <algorithm>
+#include <windows.h>
+#else
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -31,39 +34,62 @@ bool RegularFile::Open(const std::filesystem::path &path)
     if (!IsRegularFile(path)) {
         return false;
     }
-    // Unbuffered: every read goes straight into the caller's buffer.
-    file_.pubsetbuf(nullptr, 0);
-    if (file_.open(path, std::ios_base::in | std::ios_base::binary) == nullptr) {
+    // The wide path as it is: a path through the narrow code page would lose
+    // every character outside it.
+    const HANDLE handle = ::CreateFileW(
+        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
         return false;
     }
-    const auto end = file_.pubseekoff(0, std::ios_base::end, std::ios_base::in);
-    const auto start = file_.pubseekpos(0, std::ios_base::in);
-    if (end == std::streampos(std::streamoff(-1)) || start != std::streampos(0)) {
-        file_.close();
+    // A file on a disk, not a pipe, a console or a device such as NUL.
+    BY_HANDLE_FILE_INFORMATION information = {};
+    LARGE_INTEGER size = {};
+    if (::GetFileType(handle) != FILE_TYPE_DISK ||
+        !::GetFileInformationByHandle(handle, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+        !::GetFileSizeEx(handle, &size)) {
+        ::CloseHandle(handle);
         return false;
     }
-    size_ = static_cast<std::int64_t>(std::streamoff(end));
+    handle_ = handle;
+    size_ = size.QuadPart;
     return true;
 }
 
 void RegularFile::Close()
 {
-    if (file_.is_open()) {
-        file_.close();
+    if (handle_ != nullptr) {
+        ::CloseHandle(handle_);
     }
+    handle_ = nullptr;
     size_ = 0;
     refusedAsWaiting_ = false;
 }
 
 bool RegularFile::Seek(std::int64_t offset)
 {
-    return file_.pubseekpos(std::streamoff(offset), std::ios_base::in) ==
-           std::streampos(std::streamoff(offset));
+    LARGE_INTEGER distance = {};
+    distance.QuadPart = offset;
+    LARGE_INTEGER position = {};
+    return handle_ != nullptr && ::SetFilePointerEx(handle_, distance, &position, FILE_BEGIN) &&
+           position.QuadPart == offset;
 }
 
 std::int64_t RegularFile::Read(char *buffer, std::int64_t count)
 {
-    return file_.sgetn(buffer, count);
+    // ReadFile takes at most 4 GiB - 1 at a time.
+    constexpr std::int64_t MostAtOnce = std::int64_t{1} << 30;
+    std::int64_t done = 0;
+    while (handle_ != nullptr && done < count) {
+        DWORD got = 0;
+        const auto asked = static_cast<DWORD>(std::min(count - done, MostAtOnce));
+        if (!::ReadFile(handle_, buffer + done, asked, &got, nullptr) || got == 0) {
+            break;
+        }
+        done += got;
+    }
+    return done;
 }
 
 #else

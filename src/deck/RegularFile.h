@@ -3,10 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 
-#ifdef _WIN32
-#include <fstream>
-#endif
-
 namespace deck {
 
 // True for a regular file or a symbolic link to one. Looks only at the
@@ -27,6 +23,10 @@ bool ReadWouldWait(int descriptor);
 // refused too. No read ever waits: some files of the system look regular
 // but hand out data as it arrives (/proc/kmsg). One whose first read would
 // wait is refused; a later read that would wait reads as the end of the file.
+// The file stays shared for writing and deleting while it is open, on
+// Windows too: an editor may save the deck over it, by writing or by putting
+// a new file in its place, and the deck may be deleted; the open file then
+// reads on as it was.
 class RegularFile
 {
 public:
@@ -46,7 +46,7 @@ public:
     bool IsOpen() const
     {
 #ifdef _WIN32
-        return file_.is_open();
+        return handle_ != nullptr;
 #else
         return descriptor_ >= 0;
 #endif
@@ -67,7 +67,7 @@ public:
 
 private:
 #ifdef _WIN32
-    std::filebuf file_;
+    void *handle_ = nullptr; // the system's HANDLE
 #else
     int descriptor_ = -1;
 #endif

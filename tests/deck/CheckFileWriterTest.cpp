@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 
 #include <csignal>
+#endif
+
 #include <ostream>
 #include <string>
 
@@ -47,6 +50,7 @@ const std::string StrippedRecord = ItemWithoutBrackets.substr(0, 24) + "\x0D\x0A
 const deck::CheckFileOptions Plain{.Extension = 0, .DispMode = 0, .Strip = 0};
 const deck::CheckFileOptions Stripping{.Extension = 0, .DispMode = 0, .Strip = 1};
 
+#ifndef _WIN32
 // Limits the size of the files this process writes, for as long as it lives.
 // Writing past the limit then fails with EFBIG (SIGXFSZ is ignored meanwhile).
 class FileSizeLimit
@@ -72,6 +76,7 @@ private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
 };
+#endif
 
 class CheckFileWriterTest : public testing::Test
 {
@@ -184,6 +189,9 @@ TEST_F(CheckFileWriterTest, StrippedFileThatCannotBeOpenedLeavesTheCheckFileWrit
     EXPECT_TRUE(writer.HeaderWritten());
 }
 
+#ifndef _WIN32
+// A full disk, by the system's own means: a device that is always full and
+// a limit on the size of the files this process writes.
 TEST_F(CheckFileWriterTest, FullDiskIsReportedAndNoHeaderIsNoted)
 {
     // Every write to /dev/full fails as on a full disk.
@@ -213,6 +221,7 @@ TEST_F(CheckFileWriterTest, RecordThatGoesInOnlyPartlyIsCutOffAgain)
     ASSERT_EQ(writer.AppendItem("B\n", "B\n", Plain), std::nullopt);
     EXPECT_EQ(TempDirectory::Read(dir / "CK980512.TXT"), before + "B\r\n\r\n");
 }
+#endif
 
 struct StripCase
 {

@@ -120,8 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                       IndexCase{"ZeroBytes", "a\0b\n\0\nc\n"s}, IndexCase{"OneItem", "only\n"},
                       IndexCase{"LastLineWithoutLf", "a\nb"},
                       IndexCase{"ShiftJisItems", "\x93\x8C\x8B\x9E\r\n\x81\x40\x91\xE5\r\n"},
-                      // Cut between characters, as the reader cuts UTF-8.
-                      IndexCase{"LongUtf8Line", "a" + Repeat("\xE3\x81\x82", 400) + "\nB\n"},
+                      // Cut between characters, as the reader cuts UTF-8. (Appended
+                      // rather than put in front of the repeated text, which GCC 12
+                      // takes for an overlapping copy: -Wrestrict.)
+                      IndexCase{"LongUtf8Line",
+                                "a"s.append(Repeat("\xE3\x81\x82", 400)).append("\nB\n")},
                       IndexCase{"ByteOrderMarkBeforeAComment", "\xEF\xBB\xBF;c\nitem\n"},
                       IndexCase{"ByteOrderMarkBeforeAnItem", "\xEF\xBB\xBFitem\nnext\n"},
                       IndexCase{"LongDeck", LongDeck()}),

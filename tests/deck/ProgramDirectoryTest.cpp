@@ -4,12 +4,17 @@
 
 namespace {
 
-#ifdef __linux__
+#if defined(__linux__) || defined(_WIN32)
 TEST(ProgramDirectory, IsTheFolderOfTheRunningProgramFile)
 {
+#ifdef _WIN32
+    const char *programFile = "deck_tests.exe";
+#else
+    const char *programFile = "deck_tests";
+#endif
     const std::filesystem::path directory = deck::ProgramDirectory();
     EXPECT_TRUE(directory.is_absolute());
-    EXPECT_TRUE(std::filesystem::is_regular_file(directory / "deck_tests"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(directory / programFile));
 }
 #endif
 

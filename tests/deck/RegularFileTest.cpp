@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
+#include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,10 +43,7 @@ TEST_P(NotARegularFile, IsRefusedLikeAMissingDeck)
     EXPECT_EQ(reader.Size(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile,
-                         ::testing::Values(SpecialKind::Fifo, SpecialKind::Socket,
-                                           SpecialKind::CharacterDevice, SpecialKind::BlockDevice,
-                                           SpecialKind::Directory, SpecialKind::LinkToFifo),
+INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile, ::testing::ValuesIn(SpecialKinds()),
                          [](const auto &info) {
                              std::string name = NameOf(info.param);
                              for (char &c : name)
@@ -55,8 +56,12 @@ TEST(RegularFile, AFileOrALinkToOneIsRead)
 {
     TempDirectory dir;
     TempDirectory::Write(dir / "deck.txt", "a\nb\n");
+    std::vector<std::string> names{"deck.txt"};
+#ifndef _WIN32 // links there need a privilege
     std::filesystem::create_symlink(dir / "deck.txt", dir / "link.txt");
-    for (const char *name : {"deck.txt", "link.txt"}) {
+    names.push_back("link.txt");
+#endif
+    for (const std::string &name : names) {
         DeckReader reader;
         EXPECT_EQ(reader.Open(dir / name, false, 0).Text, "a\n") << name;
         EXPECT_EQ(reader.Size(), 4) << name;
@@ -64,6 +69,68 @@ TEST(RegularFile, AFileOrALinkToOneIsRead)
     }
 }
 
+// The program keeps its deck open from one move to the next, while the
+// learner's editor saves the deck and the delete dialog deletes it: neither
+// waits for the program to let go. An editor that saves by putting a new file
+// in the deck's place first moves the old one aside (Windows refuses to put a
+// file in place of one that is open, whatever it shares). The open file reads
+// on as it was.
+TEST(RegularFile, AnOpenDeckCanBeMovedAsideReplacedAndDeleted)
+{
+    TempDirectory dir;
+    const auto deckPath = dir / "deck.txt";
+    TempDirectory::Write(deckPath, "old\n");
+    TempDirectory::Write(dir / "saved.txt", "new\n");
+    deck::RegularFile file;
+    ASSERT_TRUE(file.Open(deckPath));
+
+    std::error_code error;
+    std::filesystem::rename(deckPath, dir / "deck.txt~", error);
+    EXPECT_FALSE(error) << error.message();
+    std::filesystem::rename(dir / "saved.txt", deckPath, error);
+    EXPECT_FALSE(error) << error.message();
+    EXPECT_EQ(TempDirectory::Read(deckPath), "new\n");
+    char bytes[4] = {};
+    EXPECT_EQ(file.Read(bytes, 4), 4);
+    EXPECT_EQ(std::string(bytes, 4), "old\n");
+
+    ASSERT_TRUE(file.Open(deckPath));
+    EXPECT_TRUE(std::filesystem::remove(deckPath, error)) << error.message();
+    file.Close();
+    EXPECT_FALSE(std::filesystem::exists(deckPath));
+}
+
+// Offsets and sizes past 2 and 4 GiB, as 64-bit numbers all the way to the
+// system: a mark written past 4 GiB is read back there, and the offset cut
+// to 32 bits reads the zeros of the sparse part instead.
+TEST(RegularFile, ReadsAtOffsetsPastFourGibibytes)
+{
+    TempDirectory dir;
+    const auto path = dir / "large.bin";
+    const std::int64_t markAt = (std::int64_t{1} << 32) + 7;
+    TempDirectory::Write(path, "");
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(markAt)); // sparse
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << "mark";
+    }
+
+    deck::RegularFile file;
+    ASSERT_TRUE(file.Open(path));
+    EXPECT_EQ(file.Size(), markAt + 4);
+    char bytes[8] = {};
+    ASSERT_TRUE(file.Seek(markAt));
+    EXPECT_EQ(file.Read(bytes, sizeof bytes), 4);
+    EXPECT_EQ(std::string(bytes, 4), "mark");
+    ASSERT_TRUE(file.Seek(7));
+    EXPECT_EQ(file.Read(bytes, 4), 4);
+    EXPECT_EQ(std::string(bytes, 4), std::string(4, '\0'));
+    ASSERT_TRUE(file.Seek((std::int64_t{1} << 31) + 1));
+    EXPECT_EQ(file.Read(bytes, 4), 4);
+    EXPECT_EQ(std::string(bytes, 4), std::string(4, '\0'));
+}
+
+#ifndef _WIN32
 // The deck's name switches between a regular file and a FIFO while it is
 // opened again and again: whatever the name stands for at the moment of
 // opening, the open returns, and only ever with the regular file.
@@ -101,6 +168,7 @@ TEST(RegularFile, ASwapForAFifoWhileOpeningNeverBlocks)
     swapper.join();
     EXPECT_GT(opened, 0);
 }
+#endif
 
 // Whether a read would wait, told without reading. The stand-in for a file
 // whose reads wait for data is a FIFO whose writer is there but writes

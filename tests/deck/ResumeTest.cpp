@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -253,6 +254,27 @@ TEST(DeckSize, OverTwoGibibytesIsTooLargeAndTwoGibibytesLessOneOpens)
     EXPECT_FALSE(reader.IsOpen());
     EXPECT_EQ(reader.Open(dir / "missing.txt", false, 0).Outcome, ReadOutcome::NotOpen);
 }
+
+// Sizes past 2 GiB whose lower 32 bits look like a small deck, or like none:
+// a size cut to 32 bits anywhere on the way would open them.
+class DeckPastTwoGibibytes : public testing::TestWithParam<std::uintmax_t>
+{};
+
+TEST_P(DeckPastTwoGibibytes, IsTooLarge)
+{
+    TempDirectory dir;
+    const auto path = dir / "deck.txt";
+    TempDirectory::Write(path, "a\n");
+    std::filesystem::resize_file(path, GetParam()); // sparse
+    DeckReader reader;
+    EXPECT_EQ(reader.Open(path, false, 0).Outcome, ReadOutcome::TooLarge);
+    EXPECT_FALSE(reader.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DeckPastTwoGibibytes,
+                         testing::Values((std::uintmax_t{1} << 32) + 2, std::uintmax_t{1} << 32,
+                                         (std::uintmax_t{1} << 32) + (std::uintmax_t{1} << 31) - 1,
+                                         std::uintmax_t{3} << 31));
 
 } // namespace
 

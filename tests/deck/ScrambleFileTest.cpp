@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -184,13 +185,23 @@ TEST_F(ScrambleFileTest, RefusesToWriteOverItsOwnInput)
 {
     TempDirectory::Write(input, "archive");
     std::filesystem::create_hard_link(input, dir / "hard.lzh");
-    std::filesystem::create_symlink(input, dir / "soft.lzh");
-    const std::filesystem::path spellings[] = {
+    std::vector<std::filesystem::path> spellings = {
         input,
         dir.Path() / "." / "words.lzh",
         dir / "hard.lzh",
-        dir / "soft.lzh",
     };
+#ifdef _WIN32
+    // Names are compared without regard to case; both separators work.
+    spellings.push_back(dir / "WORDS.Lzh");
+    std::wstring backslashes = input.generic_wstring();
+    std::replace(backslashes.begin(), backslashes.end(), L'/', L'\\');
+    spellings.push_back(backslashes);
+    // A trailing dot is dropped from a name.
+    spellings.push_back(dir / "words.lzh.");
+#else
+    std::filesystem::create_symlink(input, dir / "soft.lzh");
+    spellings.push_back(dir / "soft.lzh");
+#endif
     for (const std::filesystem::path &same : spellings) {
         EXPECT_EQ(deck::ScrambleFile(input, same, "key"), ScrambleResult::NotOpened) << same;
         EXPECT_EQ(TempDirectory::Read(input), "archive") << same;

@@ -87,12 +87,14 @@ TEST_P(TwoEncodings, CheckFilesKeepEveryItemsOwnBytes)
     std::string stripped;
     for (const ShownItem &item : items) {
         writer.AppendItem(item.text, item.original, {.Extension = 0, .DispMode = 0, .Strip = 1});
-        const auto crLf = [](std::string text) {
-            for (std::size_t at = text.find('\n'); at != std::string::npos;
-                 at = text.find('\n', at + 2)) {
-                text.insert(at, "\r");
+        const auto crLf = [](const std::string &text) {
+            std::string stored;
+            for (const char c : text) {
+                if (c == '\n')
+                    stored += '\r';
+                stored += c;
             }
-            return text + "\r\n";
+            return stored + "\r\n";
         };
         check += crLf(item.text);
         stripped += crLf(item.original);

@@ -2,18 +2,21 @@
 
 // Files that are not regular files, made for a test: a FIFO, a unix socket,
 // a directory, a link to a FIFO, and the devices the system already has.
-// POSIX only, standard library otherwise.
+// Standard library and POSIX; on Windows only a directory and the NUL device.
 
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
+#endif
 
 enum class SpecialKind
 {
@@ -44,6 +47,18 @@ inline const char *NameOf(SpecialKind kind)
     return "?";
 }
 
+// The kinds this system has.
+inline std::vector<SpecialKind> SpecialKinds()
+{
+#ifdef _WIN32
+    return {SpecialKind::CharacterDevice, SpecialKind::Directory};
+#else
+    return {SpecialKind::Fifo,        SpecialKind::Socket,    SpecialKind::CharacterDevice,
+            SpecialKind::BlockDevice, SpecialKind::Directory, SpecialKind::LinkToFifo};
+#endif
+}
+
+#ifndef _WIN32
 // A unix socket bound at path and closed again: the file stays, nobody
 // listens on it. False when the path is too long for a socket address.
 inline bool MakeSocketFile(const std::filesystem::path &path)
@@ -74,6 +89,14 @@ inline std::filesystem::path AnyBlockDevice()
     }
     return {};
 }
+#endif
+
+// An empty directory made at path; empty when it cannot be made.
+inline std::filesystem::path MakeDirectory(const std::filesystem::path &path)
+{
+    std::error_code error;
+    return std::filesystem::create_directory(path, error) ? path : std::filesystem::path();
+}
 
 // A file of the given kind: made in folder as name where it can be made,
 // else one of the system's own. Empty when the system has none.
@@ -81,6 +104,16 @@ inline std::filesystem::path MakeSpecialFile(SpecialKind kind, const std::filesy
                                              const std::string &name)
 {
     const std::filesystem::path path = folder / name;
+#ifdef _WIN32
+    switch (kind) {
+    case SpecialKind::CharacterDevice:
+        return "NUL";
+    case SpecialKind::Directory:
+        return MakeDirectory(path);
+    default:
+        return {};
+    }
+#else
     switch (kind) {
     case SpecialKind::Fifo:
         return ::mkfifo(path.c_str(), 0600) == 0 ? path : std::filesystem::path();
@@ -90,10 +123,8 @@ inline std::filesystem::path MakeSpecialFile(SpecialKind kind, const std::filesy
         return "/dev/null";
     case SpecialKind::BlockDevice:
         return AnyBlockDevice();
-    case SpecialKind::Directory: {
-        std::error_code error;
-        return std::filesystem::create_directory(path, error) ? path : std::filesystem::path();
-    }
+    case SpecialKind::Directory:
+        return MakeDirectory(path);
     case SpecialKind::LinkToFifo: {
         const std::filesystem::path fifo =
             MakeSpecialFile(SpecialKind::Fifo, folder, name + ".fifo");
@@ -105,4 +136,5 @@ inline std::filesystem::path MakeSpecialFile(SpecialKind kind, const std::filesy
     }
     }
     return {};
+#endif
 }
