@@ -33,15 +33,18 @@ private Q_SLOTS:
 void StringTableTest::builtInHoldsExactlyTheProgramsNumbers()
 {
     // Every number the program shows: messages, tooltips, menu texts, the
-    // empty-deck text, the failed check-file write, the application name and
-    // the failed-help message. Gaps (32013, 32016, ...) are numbers the
+    // empty-deck text, the failed check-file write, the study record's texts,
+    // the application name and the failed-help message. Gaps (32013, 32016, ...) are numbers the
     // program never uses.
     const QList<int> expected{
         32000, 32001, 32002, 32003, 32004, 32005, 32006, 32007, 32008, 32009, 32010, 32011, 32012,
         32014, 32015, 32017, 32019, 32020, 32023, 32024, 32026, 32027, 32028, 32029, 32030, 32031,
-        32032, 32033, 32034, 32035, 32036, 32037, 32771, 32772, 32773, 32774, 32776, 33000, 33001,
-        33010, 33011, 33012, 33013, 33014, 33020, 33021, 33022, 33023, 33024, 33025, 33040, 33041,
-        33042, 33043, 33044, 33045, 33046, 33047, 33048, 33049, 33050, 33051, 33052, 57344, 61703,
+        32032, 32033, 32034, 32035, 32036, 32037, 32771, 32772, 32773, 32774, 32776, 32777, 33000,
+        33001, 33010, 33011, 33012, 33013, 33014, 33020, 33021, 33022, 33023, 33024, 33025, 33040,
+        33041, 33042, 33043, 33044, 33045, 33046, 33047, 33048, 33049, 33050, 33051, 33052, 34500,
+        34501, 34502, 34503, 34504, 34505, 34506, 34507, 34508, 34509, 34510, 34511, 34512, 34513,
+        34514, 34515, 34516, 34517, 34518, 34519, 34520, 34521, 34522, 34523, 34524, 34525, 34526,
+        34527, 34528, 34529, 34530, 34531, 34532, 34533, 57344, 61703,
     };
     QCOMPARE(StringTable::builtIn().ids(), expected);
     for (const int id : expected) {
