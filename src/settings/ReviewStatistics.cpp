@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -24,13 +25,34 @@ qint64 DayStartMs(const QDate &day, const QDateTime &now)
     return start.toMSecsSinceEpoch();
 }
 
-// The reviews whose time lies in the span of the row: the range seeks the
-// review_time index, which also holds rating and state.
+// The four counts of a day come from one pass over its entries of the
+// review_time index, which also holds rating and state: the number of rows,
+// and one sum that packs three counts into fields of fieldBits bits each,
+// again (rating 1) lowest, then the reviews of items seen before (state not
+// 0), then those of them that were again. A field never holds more than the
+// day's rows, so while they are fewer than 2^fieldBits no field spills into
+// the next; a day with more is counted again field by field.
 const QString ReviewsInSpan = u"FROM review WHERE reviewed_ms >= b AND reviewed_ms < e"_s;
 
-QString Count(const QString &condition = {})
+QString PackedDayCounts(int fieldBits)
 {
-    return u"(SELECT count(*) "_s + ReviewsInSpan + condition + u')';
+    const qint64 field = qint64(1) << fieldBits;
+    return u"(SELECT count(*) || ' ' || sum(CASE WHEN rating = 1"
+           " THEN (CASE WHEN state = 0 THEN 1 ELSE %1 END)"
+           " ELSE (CASE WHEN state = 0 THEN 0 ELSE %2 END) END) "_s.arg(1 + field + field * field)
+               .arg(field) +
+           ReviewsInSpan + u')';
+}
+
+const QString ExactDayCounts =
+    u"SELECT count(*), ifnull(sum(rating = 1), 0), ifnull(sum(state != 0), 0),"
+    " ifnull(sum(state != 0 AND rating = 1), 0)"
+    " FROM review WHERE reviewed_ms >= :b AND reviewed_ms < :e"_s;
+
+// Months from the month of `from` to the month of `to`.
+int MonthsBetween(const QDate &from, const QDate &to)
+{
+    return (to.year() - from.year()) * 12 + to.month() - from.month();
 }
 
 } // namespace
@@ -43,8 +65,9 @@ std::optional<double> MonthRetention::Retention() const
     return static_cast<double>(good) / reviews;
 }
 
-ReviewStatistics::ReviewStatistics(QSqlDatabase database)
+ReviewStatistics::ReviewStatistics(QSqlDatabase database, int fieldBits)
     : m_database(std::move(database))
+    , m_fieldBits(std::clamp(fieldBits, 1, MaxFieldBits))
 {}
 
 bool ReviewStatistics::Available() const
@@ -63,16 +86,16 @@ bool ReviewStatistics::Fail(const QString &reason)
     return false;
 }
 
-std::optional<std::vector<std::vector<qint64>>>
-ReviewStatistics::CountBySpan(const QStringList &columns, const std::vector<Span> &spans)
+std::optional<std::vector<QVariantList>>
+ReviewStatistics::SelectBySpan(const QStringList &columns, const std::vector<Span> &spans)
 {
     if (!Available()) {
         Fail(u"the database is not open"_s);
         return std::nullopt;
     }
-    // The spans as a table of numbers of our own making, each row's counts
-    // taken by its own seek: SQLite then visits each day's entries of the
-    // index once and sorts nothing.
+    // The spans as a table of numbers of our own making, each row's figures
+    // taken by a seek of its own: the index is visited once a span and
+    // nothing is sorted but the spans.
     QStringList rows;
     rows.reserve(static_cast<qsizetype>(spans.size()));
     for (std::size_t i = 0; i < spans.size(); ++i) {
@@ -88,45 +111,104 @@ ReviewStatistics::CountBySpan(const QStringList &columns, const std::vector<Span
         Fail(query.lastError().text());
         return std::nullopt;
     }
-    std::vector<std::vector<qint64>> counts;
-    counts.reserve(spans.size());
+    std::vector<QVariantList> values;
+    values.reserve(spans.size());
     while (query.next()) {
-        std::vector<qint64> &row = counts.emplace_back();
+        QVariantList &row = values.emplace_back();
         for (int column = 0; column < columns.size(); ++column)
-            row.push_back(query.value(column).toLongLong());
+            row.append(query.value(column));
     }
     if (query.lastError().isValid()) {
         Fail(query.lastError().text());
         return std::nullopt;
     }
-    if (counts.size() != spans.size()) {
-        Fail(u"the database answered %1 of %2 spans"_s.arg(counts.size()).arg(spans.size()));
+    if (values.size() != spans.size()) {
+        Fail(u"the database answered %1 of %2 spans"_s.arg(values.size()).arg(spans.size()));
         return std::nullopt;
     }
-    return counts;
+    return values;
+}
+
+std::optional<std::vector<ReviewStatistics::DayCounts>>
+ReviewStatistics::CountDays(const QDateTime &now, const QDate &first, const QDate &last)
+{
+    std::vector<Span> spans;
+    for (QDate day = first; day <= last; day = day.addDays(1))
+        spans.push_back({DayStartMs(day, now), DayStartMs(day.addDays(1), now)});
+    const auto rows = SelectBySpan({PackedDayCounts(m_fieldBits)}, spans);
+    if (!rows)
+        return std::nullopt;
+
+    std::vector<DayCounts> days(rows->size());
+    QSqlQuery exact(m_database);
+    bool prepared = false;
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        // "rows packed", or nothing for a day without reviews.
+        const QStringList counts = (*rows)[i].value(0).toString().split(u' ');
+        if (counts.size() != 2)
+            continue;
+        DayCounts &day = days[i];
+        day.total = counts[0].toLongLong();
+        const qint64 packed = counts[1].toLongLong();
+        const qint64 mask = (qint64(1) << m_fieldBits) - 1;
+        day.again = packed & mask;
+        day.seen = (packed >> m_fieldBits) & mask;
+        day.seenAgain = (packed >> 2 * m_fieldBits) & mask;
+        if (day.total <= mask)
+            continue;
+        if (!prepared && !(prepared = exact.prepare(ExactDayCounts))) {
+            Fail(exact.lastError().text());
+            return std::nullopt;
+        }
+        exact.bindValue(u":b"_s, spans[i].begin);
+        exact.bindValue(u":e"_s, spans[i].end);
+        if (!exact.exec() || !exact.next()) {
+            Fail(exact.lastError().text());
+            return std::nullopt;
+        }
+        day = {exact.value(0).toLongLong(), exact.value(1).toLongLong(),
+               exact.value(2).toLongLong(), exact.value(3).toLongLong()};
+        exact.finish();
+    }
+    return days;
+}
+
+std::vector<DayReviews> ReviewStatistics::ReviewsOf(const std::vector<DayCounts> &days)
+{
+    std::vector<DayReviews> reviews;
+    reviews.reserve(days.size());
+    // Good is all but again: ratings are 1 to 4.
+    for (const DayCounts &day : days)
+        reviews.push_back({static_cast<int>(day.again), static_cast<int>(day.total - day.again)});
+    return reviews;
+}
+
+std::vector<MonthRetention> ReviewStatistics::MonthsOf(const std::vector<DayCounts> &days,
+                                                       const QDate &firstDay,
+                                                       const QDate &firstMonth, int months)
+{
+    std::vector<MonthRetention> retention;
+    for (int month = 0; month < months; ++month)
+        retention.push_back({firstMonth.addMonths(month), 0, 0});
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const int month = MonthsBetween(firstMonth, firstDay.addDays(static_cast<qint64>(i)));
+        if (month < 0 || month >= months)
+            continue;
+        MonthRetention &sum = retention[static_cast<std::size_t>(month)];
+        sum.again += static_cast<int>(days[i].seenAgain);
+        sum.good += static_cast<int>(days[i].seen - days[i].seenAgain);
+    }
+    return retention;
 }
 
 std::optional<std::vector<DayReviews>> ReviewStatistics::ReviewsPerDay(const QDateTime &now,
                                                                        int days)
 {
     const QDate today = now.date();
-    std::vector<Span> spans;
-    for (int ago = days - 1; ago >= 0; --ago) {
-        const QDate day = today.addDays(-ago);
-        spans.push_back({DayStartMs(day, now), DayStartMs(day.addDays(1), now)});
-    }
-    // Good is all but again: ratings are 1 to 4, and a second filtered
-    // scan would cost as much as the first two together.
-    const auto counts = CountBySpan({Count(), Count(u" AND rating = 1"_s)}, spans);
+    const auto counts = CountDays(now, today.addDays(1 - days), today);
     if (!counts)
         return std::nullopt;
-    std::vector<DayReviews> reviews;
-    reviews.reserve(counts->size());
-    for (const std::vector<qint64> &row : *counts) {
-        const auto again = static_cast<int>(row[1]);
-        reviews.push_back({again, static_cast<int>(row[0]) - again});
-    }
-    return reviews;
+    return ReviewsOf(*counts);
 }
 
 std::optional<std::vector<int>> ReviewStatistics::DueForecast(const QDateTime &now, int days)
@@ -139,37 +221,25 @@ std::optional<std::vector<int>> ReviewStatistics::DueForecast(const QDateTime &n
                          DayStartMs(day.addDays(1), now)});
     }
     const auto counts =
-        CountBySpan({u"(SELECT count(*) FROM item WHERE due_ms >= b AND due_ms < e)"_s}, spans);
+        SelectBySpan({u"(SELECT count(*) FROM item WHERE due_ms >= b AND due_ms < e)"_s}, spans);
     if (!counts)
         return std::nullopt;
     std::vector<int> due;
     due.reserve(counts->size());
-    for (const std::vector<qint64> &row : *counts)
-        due.push_back(static_cast<int>(row[0]));
+    for (const QVariantList &row : *counts)
+        due.push_back(row.value(0).toInt());
     return due;
 }
 
 std::optional<std::vector<MonthRetention>> ReviewStatistics::RetentionPerMonth(const QDateTime &now,
                                                                                int months)
 {
-    const QDate thisMonth(now.date().year(), now.date().month(), 1);
-    std::vector<Span> spans;
-    std::vector<MonthRetention> retention;
-    for (int ago = months - 1; ago >= 0; --ago) {
-        const QDate month = thisMonth.addMonths(-ago);
-        spans.push_back({DayStartMs(month, now), DayStartMs(month.addMonths(1), now)});
-        retention.push_back({month, 0, 0});
-    }
-    const auto counts = CountBySpan(
-        {Count(u" AND state != 0"_s), Count(u" AND state != 0 AND rating = 1"_s)}, spans);
-    if (!counts)
+    const QDate today = now.date();
+    const QDate firstMonth = QDate(today.year(), today.month(), 1).addMonths(1 - months);
+    const auto days = CountDays(now, firstMonth, today);
+    if (!days)
         return std::nullopt;
-    for (std::size_t i = 0; i < retention.size(); ++i) {
-        const auto again = static_cast<int>((*counts)[i][1]);
-        retention[i].again = again;
-        retention[i].good = static_cast<int>((*counts)[i][0]) - again;
-    }
-    return retention;
+    return MonthsOf(*days, firstMonth, firstMonth, months);
 }
 
 std::optional<StudyStreak> ReviewStatistics::Streak(const QDateTime &now)
@@ -245,18 +315,23 @@ std::optional<StudyRecord> ReviewStatistics::Read(const QDateTime &now)
 {
     StudyRecord record;
     record.today = now.date();
-    auto days = ReviewsPerDay(now, YearDays);
+    // One pass over the days of the year and of the months shown, which
+    // reach back further when the year began in the middle of a month.
+    const QDate firstMonth =
+        QDate(record.today.year(), record.today.month(), 1).addMonths(1 - MonthCount);
+    const QDate firstDay = std::min(firstMonth, record.today.addDays(1 - YearDays));
+    const auto days = CountDays(now, firstDay, record.today);
     if (!days)
         return std::nullopt;
-    record.days = std::move(*days);
+    const std::vector<DayCounts> year(days->end() - YearDays, days->end());
+    record.days = ReviewsOf(year);
+    record.months = MonthsOf(*days, firstDay, firstMonth, MonthCount);
     auto due = DueForecast(now, ForecastDays);
-    auto months = due ? RetentionPerMonth(now, MonthCount) : std::nullopt;
-    auto streak = months ? StreakAfter(now, record.days) : std::nullopt;
+    auto streak = due ? StreakAfter(now, record.days) : std::nullopt;
     auto any = streak ? AnyReview() : std::nullopt;
     if (!any)
         return std::nullopt;
     record.dueForecast = std::move(*due);
-    record.months = std::move(*months);
     record.streak = *streak;
     record.anyReview = *any;
     m_error.clear();

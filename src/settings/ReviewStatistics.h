@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 #include <vector>
@@ -56,8 +57,8 @@ struct StudyRecord
 };
 
 // Read-only figures of the review store, aggregated by the database: a
-// year of a million reviews is read in a few scans of the review_time
-// index, never row by row. Days begin at midnight in the time zone of the
+// year of a million reviews is read in one pass over the review_time index,
+// never row by row. Days begin at midnight in the time zone of the
 // clock's reading handed to each call, so a day of a change to or from
 // summer time has 23 or 25 hours.
 class ReviewStatistics
@@ -67,10 +68,15 @@ public:
     static constexpr int ForecastDays = 30;
     static constexpr int MonthCount = 12;
 
+    // The width of the fields a day's counts are packed into (see the
+    // source): a day of 2^21 reviews or more is counted in a second pass.
+    static constexpr int MaxFieldBits = 21;
+
     // database: an open connection to the store (the store's own will do:
     // nothing here writes). One that is not valid or not open reads as no
-    // store at all.
-    explicit ReviewStatistics(QSqlDatabase database);
+    // store at all. fieldBits narrower than MaxFieldBits only serves tests
+    // of the second pass.
+    explicit ReviewStatistics(QSqlDatabase database, int fieldBits = MaxFieldBits);
 
     // True when the database is open to be read.
     bool Available() const;
@@ -100,10 +106,28 @@ private:
         qint64 begin = 0;
         qint64 end = 0;
     };
-    // One row a span, in order, of the counts that columns take of it:
-    // SQL expressions that read the span's bounds as b and e.
-    std::optional<std::vector<std::vector<qint64>>> CountBySpan(const QStringList &columns,
-                                                                const std::vector<Span> &spans);
+    // The reviews of one day: all, again, and of those the reviews of items
+    // seen before.
+    struct DayCounts
+    {
+        qint64 total = 0;
+        qint64 again = 0;
+        qint64 seen = 0;
+        qint64 seenAgain = 0;
+    };
+    // One row a span, in order, of the values columns take of it: SQL
+    // expressions that read the span's bounds as b and e.
+    std::optional<std::vector<QVariantList>> SelectBySpan(const QStringList &columns,
+                                                          const std::vector<Span> &spans);
+    // The reviews of each day from first to last, in one pass over the index.
+    std::optional<std::vector<DayCounts>> CountDays(const QDateTime &now, const QDate &first,
+                                                    const QDate &last);
+    static std::vector<DayReviews> ReviewsOf(const std::vector<DayCounts> &days);
+    // The retention of `months` months from firstMonth on, summed from days,
+    // whose first is firstDay.
+    static std::vector<MonthRetention> MonthsOf(const std::vector<DayCounts> &days,
+                                                const QDate &firstDay, const QDate &firstMonth,
+                                                int months);
     // The streak, taking the reviews of the last known.size() days (today
     // last) from known and asking the store only for the days before.
     std::optional<StudyStreak> StreakAfter(const QDateTime &now,
@@ -111,5 +135,6 @@ private:
     bool Fail(const QString &reason);
 
     QSqlDatabase m_database;
+    int m_fieldBits = MaxFieldBits;
     QString m_error;
 };

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void streak_data();
     void streak();
     void streakLongerThanTheYearGoesOnBeforeIt();
+    void daysTooBusyForTheirFieldsAreCountedExactly();
     void emptyStoreReadsAsNothingYet();
     void storeThatIsNotOpenIsNoStore();
     void storeWithoutItsTablesSaysWhy();
@@ -289,6 +290,32 @@ void ReviewStatisticsTest::streakLongerThanTheYearGoesOnBeforeIt()
     QVERIFY2(record, qPrintable(statistics.ErrorString()));
     QCOMPARE(record->streak, (StudyStreak{studied, true}));
     QCOMPARE(statistics.Streak(now), record->streak);
+}
+
+void ReviewStatisticsTest::daysTooBusyForTheirFieldsAreCountedExactly()
+{
+    // Fields of two bits hold up to 3: a day of 3 reviews is read packed, a
+    // day of 4 or 9 is counted again; all must come out as with wide fields.
+    const QDateTime now = At(u"2026-06-10 12:00"_s);
+    QVERIFY(AddReviews(
+        {u"2026-06-08 09:00 1 2"_s, u"2026-06-08 09:01 1 0"_s, u"2026-06-08 09:02 3 2"_s}));
+    QVERIFY(AddReviews({u"2026-06-09 09:00 1 2"_s, u"2026-06-09 09:01 1 2"_s,
+                        u"2026-06-09 09:02 1 2"_s, u"2026-06-09 09:03 3 1"_s}));
+    for (int i = 0; i < 9; ++i)
+        QVERIFY(AddReviews({u"2026-06-10 09:00 %1 %2"_s.arg(i < 5 ? 1 : 3).arg(i % 2 ? 2 : 0)}));
+
+    ReviewStatistics narrow(m_db->database(), 2);
+    ReviewStatistics wide(m_db->database());
+    const auto days = narrow.ReviewsPerDay(now, 3);
+    QVERIFY2(days, qPrintable(narrow.ErrorString()));
+    QCOMPARE(*days, (std::vector<DayReviews>{{2, 1}, {3, 1}, {5, 4}}));
+    QCOMPARE(days, wide.ReviewsPerDay(now, 3));
+    const auto months = narrow.RetentionPerMonth(now, 1);
+    QVERIFY2(months, qPrintable(narrow.ErrorString()));
+    // Seen before: 1 again and 1 good on the 8th, 3 again and 1 good on the
+    // 9th, 2 again and 2 good on the 10th.
+    QCOMPARE(months->front(), (MonthRetention{QDate(2026, 6, 1), 6, 4}));
+    QCOMPARE(months, wide.RetentionPerMonth(now, 1));
 }
 
 void ReviewStatisticsTest::emptyStoreReadsAsNothingYet()
