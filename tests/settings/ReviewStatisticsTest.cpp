@@ -7,6 +7,7 @@
 #include <QTimeZone>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +41,18 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // The again and the good counts of days or months, each as a list.
+    template<class Counts>
+    static std::pair<QList<int>, QList<int>> AgainAndGood(const std::vector<Counts> &counts)
+    {
+        std::pair<QList<int>, QList<int>> lists;
+        for (const Counts &count : counts) {
+            lists.first.append(count.again);
+            lists.second.append(count.good);
+        }
+        return lists;
     }
 
     std::unique_ptr<ReviewDatabase> m_db;
@@ -122,13 +135,7 @@ void ReviewStatisticsTest::reviewsPerDay()
     ReviewStatistics statistics(m_db->database());
     const auto days = statistics.ReviewsPerDay(now, 3);
     QVERIFY2(days, qPrintable(statistics.ErrorString()));
-    QList<int> gotAgain, gotGood;
-    for (const DayReviews &day : *days) {
-        gotAgain.append(day.again);
-        gotGood.append(day.good);
-    }
-    QCOMPARE(gotAgain, again);
-    QCOMPARE(gotGood, good);
+    QCOMPARE(AgainAndGood(*days), std::pair(again, good));
 }
 
 void ReviewStatisticsTest::dueForecast_data()
@@ -210,19 +217,15 @@ void ReviewStatisticsTest::retentionPerMonth()
     const auto months = statistics.RetentionPerMonth(now, 3);
     QVERIFY2(months, qPrintable(statistics.ErrorString()));
     QCOMPARE(months->size(), std::size_t(3));
-    QList<int> gotAgain, gotGood;
+    QCOMPARE(AgainAndGood(*months), std::pair(again, good));
     for (std::size_t i = 0; i < months->size(); ++i) {
         const MonthRetention &month = (*months)[i];
         QCOMPARE(month.month, QDate(2026, 4 + static_cast<int>(i), 1));
-        gotAgain.append(month.again);
-        gotGood.append(month.good);
         if (month.again + month.good == 0)
             QVERIFY(!month.Retention());
         else
             QCOMPARE(*month.Retention(), double(month.good) / (month.again + month.good));
     }
-    QCOMPARE(gotAgain, again);
-    QCOMPARE(gotGood, good);
 }
 
 void ReviewStatisticsTest::streak_data()
