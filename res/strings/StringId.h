@@ -47,6 +47,7 @@ inline constexpr int MenuHomePage = 32772;
 inline constexpr int MenuStartEditor = 32773;
 inline constexpr int MenuHelpDataNotes = 32774;
 inline constexpr int MenuUncoverNextBlank = 32776;
+inline constexpr int MenuStatistics = 32777;
 
 // The card's text when a deck holds no item at all.
 inline constexpr int DeckHasNoItem = 33000;
@@ -100,6 +101,49 @@ inline constexpr int HelpTitle = 33052;
 inline constexpr int RunningCopyDoesNotAnswer = 33200;
 // The card's text for a deck whose reading would wait for data to arrive.
 inline constexpr int DeckWouldWait = 33201;
+// The study record: the statistics window and the export of the review log.
+inline constexpr int StatisticsTitle = 34500;
+inline constexpr int ReviewsPerDay = 34501;
+inline constexpr int LastMonth = 34502; // the 30 days up to today
+inline constexpr int LastYear = 34503;
+inline constexpr int Again = 34504;
+inline constexpr int Good = 34505;
+inline constexpr int DueForecast = 34506;
+inline constexpr int Due = 34507;
+inline constexpr int StudyDays = 34508;
+inline constexpr int RetentionPerMonth = 34509;
+inline constexpr int Retention = 34510;
+inline constexpr int Today = 34511;
+inline constexpr int ExportReviewLog = 34512;
+inline constexpr int Close = 34513;
+// The line above the pictures: today's figures (%1 reviews, %2 of them
+// again, %3 due), or why there are none.
+inline constexpr int TodaySummary = 34514;
+inline constexpr int NoReviewsYet = 34515;
+inline constexpr int NoReviewStore = 34516;
+inline constexpr int ReviewStoreUnreadable = 34517; // %1 the file, %2 the reason
+// The streak below the calendar (%1 days), and the days studied.
+inline constexpr int StreakWithToday = 34518;
+inline constexpr int StreakUpToYesterday = 34519;
+inline constexpr int NoStreak = 34520;
+inline constexpr int DaysStudied = 34521;
+// Tooltips: %1 a date, then its figures.
+inline constexpr int DayReviewsTip = 34522;
+inline constexpr int DayAgainGoodTip = 34523;
+inline constexpr int DayDueTip = 34524;
+inline constexpr int MonthRetentionTip = 34525; // %2 reviews, %3 of them good
+// The export: its file dialog, what became of it (%1 the count or the file).
+inline constexpr int ExportTitle = 34526;
+inline constexpr int CsvFilesFilter = 34527;
+inline constexpr int Exported = 34528;     // %1 reviews, %2 the file
+inline constexpr int ExportFailed = 34529; // %1 the file, %2 the reason
+// The window's module cannot be loaded: %1 the file, %2 the reason; one
+// reason of our own.
+inline constexpr int StatisticsUnavailable = 34530;
+inline constexpr int ModuleOfAnotherVersion = 34533;
+// The ends of the calendar's scale of shades.
+inline constexpr int FewReviews = 34531;
+inline constexpr int ManyReviews = 34532;
 
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;

@@ -8,7 +8,7 @@ const MenuTemplate &ContextMenuTemplate()
         .id = ContextMenuTemplateId,
         .items = {Command::StartEditor, MenuTemplate::Separator, Command::HelpButtons,
                   Command::HelpDataNotes, MenuTemplate::Separator, Command::HomePage,
-                  MenuTemplate::Separator, Command::UncoverNextBlank},
+                  MenuTemplate::Separator, Command::UncoverNextBlank, Command::Statistics},
     };
     return menu;
 }

@@ -56,6 +56,11 @@ void FakePlatform::queueOpenFile(std::optional<QString> path)
     m_openFileAnswers.push_back(std::move(path));
 }
 
+void FakePlatform::queueSaveFile(std::optional<QString> path)
+{
+    m_saveFileAnswers.push_back(std::move(path));
+}
+
 void FakePlatform::queueStartProcess(bool started)
 {
     m_startProcessAnswers.push_back(started);
@@ -142,9 +147,10 @@ QList<FakePlatform::Call> FakePlatform::callsOf(Kind kind) const
 int FakePlatform::pendingAnswers() const
 {
     const size_t pending = m_messageAnswers.size() + m_openFileAnswers.size() +
-                           m_startProcessAnswers.size() + m_openDocumentAnswers.size() +
-                           m_openWebAddressAnswers.size() + m_removeFileAnswers.size() +
-                           m_modalAnswers.size() + m_startTimerAnswers.size();
+                           m_saveFileAnswers.size() + m_startProcessAnswers.size() +
+                           m_openDocumentAnswers.size() + m_openWebAddressAnswers.size() +
+                           m_removeFileAnswers.size() + m_modalAnswers.size() +
+                           m_startTimerAnswers.size();
     return static_cast<int>(pending);
 }
 
@@ -186,6 +192,13 @@ std::optional<QString> FakePlatform::OpenFile(QWidget *owner, const OpenFileRequ
     Call call = NewCall(Kind::OpenFile, owner, QString());
     call.request = request;
     return answer(m_openFileAnswers, std::optional<QString>(), call);
+}
+
+std::optional<QString> FakePlatform::SaveFile(QWidget *owner, const SaveFileRequest &request)
+{
+    Call call = NewCall(Kind::SaveFile, owner, QString());
+    call.saveRequest = request;
+    return answer(m_saveFileAnswers, std::optional<QString>(), call);
 }
 
 bool FakePlatform::StartProcess(const QString &program, const QStringList &arguments)

@@ -29,6 +29,7 @@ public:
     {
         MessageBox,
         OpenFile,
+        SaveFile,
         StartProcess,
         OpenDocument,
         OpenWebAddress,
@@ -43,13 +44,14 @@ public:
     struct Call
     {
         Kind kind = Kind::MessageBox;
-        QPointer<QWidget> owner; // MessageBox, OpenFile, Help; the dialog for RunModal
+        QPointer<QWidget> owner; // MessageBox, OpenFile, SaveFile, Help; the dialog for RunModal
         QString text;            // message text, path, program, help file, address,
                                  // or the dialog's object name
         QString title;           // the dialog's window title (RunModal)
         MessageStyle style;      // MessageBox
         OpenFileRequest request; // OpenFile
-        QStringList arguments;   // StartProcess
+        SaveFileRequest saveRequest;                     // SaveFile
+        QStringList arguments;                           // StartProcess
         HelpCommand helpCommand = HelpCommand::Contents; // Help
         int number = 0; // help context, quit code, timer period in milliseconds
     };
@@ -63,6 +65,7 @@ public:
     // Scripting: each call of a kind takes the oldest answer queued for it.
     void queueMessageAnswer(MessageAnswer answer);
     void queueOpenFile(std::optional<QString> path); // nothing: the user cancels
+    void queueSaveFile(std::optional<QString> path); // nothing: the user cancels
     void queueStartProcess(bool started);
     void queueOpenDocument(bool opened);
     void queueOpenWebAddress(bool opened);
@@ -100,6 +103,7 @@ public:
     // Platform
     MessageAnswer MessageBox(QWidget *owner, const QString &text, MessageStyle style) override;
     std::optional<QString> OpenFile(QWidget *owner, const OpenFileRequest &request) override;
+    std::optional<QString> SaveFile(QWidget *owner, const SaveFileRequest &request) override;
     bool StartProcess(const QString &program, const QStringList &arguments) override;
     bool OpenDocument(const QString &path) override;
     bool OpenWebAddress(const QUrl &address) override;
@@ -133,6 +137,7 @@ private:
     QList<Call> m_unscripted;
     std::deque<MessageAnswer> m_messageAnswers;
     std::deque<std::optional<QString>> m_openFileAnswers;
+    std::deque<std::optional<QString>> m_saveFileAnswers;
     std::deque<bool> m_startProcessAnswers;
     std::deque<bool> m_openDocumentAnswers;
     std::deque<bool> m_openWebAddressAnswers;

@@ -15,7 +15,8 @@ class QDialog;
 class QWidget;
 
 // Everything the windows ask of the desktop that a test cannot do headless:
-// message boxes, file dialogs, other programs, help, the clock, chance, timers,
+// message boxes, file dialogs (to open and to save), other programs, help, the
+// clock, chance, timers,
 // deleting a file, running a dialog modally and ending the program. The windows take a
 // Platform & and never call the desktop themselves; the program runs on a
 // QtPlatform, the tests on a FakePlatform.
@@ -79,6 +80,18 @@ struct OpenFileRequest
     bool operator==(const OpenFileRequest &) const = default;
 };
 
+// A file to write, as the platform's save-file dialog asks for it.
+struct SaveFileRequest
+{
+    QString title;
+    QList<FileFilter> filters;
+    int selectedFilter = 0; // index into filters
+    QString initialFile;    // the folder and name offered; empty: the dialog chooses
+    QString defaultSuffix;  // added to a name typed without one, e.g. "csv"
+
+    bool operator==(const SaveFileRequest &) const = default;
+};
+
 // What became of a deletion. When the file was not deleted, reason says why
 // in words the user can read (the file is missing, is a folder, or what the
 // system answered).
@@ -118,6 +131,10 @@ public:
     // The chosen file's full path with native separators, or nothing when the
     // user cancels.
     virtual std::optional<QString> OpenFile(QWidget *owner, const OpenFileRequest &request) = 0;
+
+    // The full path, native separators, of a file to write, or nothing when
+    // the user cancels. The dialog asks before it offers a file that exists.
+    virtual std::optional<QString> SaveFile(QWidget *owner, const SaveFileRequest &request) = 0;
 
     // Starts program with arguments, each handed over as it is: nothing goes
     // through a shell. Does not wait for it. False when it cannot start.

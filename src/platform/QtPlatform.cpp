@@ -78,6 +78,22 @@ QString NameFilter(const FileFilter &filter)
     return filter.label + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
+// The filters of a file dialog, the one selected, and the file it offers
+// first. The labels already name their patterns.
+void OfferFilters(QFileDialog &dialog, const QList<FileFilter> &filters, int selected,
+                  const QString &initialFile)
+{
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    QStringList names;
+    for (const FileFilter &filter : filters)
+        names.append(NameFilter(filter));
+    dialog.setNameFilters(names);
+    if (selected >= 0 && selected < names.size())
+        dialog.selectNameFilter(names.at(selected));
+    if (!initialFile.isEmpty())
+        dialog.selectFile(initialFile);
+}
+
 // A QTimer on the thread that started it. Its events come through every
 // event loop, the modal ones of dialogs and message boxes included.
 class QtRepeatingTimer final : public RepeatingTimer
@@ -111,6 +127,17 @@ int RunWindowModal(QDialog &dialog)
     if (QWidget *owner = dialog.parentWidget(); owner != nullptr && owner->window()->isVisible())
         owner->window()->activateWindow();
     return result;
+}
+
+// Runs a file dialog: the full path of the file chosen, or nothing.
+std::optional<QString> ChosenFile(QFileDialog &dialog)
+{
+    if (RunWindowModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(QFileInfo(chosen.first()).absoluteFilePath());
 }
 
 } // namespace
@@ -148,26 +175,21 @@ std::optional<QString> QtPlatform::OpenFile(QWidget *owner, const OpenFileReques
     QFileDialog dialog(owner, request.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    // Qt's dialog has no read-only box to hide; the labels already name
-    // their patterns.
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    QStringList filters;
-    for (const FileFilter &filter : request.filters)
-        filters.append(NameFilter(filter));
-    dialog.setNameFilters(filters);
-    if (request.selectedFilter >= 0 && request.selectedFilter < filters.size())
-        dialog.selectNameFilter(filters.at(request.selectedFilter));
-    if (!request.initialFile.isEmpty())
-        dialog.selectFile(request.initialFile);
+    // Qt's dialog has no read-only box to hide.
+    OfferFilters(dialog, request.filters, request.selectedFilter, request.initialFile);
     if (!request.sidebarUrls.isEmpty())
         dialog.setSidebarUrls(dialog.sidebarUrls() + request.sidebarUrls);
+    return ChosenFile(dialog);
+}
 
-    if (RunWindowModal(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return QDir::toNativeSeparators(QFileInfo(chosen.first()).absoluteFilePath());
+std::optional<QString> QtPlatform::SaveFile(QWidget *owner, const SaveFileRequest &request)
+{
+    QFileDialog dialog(owner, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    OfferFilters(dialog, request.filters, request.selectedFilter, request.initialFile);
+    return ChosenFile(dialog);
 }
 
 bool QtPlatform::StartProcess(const QString &program, const QStringList &arguments)

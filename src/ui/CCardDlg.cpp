@@ -563,9 +563,12 @@ void CCardDlg::contextMenuEvent(QContextMenuEvent *event)
     const QAction *chosen = menu->exec(event->globalPos());
     if (chosen == nullptr)
         return;
-    // Uncovering is the card's own business; the rest goes to the application.
+    // Uncovering and the study record are the card's own business; the rest
+    // goes to the application.
     if (chosen->data().toInt() == res::Command::UncoverNextBlank)
         OnUncoverNextBlank();
+    else if (chosen->data().toInt() == res::Command::Statistics)
+        OnStatistics();
     else
         Q_EMIT ContextCommand(chosen->data().toInt());
 }

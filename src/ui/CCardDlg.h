@@ -110,6 +110,14 @@ public:
     void OnDeleteFile();
     void OnGoToNumber();
 
+    // The review store the statistics window reads, by the name of its
+    // connection; none (the window then says so) until the application
+    // names one.
+    void SetReviewConnection(const QString &connectionName);
+    const QString &ReviewConnection() const { return m_reviewConnection; }
+    // The statistics window over this one ("S", and the context menu).
+    void OnStatistics();
+
 Q_SIGNALS:
     // A command of the context menu; the application carries it out.
     void ContextCommand(int commandId);
@@ -189,6 +197,7 @@ private:
     // The fingerprint of the item to resume at, as the store held it at start.
     std::optional<deck::ItemFingerprint> m_resumeItem;
     QString m_numberText;
+    QString m_reviewConnection;
     bool m_deckMissing = false;
     bool m_deckEmpty = false;
     QRect m_indicatorRect;

@@ -1,6 +1,7 @@
 #include "ui/CCardDlg.h"
 
 #include "deck/MaskStyle.h"
+#include "dialogs/StatisticsWindow.h"
 #include "platform/Platform.h"
 #include "settings/FileNameBytes.h"
 #include "settings/SettingsStore.h"
@@ -13,7 +14,7 @@
 #include <QLabel>
 
 // The card window's study aids: uncovering one hidden piece at a time, the
-// size of the card's text, and random order.
+// size of the card's text, random order, and the study record.
 
 namespace Id = res::CardControl;
 
@@ -45,6 +46,17 @@ void CCardDlg::AddStudyShortcuts()
         &CCardDlg::OnLargerText);
     add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &CCardDlg::OnSmallerText);
     add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &CCardDlg::OnTemplateTextSize);
+    add({QKeySequence(Qt::Key_S), QKeySequence(Qt::ALT | Qt::Key_S)}, &CCardDlg::OnStatistics);
+}
+
+void CCardDlg::SetReviewConnection(const QString &connectionName)
+{
+    m_reviewConnection = connectionName;
+}
+
+void CCardDlg::OnStatistics()
+{
+    statisticswindow::Open(m_platform, m_reviewConnection, this);
 }
 
 void CCardDlg::SetTextSize(int textSize)

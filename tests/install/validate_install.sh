@@ -27,6 +27,9 @@ for file in bin/ankifuda bin/ankifuda.HLP bin/ankifuda.en.HLP \
   [[ -f "$root/$file" ]] || fail "missing $prefix/$file"
 done
 [[ -x "$root/bin/ankifuda" ]] || fail "the program is not executable"
+# The study record's module, where the program looks for it from its folder.
+find "$root" -path "$root/lib*/ankifuda/ankifuda-statistics.so" | grep -q . ||
+  fail "the study record's module is not installed under $prefix/lib"
 
 entry="$root/share/applications/jp.sazanka.ankifuda.desktop"
 grep -qx 'Name=Ankifuda' "$entry" || fail "the entry's name is not Ankifuda"

@@ -29,7 +29,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == ankifuda ]] || fail "Package is $(field Package)"
 [[ $(field Version) == "$version" ]] || fail "Version is $(field Version)"
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6svg6 libc6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6svg6 libqt6charts6 libqt6sql6 libc6 qt6-qpa-plugins; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ $depends != *libqt6network6* ]] || fail "Depends names libqt6network6: $depends"
@@ -48,6 +48,9 @@ expected=(
 for file in "${expected[@]}"; do
   grep -qxF "$file" "$work/files" || fail "$file is missing; the package holds: $(cat "$work/files")"
 done
+# The study record's module, in a folder of the program's own.
+module=$(grep -E '^\./usr/lib/(.+/)?ankifuda/ankifuda-statistics\.so$' "$work/files") ||
+  fail "the study record's module is missing; the package holds: $(cat "$work/files")"
 if grep -v '^\./usr/' "$work/files"; then
   fail "files outside /usr"
 fi
@@ -56,17 +59,20 @@ grep -qx 'Exec=/usr/bin/ankifuda %f' "$work/root/usr/share/applications/jp.sazan
 
 # The program links neither Qt's network library (its single-instance socket
 # is its own) nor Qt's SVG library (only the SVG image plugin loads it, when
-# a picture is wanted at a size the build did not render).
+# a picture is wanted at a size the build did not render) nor Qt Charts.
 needs=$(readelf -d "$work/root/usr/bin/ankifuda") || fail "readelf cannot read the program"
 [[ $needs == *libQt6Widgets* ]] || fail "readelf lists no Qt library: $needs"
-[[ $needs != *libQt6Network* && $needs != *libQt6Svg* ]] ||
+[[ $needs != *libQt6Network* && $needs != *libQt6Svg* && $needs != *libQt6Charts* ]] ||
   fail "the program links more of Qt than it needs: $needs"
+# Qt Charts is the study record's module's alone, loaded when it is opened.
+module_needs=$(readelf -d "$work/root/$module") || fail "readelf cannot read $module"
+[[ $module_needs == *libQt6Charts* ]] || fail "the module links no Qt Charts: $module_needs"
 
-# Neither the packaged program nor the one in the build tree carries a
-# library search path: an empty entry in one makes the loader look in the
-# folder the program was started from.
+# Neither the packaged program, nor the one in the build tree, nor the
+# module carries a library search path: an empty entry in one makes the
+# loader look in the folder the program was started from.
 built=$(readelf -d "$build/src/app/ankifuda") || fail "readelf cannot read the built program"
-for dynamic in "$needs" "$built"; do
+for dynamic in "$needs" "$built" "$module_needs"; do
   [[ $dynamic != *RPATH* && $dynamic != *RUNPATH* ]] ||
     fail "the program carries a library search path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
 done

@@ -17,7 +17,7 @@ private Q_SLOTS:
     void unscriptedCallsGetTheSafeAnswer_data();
     void unscriptedCallsGetTheSafeAnswer();
     void messageBoxesRecordTextStyleAndOwner();
-    void openFileRecordsTheRequest();
+    void fileDialogsRecordTheRequest();
     void helpAndQuitNeedNoAnswer();
     void modalScriptsWorkOnTheDialogWithoutShowingIt();
     void programPathAndClockAreSettable();
@@ -33,6 +33,7 @@ void FakePlatformTest::answersComeFromTheQueueOfTheirKindInOrder()
     fake.queueStartProcess(true);
     fake.queueOpenFile(QStringLiteral("/decks/a.txt"));
     fake.queueOpenFile(std::nullopt);
+    fake.queueSaveFile(QStringLiteral("/home/a/revlog.csv"));
     fake.queueRemoveFile(true);
     fake.queueOpenDocument(true);
     fake.queueOpenWebAddress(true);
@@ -45,15 +46,17 @@ void FakePlatformTest::answersComeFromTheQueueOfTheirKindInOrder()
     QCOMPARE(fake.MessageBox(nullptr, QStringLiteral("two"), MessageStyle::YesNo()),
              MessageAnswer::No);
     QCOMPARE(fake.OpenFile(nullptr, {}), std::nullopt);
+    QCOMPARE(fake.SaveFile(nullptr, {}),
+             std::optional<QString>(QStringLiteral("/home/a/revlog.csv")));
     QCOMPARE(fake.StartProcess(QStringLiteral("editor"), {}), true);
     QCOMPARE(fake.RemoveFile(QStringLiteral("old.txt")).removed, true);
     QCOMPARE(fake.OpenWebAddress(QUrl(QStringLiteral("https://example.org/"))), true);
 
     QVERIFY(fake.unscriptedCalls().isEmpty());
     QCOMPARE(fake.pendingAnswers(), 0);
-    const QList<Kind> order{Kind::OpenDocument, Kind::MessageBox,    Kind::OpenFile,
-                            Kind::MessageBox,   Kind::OpenFile,      Kind::StartProcess,
-                            Kind::RemoveFile,   Kind::OpenWebAddress};
+    const QList<Kind> order{Kind::OpenDocument, Kind::MessageBox, Kind::OpenFile,
+                            Kind::MessageBox,   Kind::OpenFile,   Kind::SaveFile,
+                            Kind::StartProcess, Kind::RemoveFile, Kind::OpenWebAddress};
     QCOMPARE(fake.calls().size(), order.size());
     for (qsizetype i = 0; i < order.size(); ++i)
         QCOMPARE(fake.calls().at(i).kind, order.at(i));
@@ -83,6 +86,7 @@ void FakePlatformTest::unscriptedCallsGetTheSafeAnswer_data()
     QTest::newRow("yes-no-cancel box")
         << Kind::MessageBox << MessageButtons::YesNoCancel << answer(MessageAnswer::Cancel);
     QTest::newRow("open file: cancelled") << Kind::OpenFile << MessageButtons::Ok << 0;
+    QTest::newRow("save file: cancelled") << Kind::SaveFile << MessageButtons::Ok << 0;
     QTest::newRow("start process: failed") << Kind::StartProcess << MessageButtons::Ok << 0;
     QTest::newRow("open document: failed") << Kind::OpenDocument << MessageButtons::Ok << 0;
     QTest::newRow("open address: failed") << Kind::OpenWebAddress << MessageButtons::Ok << 0;
@@ -108,6 +112,9 @@ void FakePlatformTest::unscriptedCallsGetTheSafeAnswer()
         break;
     case Kind::OpenFile:
         got = fake.OpenFile(nullptr, {}).has_value() ? 1 : 0;
+        break;
+    case Kind::SaveFile:
+        got = fake.SaveFile(nullptr, {}).has_value() ? 1 : 0;
         break;
     case Kind::StartProcess:
         got = fake.StartProcess(QStringLiteral("editor"), {}) ? 1 : 0;
@@ -156,7 +163,7 @@ void FakePlatformTest::messageBoxesRecordTextStyleAndOwner()
     QVERIFY(fake.calls().first().owner.isNull());
 }
 
-void FakePlatformTest::openFileRecordsTheRequest()
+void FakePlatformTest::fileDialogsRecordTheRequest()
 {
     FakePlatform fake;
     OpenFileRequest request;
@@ -168,6 +175,17 @@ void FakePlatformTest::openFileRecordsTheRequest()
     fake.queueOpenFile(std::nullopt);
     fake.OpenFile(nullptr, request);
     QCOMPARE(fake.callsOf(Kind::OpenFile).value(0).request, request);
+
+    SaveFileRequest save;
+    save.title = QStringLiteral("復習の記録の書き出し");
+    save.filters = {{QStringLiteral("CSV ファイル (*.csv)"), {QStringLiteral("*.csv")}}};
+    save.initialFile = QStringLiteral("/home/a/revlog.csv");
+    save.defaultSuffix = QStringLiteral("csv");
+    QWidget owner;
+    fake.queueSaveFile(std::nullopt);
+    fake.SaveFile(&owner, save);
+    QCOMPARE(fake.callsOf(Kind::SaveFile).value(0).saveRequest, save);
+    QCOMPARE(fake.callsOf(Kind::SaveFile).value(0).owner.data(), &owner);
 }
 
 void FakePlatformTest::helpAndQuitNeedNoAnswer()

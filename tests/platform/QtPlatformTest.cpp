@@ -86,6 +86,8 @@ private Q_SLOTS:
     void openFileListsByItsFilters();
     void openFileAcceptsATypedNameOrNothing_data();
     void openFileAcceptsATypedNameOrNothing();
+    void saveFileOffersItsFileAndAddsTheSuffix_data();
+    void saveFileOffersItsFileAndAddsTheSuffix();
     void startProcessPassesArgumentsAsTheyAre_data();
     void startProcessPassesArgumentsAsTheyAre();
     void openDocumentRefusesAMissingFile();
@@ -275,6 +277,57 @@ void QtPlatformTest::openFileAcceptsATypedNameOrNothing()
         QCOMPARE(chosen, std::optional<QString>(QDir::toNativeSeparators(folder.filePath(typed))));
     else
         QCOMPARE(chosen, std::nullopt);
+}
+
+void QtPlatformTest::saveFileOffersItsFileAndAddsTheSuffix_data()
+{
+    QTest::addColumn<QString>("typed"); // empty: the file offered is taken
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("chosen"); // in the folder; empty: nothing
+
+    QTest::newRow("the file offered") << QString() << true << QStringLiteral("revlog.csv");
+    QTest::newRow("a name without a suffix")
+        << QStringLiteral("復習") << true << QStringLiteral("復習.csv");
+    QTest::newRow("a name with a suffix of its own")
+        << QStringLiteral("log.txt") << true << QStringLiteral("log.txt");
+    QTest::newRow("cancelled") << QStringLiteral("log") << false << QString();
+}
+
+void QtPlatformTest::saveFileOffersItsFileAndAddsTheSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accept);
+    QFETCH(QString, chosen);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    SaveFileRequest request;
+    request.title = QStringLiteral("復習の記録の書き出し");
+    request.filters = {{QStringLiteral("CSV ファイル (*.csv)"), Strings({"*.csv"})}};
+    request.initialFile = folder.filePath(QStringLiteral("revlog.csv"));
+    request.defaultSuffix = QStringLiteral("csv");
+
+    QtPlatform platform(Caption);
+    bool saving = false;
+    QString offered;
+    WhenShown<QFileDialog>([&](QFileDialog *dialog) {
+        saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+        offered = dialog->selectedFiles().value(0);
+        if (!typed.isEmpty())
+            dialog->selectFile(typed);
+        if (accept)
+            QTest::keyClick(dialog, Qt::Key_Return);
+        else
+            dialog->reject();
+    });
+    const std::optional<QString> answer = platform.SaveFile(nullptr, request);
+
+    QVERIFY(saving);
+    QCOMPARE(offered, request.initialFile);
+    if (chosen.isEmpty())
+        QCOMPARE(answer, std::nullopt);
+    else
+        QCOMPARE(answer, std::optional<QString>(QDir::toNativeSeparators(folder.filePath(chosen))));
 }
 
 void QtPlatformTest::startProcessPassesArgumentsAsTheyAre_data()

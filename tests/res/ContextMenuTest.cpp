@@ -33,6 +33,7 @@ void ContextMenuTest::items_data()
     // Added after the menu's own items, which keep their places.
     QTest::newRow("third separator") << 6 << 0 << QString();
     QTest::newRow("uncover the next blank") << 7 << 32776 << u"次の空欄を表示\t."_s;
+    QTest::newRow("study record") << 8 << 32777 << u"学習の記録...\tS"_s;
 }
 
 void ContextMenuTest::items()
@@ -45,7 +46,7 @@ void ContextMenuTest::items()
     const std::unique_ptr<QMenu> menu(MenuBuilder::build(ContextMenuTemplate(), &owner));
     QCOMPARE(menu->objectName(), u"152"_s);
     const QList<QAction *> actions = menu->actions();
-    QCOMPARE(actions.size(), 8);
+    QCOMPARE(actions.size(), 9);
 
     QAction *action = actions.at(index);
     QCOMPARE(action->isSeparator(), command == 0);

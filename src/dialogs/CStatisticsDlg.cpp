@@ -1,0 +1,265 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/CStatisticsDlg.h"
+
+#include "dialogs/StatisticsCharts.h"
+#include "dialogs/StudyCalendar.h"
+#include "platform/Platform.h"
+#include "settings/ReviewLogExport.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+#include "templates/TemplateFont.h"
+
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using res::LoadString;
+namespace Id = res::StringId;
+
+namespace {
+
+// The figures of a store with nothing in it, for empty pictures.
+StudyRecord EmptyRecord(const QDate &today)
+{
+    StudyRecord record;
+    record.today = today;
+    record.days.assign(ReviewStatistics::YearDays, {});
+    record.dueForecast.assign(ReviewStatistics::ForecastDays, 0);
+    const QDate thisMonth(today.year(), today.month(), 1);
+    for (int ago = ReviewStatistics::MonthCount - 1; ago >= 0; --ago)
+        record.months.push_back({thisMonth.addMonths(-ago), 0, 0});
+    return record;
+}
+
+QChartView *NewChartView(const QString &name, QWidget *parent)
+{
+    auto *view = new QChartView(parent);
+    view->setObjectName(name);
+    view->setMinimumSize(300, 200);
+    return view;
+}
+
+// Puts chart into view, in place of the one it showed.
+void ShowChart(QChartView *view, QChart *chart)
+{
+    QChart *old = view->chart();
+    view->setChart(chart);
+    delete old;
+}
+
+QGroupBox *NewGroup(int title, QWidget *parent)
+{
+    auto *group = new QGroupBox(LoadString(title), parent);
+    group->setFlat(true);
+    return group;
+}
+
+QString StreakText(const StudyRecord &record)
+{
+    const StudyStreak &streak = record.streak;
+    QString text = streak.days == 0       ? LoadString(Id::NoStreak)
+                   : streak.includesToday ? LoadString(Id::StreakWithToday).arg(streak.days)
+                                          : LoadString(Id::StreakUpToYesterday).arg(streak.days);
+    const auto studied = std::count_if(record.days.begin(), record.days.end(),
+                                       [](const DayReviews &day) { return day.Total() > 0; });
+    return text + u'\n' + LoadString(Id::DaysStudied).arg(studied);
+}
+
+// Where the export is offered: the user's documents, else their home.
+QString DefaultExportFile()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(u"revlog.csv"_s);
+}
+
+} // namespace
+
+CStatisticsDlg::CStatisticsDlg(QSqlDatabase database, Platform &platform, QWidget *parent)
+    : QDialog(parent)
+    , m_database(std::move(database))
+    , m_platform(platform)
+{
+    setObjectName(u"CStatisticsDlg"_s);
+    BuildWindow();
+
+    const QDateTime now = m_platform.Now();
+    ReviewStatistics statistics(m_database);
+    if (statistics.Available())
+        m_record = statistics.Read(now);
+
+    if (!statistics.Available()) {
+        m_summary->setText(LoadString(Id::NoReviewStore));
+        m_export->setEnabled(false);
+    } else if (!m_record) {
+        m_summary->setText(
+            LoadString(Id::ReviewStoreUnreadable)
+                .arg(QDir::toNativeSeparators(statistics.FileName()), statistics.ErrorString()));
+    } else if (!m_record->anyReview) {
+        m_summary->setText(LoadString(Id::NoReviewsYet));
+    } else {
+        const DayReviews &today = m_record->days.back();
+        m_summary->setText(LoadString(Id::TodaySummary)
+                               .arg(today.Total())
+                               .arg(today.again)
+                               .arg(m_record->dueForecast.front()));
+    }
+    ShowRecord(m_record ? *m_record : EmptyRecord(now.date()));
+}
+
+void CStatisticsDlg::BuildWindow()
+{
+    setWindowTitle(LoadString(Id::StatisticsTitle));
+    setFont(res::TemplateFont::font(u"ＭＳ Ｐゴシック"_s, 9));
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(u"summary"_s);
+    m_summary->setWordWrap(true);
+    m_summary->setTextFormat(Qt::PlainText);
+
+    QGroupBox *reviews = NewGroup(Id::ReviewsPerDay, this);
+    m_monthRange = new QRadioButton(LoadString(Id::LastMonth), reviews);
+    m_monthRange->setObjectName(u"monthRange"_s);
+    m_monthRange->setChecked(true);
+    m_yearRange = new QRadioButton(LoadString(Id::LastYear), reviews);
+    m_yearRange->setObjectName(u"yearRange"_s);
+    auto *ranges = new QButtonGroup(reviews);
+    ranges->addButton(m_monthRange, MonthDays);
+    ranges->addButton(m_yearRange, ReviewStatistics::YearDays);
+    connect(ranges, &QButtonGroup::idClicked, this, &CStatisticsDlg::OnReviewRange);
+    m_reviews = NewChartView(u"reviewsChart"_s, reviews);
+    auto *rangeRow = new QHBoxLayout;
+    rangeRow->addWidget(m_monthRange);
+    rangeRow->addWidget(m_yearRange);
+    rangeRow->addStretch();
+    auto *reviewsLayout = new QVBoxLayout(reviews);
+    reviewsLayout->addLayout(rangeRow);
+    reviewsLayout->addWidget(m_reviews);
+
+    QGroupBox *forecast = NewGroup(Id::DueForecast, this);
+    m_forecast = NewChartView(u"forecastChart"_s, forecast);
+    (new QVBoxLayout(forecast))->addWidget(m_forecast);
+
+    QGroupBox *days = NewGroup(Id::StudyDays, this);
+    m_calendar = new StudyCalendar(days);
+    m_calendar->setObjectName(u"calendar"_s);
+    m_streak = new QLabel(days);
+    m_streak->setObjectName(u"streak"_s);
+    m_streak->setTextFormat(Qt::PlainText);
+    auto *daysLayout = new QVBoxLayout(days);
+    daysLayout->addWidget(m_calendar);
+    daysLayout->addWidget(m_streak);
+    daysLayout->addStretch();
+
+    QGroupBox *retention = NewGroup(Id::RetentionPerMonth, this);
+    m_retention = NewChartView(u"retentionChart"_s, retention);
+    (new QVBoxLayout(retention))->addWidget(m_retention);
+
+    m_exportStatus = new QLabel(this);
+    m_exportStatus->setObjectName(u"exportStatus"_s);
+    m_exportStatus->setTextFormat(Qt::PlainText);
+    auto *exportButton = new QPushButton(LoadString(Id::ExportReviewLog), this);
+    exportButton->setObjectName(u"export"_s);
+    exportButton->setAutoDefault(false);
+    m_export = exportButton;
+    connect(m_export, &QAbstractButton::clicked, this, &CStatisticsDlg::OnExport);
+    auto *close = new QPushButton(LoadString(Id::Close), this);
+    close->setObjectName(u"close"_s);
+    close->setDefault(true);
+    connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_exportStatus, 1);
+    buttons->addWidget(m_export);
+    buttons->addWidget(close);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(reviews, 0, 0);
+    grid->addWidget(forecast, 0, 1);
+    grid->addWidget(days, 1, 0);
+    grid->addWidget(retention, 1, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setRowStretch(0, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addLayout(grid, 1);
+    layout->addLayout(buttons);
+    resize(1100, 680);
+}
+
+void CStatisticsDlg::ShowRecord(const StudyRecord &record)
+{
+    m_shown = record;
+    const QLocale locale = statisticscharts::TextLocale();
+    ShowReviews();
+    ShowChart(m_forecast,
+              statisticscharts::ForecastChart(record.dueForecast, record.today, locale));
+    ShowChart(m_retention, statisticscharts::RetentionChart(record.months, locale));
+
+    std::vector<int> counts;
+    counts.reserve(record.days.size());
+    for (const DayReviews &day : record.days)
+        counts.push_back(day.Total());
+    m_calendar->SetDays(record.today, std::move(counts), locale.firstDayOfWeek(), locale);
+    m_streak->setText(StreakText(record));
+}
+
+void CStatisticsDlg::ShowReviews()
+{
+    const auto shown =
+        std::min<std::size_t>(static_cast<std::size_t>(m_reviewRange), m_shown.days.size());
+    const std::vector<DayReviews> days(m_shown.days.end() - static_cast<std::ptrdiff_t>(shown),
+                                       m_shown.days.end());
+    ShowChart(m_reviews,
+              statisticscharts::ReviewsChart(days, m_shown.today, statisticscharts::TextLocale()));
+}
+
+void CStatisticsDlg::OnReviewRange(int days)
+{
+    if (days == m_reviewRange)
+        return;
+    m_reviewRange = days;
+    m_monthRange->setChecked(days == MonthDays);
+    m_yearRange->setChecked(days != MonthDays);
+    ShowReviews();
+}
+
+void CStatisticsDlg::OnExport()
+{
+    SaveFileRequest request;
+    request.title = LoadString(Id::ExportTitle);
+    request.filters = {{LoadString(Id::CsvFilesFilter), {u"*.csv"_s}},
+                       {LoadString(Id::AllFilesFilter), {u"*.*"_s}}};
+    request.initialFile = DefaultExportFile();
+    request.defaultSuffix = u"csv"_s;
+    const std::optional<QString> path = m_platform.SaveFile(this, request);
+    if (!path)
+        return;
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const ReviewLogExport written = ExportReviewLog(m_database, *path);
+    QGuiApplication::restoreOverrideCursor();
+    if (!written.Written()) {
+        m_exportStatus->clear();
+        m_platform.MessageBox(this, LoadString(Id::ExportFailed).arg(*path, written.error),
+                              MessageStyle::Ok());
+        return;
+    }
+    m_exportStatus->setText(LoadString(Id::Exported).arg(written.reviews).arg(*path));
+}

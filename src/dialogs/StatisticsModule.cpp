@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The entry of the module that holds the statistics window. The module has
+// copies of its own of the program's libraries it uses; the program hands
+// it what those copies cannot know: the platform, the store's connection
+// and the language of the texts.
+
+#include "dialogs/CStatisticsDlg.h"
+#include "dialogs/StatisticsWindow.h"
+#include "platform/Platform.h"
+#include "strings/Language.h"
+
+#include <QSqlDatabase>
+
+#include <type_traits>
+
+extern "C" Q_DECL_EXPORT int ankifuda_statistics_window(const char *version, Platform *platform,
+                                                        const QString *connectionName,
+                                                        QWidget *owner, int language)
+{
+    // Both sides of the call must agree on every type that crosses it.
+    if (qstrcmp(version, ANKIFUDA_VERSION) != 0)
+        return statisticswindow::WrongVersion;
+    res::SetLanguage(static_cast<res::Language>(language));
+    // An empty name would be taken for Qt's default connection.
+    CStatisticsDlg dialog(
+        connectionName->isEmpty() ? QSqlDatabase() : QSqlDatabase::database(*connectionName, false),
+        *platform, owner);
+    return platform->RunModal(dialog);
+}
+
+// The type the program calls the entry by.
+static_assert(std::is_same_v<decltype(&ankifuda_statistics_window), statisticswindow::Entry>);

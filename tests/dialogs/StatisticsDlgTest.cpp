@@ -1,0 +1,370 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/CStatisticsDlg.h"
+#include "dialogs/StudyCalendar.h"
+#include "platform/FakePlatform.h"
+#include "strings/Language.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+#include "support/ReviewDatabase.h"
+
+#include <QAbstractButton>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
+#include <QTest>
+#include <QTimeZone>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+namespace Id = res::StringId;
+
+// The statistics window, headless, on a store of a few weeks of study and on
+// stores with nothing, without tables, or none at all. The clock stands at
+// noon on Wednesday 10 June 2026 in Berlin.
+class StatisticsDlgTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QTimeZone Berlin() { return QTimeZone("Europe/Berlin"); }
+    static QDateTime Now() { return {QDate(2026, 6, 10), QTime(12, 0), Berlin()}; }
+    static QDateTime DaysAgo(int days, int hour)
+    {
+        return {Now().date().addDays(-days), QTime(hour, 0), Berlin()};
+    }
+
+    template<class T>
+    T *Find(CStatisticsDlg &dialog, const QString &name)
+    {
+        T *found = dialog.findChild<T *>(name);
+        if (found == nullptr)
+            qWarning("no %s", qPrintable(name));
+        return found;
+    }
+    // The values of the bar set named label in the chart of view.
+    static QList<qreal> Bars(QChartView *view, int label)
+    {
+        for (QAbstractSeries *series : view->chart()->series()) {
+            const auto *bars = qobject_cast<QAbstractBarSeries *>(series);
+            for (QBarSet *set : bars ? bars->barSets() : QList<QBarSet *>()) {
+                if (set->label() == res::LoadString(label)) {
+                    QList<qreal> values;
+                    for (int i = 0; i < set->count(); ++i)
+                        values.append(set->at(i));
+                    return values;
+                }
+            }
+        }
+        return {};
+    }
+
+    // Today: 2 again, 3 good; yesterday 4 good; three days ago 1 good (of
+    // a first review); 40 days ago 1 again of an item seen before. Three
+    // items due: one overdue, one today, one in five days.
+    void FillStore()
+    {
+        QVERIFY(m_db->addReview(1, DaysAgo(0, 9), 1, 2));
+        QVERIFY(m_db->addReview(2, DaysAgo(0, 9), 1, 2));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(m_db->addReview(3 + i, DaysAgo(0, 10), 3, 2));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(m_db->addReview(1 + i, DaysAgo(1, 20), 3, 2));
+        QVERIFY(m_db->addReview(6, DaysAgo(3, 8), 3, 0));
+        QVERIFY(m_db->addReview(6, DaysAgo(40, 8), 1, 2));
+        QVERIFY(m_db->addItem(1, DaysAgo(2, 8).toMSecsSinceEpoch()));
+        QVERIFY(m_db->addItem(2, DaysAgo(0, 18).toMSecsSinceEpoch()));
+        QVERIFY(m_db->addItem(3, DaysAgo(-5, 8).toMSecsSinceEpoch()));
+    }
+
+    std::unique_ptr<ReviewDatabase> m_db;
+    std::unique_ptr<FakePlatform> m_platform;
+
+private Q_SLOTS:
+    void init()
+    {
+        res::SetLanguage(res::Language::Japanese);
+        QVERIFY(Berlin().isValid());
+        m_db = std::make_unique<ReviewDatabase>();
+        QVERIFY2(m_db->isValid(), qPrintable(m_db->lastError()));
+        m_platform = std::make_unique<FakePlatform>();
+        m_platform->setNow(Now());
+    }
+    void cleanup()
+    {
+        QVERIFY(m_platform->unscriptedCalls().isEmpty());
+        m_db.reset();
+        m_platform.reset();
+    }
+
+    void showsTheRecord();
+    void switchesBetweenAMonthAndAYear();
+    void paintsTheCalendarOffscreen();
+    void emptyStoreShowsEmptyPicturesAndALine();
+    void noStoreSaysSo();
+    void unreadableStoreNamesTheFileAndTheReason();
+    void speaksEnglishOnAnEnglishDesktop();
+    void exportWritesTheChosenFile();
+    void exportCancelledWritesNothing();
+    void exportThatFailsNamesTheFile();
+    void calendarLevels_data();
+    void calendarLevels();
+    void calendarPlacesDaysInWeeks();
+};
+
+void StatisticsDlgTest::showsTheRecord()
+{
+    FillStore();
+    CStatisticsDlg dialog(m_db->database(), *m_platform);
+
+    QCOMPARE(dialog.objectName(), u"CStatisticsDlg"_s);
+    QCOMPARE(dialog.windowTitle(), u"学習の記録"_s);
+    QVERIFY(dialog.Record());
+    QCOMPARE(Find<QLabel>(dialog, u"summary"_s)->text(),
+             res::LoadString(Id::TodaySummary).arg(5).arg(2).arg(2));
+
+    auto *reviews = Find<QChartView>(dialog, u"reviewsChart"_s);
+    const QList<qreal> again = Bars(reviews, Id::Again);
+    const QList<qreal> good = Bars(reviews, Id::Good);
+    QCOMPARE(again.size(), CStatisticsDlg::MonthDays);
+    QCOMPARE(good.size(), CStatisticsDlg::MonthDays);
+    QCOMPARE(again.mid(26), (QList<qreal>{0, 0, 0, 2}));
+    QCOMPARE(good.mid(26), (QList<qreal>{1, 0, 4, 3}));
+
+    const QList<qreal> due = Bars(Find<QChartView>(dialog, u"forecastChart"_s), Id::Due);
+    QCOMPARE(due.size(), 30);
+    QCOMPARE(due.mid(0, 6), (QList<qreal>{2, 0, 0, 0, 0, 1}));
+
+    // May: 1 again of 1; June: 7 good of 9 (the first review left out).
+    auto *retention = Find<QChartView>(dialog, u"retentionChart"_s);
+    const auto *line = qobject_cast<QLineSeries *>(retention->chart()->series().value(0));
+    QVERIFY(line);
+    QCOMPARE(line->points(), (QList<QPointF>{{10, 0}, {11, 77.8}}));
+    QVERIFY(qobject_cast<QScatterSeries *>(retention->chart()->series().value(1)));
+
+    QCOMPARE(Find<QLabel>(dialog, u"streak"_s)->text(),
+             res::LoadString(Id::StreakWithToday).arg(2) + u'\n' +
+                 res::LoadString(Id::DaysStudied).arg(4));
+    auto *calendar = Find<StudyCalendar>(dialog, u"calendar"_s);
+    QCOMPARE(calendar->CountOn(Now().date()), 5);
+    QCOMPARE(calendar->CountOn(Now().date().addDays(-40)), 1);
+    QVERIFY(Find<QAbstractButton>(dialog, u"export"_s)->isEnabled());
+}
+
+void StatisticsDlgTest::switchesBetweenAMonthAndAYear()
+{
+    FillStore();
+    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    auto *reviews = Find<QChartView>(dialog, u"reviewsChart"_s);
+    auto *year = Find<QAbstractButton>(dialog, u"yearRange"_s);
+    auto *month = Find<QAbstractButton>(dialog, u"monthRange"_s);
+    QVERIFY(month->isChecked());
+
+    year->click();
+    QCOMPARE(dialog.ReviewRange(), ReviewStatistics::YearDays);
+    QList<qreal> again = Bars(reviews, Id::Again);
+    QCOMPARE(again.size(), ReviewStatistics::YearDays);
+    QCOMPARE(again.at(ReviewStatistics::YearDays - 41), 1.0); // 40 days ago
+    QCOMPARE(again.last(), 2.0);
+
+    month->click();
+    QCOMPARE(dialog.ReviewRange(), CStatisticsDlg::MonthDays);
+    QCOMPARE(Bars(reviews, Id::Again).size(), CStatisticsDlg::MonthDays);
+}
+
+void StatisticsDlgTest::paintsTheCalendarOffscreen()
+{
+    FillStore();
+    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *calendar = Find<StudyCalendar>(dialog, u"calendar"_s);
+    const QImage picture = calendar->grab().toImage();
+    const auto shade = [&](const QDate &day) {
+        const QPoint centre = calendar->CellRect(day).center() * calendar->devicePixelRatioF();
+        return picture.pixelColor(centre);
+    };
+    const QDate today = Now().date();
+    QCOMPARE(shade(today), StudyCalendar::LevelColour(4));           // 5, the busiest
+    QCOMPARE(shade(today.addDays(-1)), StudyCalendar::LevelColour(4)); // 4 of 5
+    QCOMPARE(shade(today.addDays(-3)), StudyCalendar::LevelColour(1)); // 1 of 5
+    QCOMPARE(shade(today.addDays(-2)), StudyCalendar::LevelColour(0));
+    QCOMPARE(shade(today.addDays(-364)), StudyCalendar::LevelColour(0));
+    // The charts paint too, each in its view.
+    for (const QString &name : {u"reviewsChart"_s, u"forecastChart"_s, u"retentionChart"_s}) {
+        auto *view = Find<QChartView>(dialog, name);
+        QVERIFY(view->isVisible());
+        QVERIFY(!view->grab().isNull());
+    }
+}
+
+void StatisticsDlgTest::emptyStoreShowsEmptyPicturesAndALine()
+{
+    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    QVERIFY(dialog.Record());
+    QCOMPARE(Find<QLabel>(dialog, u"summary"_s)->text(), res::LoadString(Id::NoReviewsYet));
+    const QList<qreal> good = Bars(Find<QChartView>(dialog, u"reviewsChart"_s), Id::Good);
+    QCOMPARE(good, QList<qreal>(CStatisticsDlg::MonthDays, 0));
+    QCOMPARE(Bars(Find<QChartView>(dialog, u"forecastChart"_s), Id::Due), QList<qreal>(30, 0));
+    const auto *line = qobject_cast<QLineSeries *>(
+        Find<QChartView>(dialog, u"retentionChart"_s)->chart()->series().value(0));
+    QVERIFY(line && line->points().isEmpty());
+    QCOMPARE(Find<QLabel>(dialog, u"streak"_s)->text(),
+             res::LoadString(Id::NoStreak) + u'\n' + res::LoadString(Id::DaysStudied).arg(0));
+    QVERIFY(Find<QAbstractButton>(dialog, u"export"_s)->isEnabled());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+}
+
+void StatisticsDlgTest::noStoreSaysSo()
+{
+    for (const QSqlDatabase &database : {QSqlDatabase(), QSqlDatabase::database(u"nothing"_s)}) {
+        CStatisticsDlg dialog(database, *m_platform);
+        QVERIFY(!dialog.Record());
+        QCOMPARE(Find<QLabel>(dialog, u"summary"_s)->text(), res::LoadString(Id::NoReviewStore));
+        QVERIFY(!Find<QAbstractButton>(dialog, u"export"_s)->isEnabled());
+        QCOMPARE(Bars(Find<QChartView>(dialog, u"reviewsChart"_s), Id::Again).size(),
+                 CStatisticsDlg::MonthDays);
+        QCOMPARE(Find<StudyCalendar>(dialog, u"calendar"_s)->CountOn(Now().date()), 0);
+    }
+}
+
+void StatisticsDlgTest::unreadableStoreNamesTheFileAndTheReason()
+{
+    QVERIFY(m_db->Run(u"DROP TABLE review"_s));
+    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    QVERIFY(!dialog.Record());
+    const QString summary = Find<QLabel>(dialog, u"summary"_s)->text();
+    QVERIFY2(summary.startsWith(res::LoadString(Id::ReviewStoreUnreadable).section(u'\n', 0, 0)),
+             qPrintable(summary));
+    QVERIFY2(summary.contains(m_db->file()), qPrintable(summary));
+    QVERIFY2(summary.contains(u"review"_s), qPrintable(summary));
+}
+
+void StatisticsDlgTest::speaksEnglishOnAnEnglishDesktop()
+{
+    res::SetLanguage(res::Language::English);
+    FillStore();
+    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    QCOMPARE(dialog.windowTitle(), u"Study Record"_s);
+    QCOMPARE(Find<QLabel>(dialog, u"summary"_s)->text(),
+             u"Today: 5 reviews, 2 of them forgotten. Due today: 2 items."_s);
+    QCOMPARE(Find<StudyCalendar>(dialog, u"calendar"_s)->TipFor(Now().date()),
+             u"Wednesday, June 10, 2026: 5 reviews"_s);
+    QCOMPARE(Bars(Find<QChartView>(dialog, u"reviewsChart"_s), Id::Good).size(),
+             CStatisticsDlg::MonthDays);
+}
+
+void StatisticsDlgTest::exportWritesTheChosenFile()
+{
+    QVERIFY(m_db->addReview(7, 1767225600000, 3, 0));
+    QVERIFY(m_db->addReview(7, 1767312000000, 1, 2));
+    const QString path = m_db->folder() + u"/mine.csv"_s;
+    m_platform->queueSaveFile(path);
+    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    Find<QAbstractButton>(dialog, u"export"_s)->click();
+
+    const FakePlatform::Call call = m_platform->callsOf(FakePlatform::Kind::SaveFile).value(0);
+    QCOMPARE(call.owner.data(), &dialog);
+    QCOMPARE(call.saveRequest.title, res::LoadString(Id::ExportTitle));
+    QCOMPARE(call.saveRequest.filters.value(0).patterns, QStringList{u"*.csv"_s});
+    QCOMPARE(call.saveRequest.defaultSuffix, u"csv"_s);
+    QVERIFY(call.saveRequest.initialFile.endsWith(u"/revlog.csv"_s));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), "card_id,review_time,review_rating,review_state,review_duration\n"
+                             "7,1767225600000,3,0,0\n"
+                             "7,1767312000000,1,2,0\n"_ba);
+    QCOMPARE(Find<QLabel>(dialog, u"exportStatus"_s)->text(),
+             res::LoadString(Id::Exported).arg(2).arg(path));
+    QVERIFY(m_platform->callsOf(FakePlatform::Kind::MessageBox).isEmpty());
+}
+
+void StatisticsDlgTest::exportCancelledWritesNothing()
+{
+    m_platform->queueSaveFile(std::nullopt);
+    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    Find<QAbstractButton>(dialog, u"export"_s)->click();
+    QCOMPARE(m_platform->callsOf(FakePlatform::Kind::SaveFile).size(), 1);
+    QVERIFY(m_platform->callsOf(FakePlatform::Kind::MessageBox).isEmpty());
+    QVERIFY(Find<QLabel>(dialog, u"exportStatus"_s)->text().isEmpty());
+}
+
+void StatisticsDlgTest::exportThatFailsNamesTheFile()
+{
+    const QString path = m_db->folder() + u"/no such folder/revlog.csv"_s;
+    m_platform->queueSaveFile(path);
+    m_platform->queueMessageAnswer(MessageAnswer::Ok);
+    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    Find<QAbstractButton>(dialog, u"export"_s)->click();
+
+    const QList<FakePlatform::Call> boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().text.startsWith(res::LoadString(Id::ExportFailed).arg(path, u""_s)),
+             qPrintable(boxes.first().text));
+    QVERIFY(boxes.first().text.size() > res::LoadString(Id::ExportFailed).arg(path, u""_s).size());
+    QCOMPARE(boxes.first().owner.data(), &dialog);
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(Find<QLabel>(dialog, u"exportStatus"_s)->text().isEmpty());
+}
+
+void StatisticsDlgTest::calendarLevels_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("level"); // with 40 reviews on the busiest day
+
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("one") << 1 << 1;
+    QTest::newRow("a quarter") << 10 << 1;
+    QTest::newRow("just over a quarter") << 11 << 2;
+    QTest::newRow("a half") << 20 << 2;
+    QTest::newRow("three quarters") << 30 << 3;
+    QTest::newRow("just over three quarters") << 31 << 4;
+    QTest::newRow("the busiest") << 40 << 4;
+}
+
+void StatisticsDlgTest::calendarLevels()
+{
+    QFETCH(int, count);
+    QFETCH(int, level);
+    StudyCalendar calendar;
+    calendar.SetDays(Now().date(), {40, 0, 3}, Qt::Sunday, QLocale(QLocale::Japanese));
+    QCOMPARE(calendar.LevelOf(count), level);
+}
+
+void StatisticsDlgTest::calendarPlacesDaysInWeeks()
+{
+    StudyCalendar calendar;
+    std::vector<int> counts(ReviewStatistics::YearDays, 0);
+    counts.back() = 7;
+    const QDate today = Now().date(); // a Wednesday
+    calendar.SetDays(today, counts, Qt::Sunday, QLocale(QLocale::Japanese));
+
+    // Today in the last column, fourth row (Sunday first); the oldest day
+    // (11 June 2025, a Wednesday) in the first column, same row.
+    const QRect todayCell = calendar.CellRect(today);
+    const QRect oldestCell = calendar.CellRect(today.addDays(-364));
+    QCOMPARE(oldestCell.top(), todayCell.top());
+    QCOMPARE(calendar.CellRect(today.addDays(-3)).left(), todayCell.left()); // Sunday
+    QVERIFY(calendar.CellRect(today.addDays(-4)).left() < todayCell.left()); // Saturday before
+    QVERIFY(calendar.CellRect(today.addDays(1)).isEmpty());
+    QVERIFY(calendar.CellRect(today.addDays(-365)).isEmpty());
+    QCOMPARE(calendar.DayAt(todayCell.center()), std::optional<QDate>(today));
+    QCOMPARE(calendar.DayAt(oldestCell.center()), std::optional<QDate>(today.addDays(-364)));
+    QCOMPARE(calendar.DayAt(todayCell.bottomRight() + QPoint(1, 1)), std::nullopt);
+    QCOMPARE(calendar.TipFor(today), u"2026年6月10日水曜日: 7 件"_s);
+    QVERIFY(calendar.sizeHint().width() >= todayCell.right());
+
+    // Weeks from Monday move Sunday to the last row.
+    calendar.SetDays(today, counts, Qt::Monday, QLocale(QLocale::English));
+    QVERIFY(calendar.CellRect(today.addDays(-3)).top() > calendar.CellRect(today).top());
+}
+
+QTEST_MAIN(StatisticsDlgTest)
+#include "StatisticsDlgTest.moc"

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Shows the statistics window on a made-up study of a few months, in the
+// desktop's language, for the README's picture (scripts/screenshot):
+//
+//     statistics_sample [DAYS [REVIEWS_PER_DAY]]
+//
+// The store is written to a temporary folder and removed at the end.
+
+#include "dialogs/CStatisticsDlg.h"
+#include "platform/QtPlatform.h"
+#include "ReviewSample.h"
+#include "strings/Language.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    res::SetLanguage(res::DesktopLanguage());
+    const QStringList arguments = QCoreApplication::arguments();
+    SampleStudy study;
+    study.days = arguments.value(1, QStringLiteral("120")).toInt();
+    study.reviewsPerDay = arguments.value(2, QStringLiteral("60")).toInt();
+
+    QTextStream errors(stderr);
+    QTemporaryDir folder;
+    QString error;
+    const QString connection = QStringLiteral("sample");
+    if (!folder.isValid() ||
+        !CreateReviewStore(folder.filePath(QStringLiteral("reviews.sqlite")), connection, &error) ||
+        !WriteSampleStudy(QSqlDatabase::database(connection), study, QDateTime::currentDateTime(),
+                          &error)) {
+        errors << "statistics_sample: " << error << '\n';
+        return 1;
+    }
+    QtPlatform platform(res::LoadString(res::StringId::AppName));
+    {
+        CStatisticsDlg dialog(QSqlDatabase::database(connection), platform);
+        dialog.exec();
+    }
+    QSqlDatabase::database(connection).close();
+    return 0;
+}
