@@ -88,6 +88,11 @@ inline constexpr int ArchivesFilter = 33050;
 inline constexpr int HelpFileMissing = 33051;
 inline constexpr int HelpTitle = 33052;
 
+// Readings above the kanji cannot be shown: %1 the packages to install;
+// the dictionary refused, %1 the reason.
+inline constexpr int ReadingsNeedPackages = 35000;
+inline constexpr int ReadingsDictionaryUnusable = 35001;
+
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;
 

@@ -33,6 +33,12 @@ for needed in libqt6widgets6 libqt6svg6 libc6 qt6-qpa-plugins; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ $depends != *libqt6network6* ]] || fail "Depends names libqt6network6: $depends"
+# The analyser of the readings is loaded when first used: recommended, never required.
+[[ $depends != *mecab* ]] || fail "Depends names the analyser: $depends"
+recommends=$(field Recommends)
+for wanted in libmecab2 mecab-ipadic-utf8; do
+  [[ $recommends == *"$wanted"* ]] || fail "Recommends lacks $wanted: $recommends"
+done
 
 # Every file in its place under /usr, and nothing else.
 dpkg-deb -x "$deb" "$work/root"
@@ -61,6 +67,8 @@ needs=$(readelf -d "$work/root/usr/bin/ankifuda") || fail "readelf cannot read t
 [[ $needs == *libQt6Widgets* ]] || fail "readelf lists no Qt library: $needs"
 [[ $needs != *libQt6Network* && $needs != *libQt6Svg* ]] ||
   fail "the program links more of Qt than it needs: $needs"
+# Nor the analyser's library, which it loads when readings are first shown.
+[[ $needs != *libmecab* ]] || fail "the program links the analyser's library: $needs"
 
 # Neither the packaged program nor the one in the build tree carries a
 # library search path: an empty entry in one makes the loader look in the
