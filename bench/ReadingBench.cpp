@@ -15,28 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The item lines of a deck file, each with its LF.
-std::vector<std::string> Items(const std::filesystem::path &path)
-{
-    std::vector<std::string> items;
-    std::ifstream deck(path, std::ios::binary);
-    std::string line;
-    while (std::getline(deck, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '\t' || line[0] == ' ' || line[0] == ';')
-            continue;
-        items.push_back(line + '\n');
-    }
-    return items;
-}
 
 void AnalyserOnSampleDeck(benchmark::State &state)
 {
@@ -47,7 +30,7 @@ void AnalyserOnSampleDeck(benchmark::State &state)
         return;
     }
     std::vector<std::string> items;
-    for (const std::string &item : Items(ANKIFUDA_SAMPLE_DECK))
+    for (const std::string &item : DeckItems(ANKIFUDA_SAMPLE_DECK))
         items.push_back(deck::MaskItem(item, deck::LineEncoding::Utf8, deck::BracketPairs[0],
                                        deck::MaskSymbols[0])
                             .Original);
@@ -66,7 +49,7 @@ void AnalyserOnSampleDeck(benchmark::State &state)
 void CardReadingsOfBenchItems(benchmark::State &state)
 {
     CardReadings readings;
-    const std::vector<std::string> items = Items(BenchDataFile("deck-20KB.txt"));
+    const std::vector<std::string> items = DeckItems(BenchDataFile("deck-20KB.txt"));
     if (items.empty()) {
         state.SkipWithError("the deck has no items; scripts/bench generates it");
         return;
