@@ -13,6 +13,23 @@ std::filesystem::path BenchDataFile(const char *name)
     return std::filesystem::path(folder != nullptr ? folder : ".") / name;
 }
 
+std::vector<std::string> DeckItems(const std::filesystem::path &deck)
+{
+    std::vector<std::string> items;
+    std::ifstream file(deck, std::ios::binary);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty() || line[0] == '\t' || line[0] == ' ' || line[0] == ';') {
+            continue;
+        }
+        items.push_back(line + '\n');
+    }
+    return items;
+}
+
 std::optional<MovedItem> MovedMiddleItem(const std::filesystem::path &deck)
 {
     deck::DeckReader reader;

@@ -4,10 +4,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The folder of the generated benchmark data, named by ANKIFUDA_BENCH_DATA
 // (scripts/bench sets it); the working directory when unset.
 std::filesystem::path BenchDataFile(const char *name);
+
+// The item lines of a deck as the reader gives them, each with its LF: CR LF
+// read as LF, blank and comment lines left out.
+std::vector<std::string> DeckItems(const std::filesystem::path &deck);
 
 // The process's resident-memory high-water mark in KiB; -1 where the system
 // does not tell it.

@@ -1,6 +1,7 @@
 // From a key press of ">" to the next item painted in the card window, on a
 // small and a large deck (offscreen platform). The step should cost the same
-// whatever the deck's size, and stay well below what a user can notice.
+// whatever the deck's size, and stay well below what a user can notice. On
+// the small deck also with readings above the kanji of the whole card.
 
 #include "BenchData.h"
 #include "PaintWatch.h"
@@ -10,6 +11,7 @@
 #include "settings/SettingsStore.h"
 #include "templates/CardDialogTemplate.h"
 #include "ui/CCardDlg.h"
+#include "ui/ItemTextPainter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,7 +25,7 @@
 
 namespace {
 
-void KeyToPaint(benchmark::State &state, const char *deckName)
+void KeyToPaint(benchmark::State &state, const char *deckName, int readings)
 {
     QTemporaryDir folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
@@ -31,6 +33,7 @@ void KeyToPaint(benchmark::State &state, const char *deckName)
     platform.setProgramFilePath(folder.filePath(QStringLiteral("ankifuda")));
     SettingsStore store;
     StoreDeckPath(store, QString::fromStdString(BenchDataFile(deckName).string()));
+    StoreReadings(store, Settings{.Readings = readings});
     Settings settings;
     CCardDlg card(settings, store, platform);
     // Every item has its own number; the masked text of two items may be the
@@ -48,6 +51,11 @@ void KeyToPaint(benchmark::State &state, const char *deckName)
     }
     if (card.DeckMissing()) {
         state.SkipWithError("the deck does not open; scripts/bench generates it");
+        return;
+    }
+    // The first item loaded the analyser; without it there is nothing to time.
+    if (readings != 0 && card.TextPainter().Readings().isEmpty()) {
+        state.SkipWithError("no readings: install libmecab2 and mecab-ipadic-utf8");
         return;
     }
     // The key goes where the user's key would: to the focused button, the
@@ -73,7 +81,8 @@ void KeyToPaint(benchmark::State &state, const char *deckName)
     }
 }
 
-BENCHMARK_CAPTURE(KeyToPaint, deck_20KB, "deck-20KB.txt")->UseRealTime();
-BENCHMARK_CAPTURE(KeyToPaint, deck_200MB, "deck-200MB.txt")->UseRealTime();
+BENCHMARK_CAPTURE(KeyToPaint, deck_20KB, "deck-20KB.txt", 0)->UseRealTime();
+BENCHMARK_CAPTURE(KeyToPaint, deck_200MB, "deck-200MB.txt", 0)->UseRealTime();
+BENCHMARK_CAPTURE(KeyToPaint, deck_20KB_readings, "deck-20KB.txt", 2)->UseRealTime();
 
 } // namespace

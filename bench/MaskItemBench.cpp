@@ -7,34 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The deck's lines as the reader gives them: CR LF read as LF, blank and
-// comment lines left out.
-std::vector<std::string> Items(const char *deckName)
-{
-    std::vector<std::string> items;
-    std::ifstream deck(BenchDataFile(deckName), std::ios::binary);
-    std::string line;
-    while (std::getline(deck, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.empty() || line[0] == '\t' || line[0] == ' ' || line[0] == ';') {
-            continue;
-        }
-        items.push_back(line + '\n');
-    }
-    return items;
-}
-
 void MaskItems(benchmark::State &state, const char *deckName)
 {
-    const std::vector<std::string> items = Items(deckName);
+    const std::vector<std::string> items = DeckItems(BenchDataFile(deckName));
     if (items.empty()) {
         state.SkipWithError("the deck has no items; scripts/bench generates it");
         return;

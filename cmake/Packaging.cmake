@@ -21,6 +21,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # build did not render them at are drawn by Qt's SVG image plugin; Qt's own
 # buttons speak Japanese with its translations.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-ipafont-gothic")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# The readings above the kanji load the morphological analyser's library
+# and its dictionary when first shown: a system without them still installs
+# and runs the program, which then names what to install.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, libmecab2, mecab-ipadic-utf8 | mecab-naist-jdic")
 
 include(CPack)

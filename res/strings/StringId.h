@@ -144,6 +144,10 @@ inline constexpr int ModuleOfAnotherVersion = 34533;
 // The ends of the calendar's scale of shades.
 inline constexpr int FewReviews = 34531;
 inline constexpr int ManyReviews = 34532;
+// Readings above the kanji cannot be shown: %1 the packages to install;
+// the dictionary refused, %1 the reason.
+inline constexpr int ReadingsNeedPackages = 35000;
+inline constexpr int ReadingsDictionaryUnusable = 35001;
 
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;

@@ -14,7 +14,7 @@ const DialogTemplate &StudyOptionDialogTemplate()
         .caption = u"学習オプション"_s,
         .fontFace = u"ＭＳ Ｐゴシック"_s,
         .pointSize = 9,
-        .size = QSize(180, 124),
+        .size = QSize(180, 142),
         .controls =
             {
                 // id, kind, caption, x, y, width, height, flags, image, list entries
@@ -31,11 +31,19 @@ const DialogTemplate &StudyOptionDialogTemplate()
                  0,
                  {u"標準"_s, u"8"_s, u"9"_s, u"10"_s, u"11"_s, u"12"_s, u"14"_s, u"16"_s, u"18"_s,
                   u"20"_s, u"24"_s, u"28"_s, u"32"_s, u"36"_s, u"40"_s, u"48"_s, u"60"_s, u"72"_s}},
-                {IdOk, K::DefaultPushButton, u"OK"_s, QRect(86, 105, 40, 14), F::TabStop},
-                {IdCancel, K::PushButton, u"ｷｬﾝｾﾙ"_s, QRect(134, 105, 40, 14), F::TabStop},
+                {1071,
+                 K::DropDownCombo,
+                 {},
+                 QRect(74, 102, 100, 60),
+                 F::TabStop | F::VScroll,
+                 0,
+                 {u"表示しない"_s, u"答えだけに表示する"_s, u"カード全体に表示する"_s}},
+                {IdOk, K::DefaultPushButton, u"OK"_s, QRect(86, 123, 40, 14), F::TabStop},
+                {IdCancel, K::PushButton, u"ｷｬﾝｾﾙ"_s, QRect(134, 123, 40, 14), F::TabStop},
                 {NoId, K::GroupBox, u"出題順"_s, QRect(5, 5, 170, 28)},
                 {NoId, K::GroupBox, u"マスクの幅"_s, QRect(5, 38, 170, 40)},
                 {NoId, K::StaticRight, u"文字の大きさ"_s, QRect(5, 86, 62, 8)},
+                {NoId, K::StaticRight, u"読み仮名"_s, QRect(5, 104, 62, 8)},
             },
     };
     return study;

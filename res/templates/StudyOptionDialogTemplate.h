@@ -12,6 +12,7 @@ inline constexpr int RandomOrder = 1061;     // check box: RandomOrder
 inline constexpr int MaskPerTwoBytes = 1062; // radio: MaskWidth 0, first of its group
 inline constexpr int MaskFixed = 1063;       // radio: MaskWidth 1
 inline constexpr int TextSize = 1064;        // list: the template's size, then TextSizes
+inline constexpr int Readings = 1071;        // list: Readings 0, 1, 2
 } // namespace StudyOptionControl
 
 const DialogTemplate &StudyOptionDialogTemplate();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace deck {
 
@@ -34,5 +35,32 @@ std::size_t HiddenPieceCount(std::string_view raw, BracketPair pair,
 std::string MaskItemUncovering(std::string_view raw, BracketPair pair, std::uint16_t maskSymbol,
                                MaskWidth width, std::size_t uncovered,
                                LineEncoding encoding = LineEncoding::ShiftJis);
+
+// What a piece of the item on show is.
+enum class ShownKind
+{
+    Plain,     // shown as the deck has it: text outside the brackets, or the brackets
+    Uncovered, // a hidden piece shown: uncovered, or the whole line shown as it is
+    Covered,   // a hidden piece behind its mask
+};
+
+struct ShownPiece
+{
+    std::string Bytes; // what is shown: the piece, or its mask
+    ShownKind Kind;
+    std::string_view Hidden; // a covered piece's own bytes (a view into the item)
+};
+
+// Every uncovered piece of an item: with it, MaskItemUncovering gives Original.
+inline constexpr std::size_t AllUncovered = static_cast<std::size_t>(-1);
+
+// The item as the card shows it, piece by piece, left to right: joined, the
+// pieces are MaskItemUncovering's text. asItIs: the line as it is, bracket
+// characters and all, its hidden pieces shown (the display mode that masks
+// nothing); the bracket characters are then plain pieces of their own.
+std::vector<ShownPiece> ShownPieces(std::string_view raw, BracketPair pair,
+                                    std::uint16_t maskSymbol, MaskWidth width,
+                                    std::size_t uncovered, LineEncoding encoding,
+                                    bool asItIs = false);
 
 } // namespace deck

@@ -87,6 +87,11 @@ void COptionDlg::OnOK()
         m_settings.TextSize = m_study.TextSize;
         StoreStudyOptions(m_store, m_settings);
     }
+    if (m_study.Readings != m_settings.Readings || m_study.ReadingsOn != m_settings.ReadingsOn) {
+        m_settings.Readings = m_study.Readings;
+        m_settings.ReadingsOn = m_study.ReadingsOn;
+        StoreReadings(m_store, m_settings);
+    }
     accept();
 }
 

@@ -35,6 +35,9 @@ CStudyOptionDlg::CStudyOptionDlg(Settings &settings, QWidget *parent)
     auto *sizes = qobject_cast<QComboBox *>(Control(Id::TextSize));
     sizes->setEditable(false); // only the sizes of the list
     sizes->setCurrentIndex(EntryOfTextSize(m_settings.TextSize));
+    auto *readings = qobject_cast<QComboBox *>(Control(Id::Readings));
+    readings->setEditable(false);
+    readings->setCurrentIndex(m_settings.Readings);
 }
 
 void CStudyOptionDlg::OnOK()
@@ -43,5 +46,10 @@ void CStudyOptionDlg::OnOK()
     m_settings.MaskWidth = Button(Id::MaskFixed)->isChecked() ? 1 : 0;
     const int entry = qobject_cast<QComboBox *>(Control(Id::TextSize))->currentIndex();
     m_settings.TextSize = entry <= 0 ? 0 : TextSizes[static_cast<std::size_t>(entry - 1)];
+    // The readings key turns readings on to what was chosen here last.
+    m_settings.Readings =
+        std::max(0, qobject_cast<QComboBox *>(Control(Id::Readings))->currentIndex());
+    if (m_settings.Readings != 0)
+        m_settings.ReadingsOn = m_settings.Readings;
     accept();
 }

@@ -5,10 +5,9 @@
 struct Settings;
 
 // The study options, a small dialog of its own opened from the options
-// dialog: random order, the width of the mask and the size of the card's
-// text. It opens with the values of settings; OK puts the new values into
-// settings (the options dialog stores them with its own), Cancel changes
-// nothing.
+// dialog: random order, the width of the mask, the size of the card's text
+// and the readings above its kanji. It opens with the values of settings; OK puts the new values
+// into settings (the options dialog stores them with its own), Cancel changes nothing.
 class CStudyOptionDlg : public TemplateDialog
 {
     Q_OBJECT

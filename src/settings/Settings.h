@@ -25,6 +25,10 @@ struct Settings
     int RandomCount = 0; // and the number of items it passes (0: not known)
     int MaskWidth = 0;   // 0: a symbol for every two bytes hidden; 1: three symbols a piece
     int TextSize = 0;    // point size of the card's text; 0: the size of the window's template
+    // Readings above the kanji: 0 off, 1 on the words uncovered only, 2 on
+    // the whole card. ReadingsOn is what the readings key turns them on to.
+    int Readings = 0;
+    int ReadingsOn = 2;
 
     bool operator==(const Settings &) const = default;
 };

@@ -42,6 +42,8 @@ constexpr IntOption IntOptions[] = {
     {"RandomCount", &Settings::RandomCount, 0, 0, std::numeric_limits<int>::max()},
     {"MaskWidth", &Settings::MaskWidth, 0, 0, 1},
     {"TextSize", &Settings::TextSize, 0, 0, MaxTextSize},
+    {"Readings", &Settings::Readings, 0, 0, 2},
+    {"ReadingsOn", &Settings::ReadingsOn, 2, 1, 2},
 };
 
 const QString FileNameEntry = QStringLiteral("FileName");
@@ -190,6 +192,13 @@ void StoreStudyOptions(SettingsStore &store, const Settings &settings)
 void StoreTextSize(SettingsStore &store, int textSize)
 {
     store.WriteProfileInt(SettingsStore::Section, QStringLiteral("TextSize"), textSize);
+}
+
+void StoreReadings(SettingsStore &store, const Settings &settings)
+{
+    store.WriteProfileInt(SettingsStore::Section, QStringLiteral("Readings"), settings.Readings);
+    store.WriteProfileInt(SettingsStore::Section, QStringLiteral("ReadingsOn"),
+                          settings.ReadingsOn);
 }
 
 void StoreRandomPass(SettingsStore &store, int seed, int start, int place, int count)

@@ -68,6 +68,8 @@ void StoreOptions(SettingsStore &store, const Settings &settings);
 // dialog does so after its eight values when they changed.
 void StoreStudyOptions(SettingsStore &store, const Settings &settings);
 void StoreTextSize(SettingsStore &store, int textSize);
+// Stores when readings are shown above the kanji (Readings, ReadingsOn).
+void StoreReadings(SettingsStore &store, const Settings &settings);
 // Stores the random pass in progress (its seed and the place of the seed's
 // order it starts at), the place in it and the number of items it passes,
 // beside the position.

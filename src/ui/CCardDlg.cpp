@@ -215,6 +215,7 @@ void CCardDlg::ShowMessage(int stringId)
     m_textLabel->setText(res::LoadString(stringId));
     m_pathLabel->setText(m_pathText);
     m_numberLabel->setText(m_numberText);
+    UpdateReadings();
 }
 
 void CCardDlg::ShowMissingDeck()
@@ -244,6 +245,7 @@ void CCardDlg::ShowEmptyDeck()
     m_numberText.clear();
     m_numberLabel->setText(m_numberText);
     m_textLabel->setText(res::LoadString(res::StringId::DeckHasNoItem));
+    UpdateReadings();
     m_progress->setValue(0);
     // The deck emptied on disk while the display ran: nothing to time.
     EndAutomaticDisplay();
@@ -293,8 +295,9 @@ bool CCardDlg::ShowItem(const deck::ReadResult &result, std::optional<std::size_
     m_itemText.Raw = result.Text;
     m_itemText.Encoding = result.Encoding();
     m_uncovered = 0;
+    m_shownAsItIs = m_settings.DispMode != 0;
     m_numberText = NumberText(number ? static_cast<int>(*number) : m_reader->Index() + 1);
-    if (m_settings.DispMode != 0) {
+    if (m_shownAsItIs) {
         // Shown as it is: every text goes to its control again.
         m_textLabel->setText(DeckText(m_itemText.Raw, m_itemText.Encoding));
         m_pathLabel->setText(m_pathText);
@@ -304,6 +307,7 @@ bool CCardDlg::ShowItem(const deck::ReadResult &result, std::optional<std::size_
         MaskShownItem();
         m_textLabel->setText(DeckText(m_itemText.Masked, m_itemText.Encoding));
     }
+    UpdateReadings();
     NoteEncoding(m_itemText.Encoding);
     m_progress->setValue(m_reader->Tell());
     if (result.Wrapped)
@@ -393,6 +397,7 @@ void CCardDlg::ShowOriginalText()
     m_textLabel->setText(DeckText(m_itemText.Original, m_itemText.Encoding));
     m_uncovered = deck::HiddenPieceCount(m_itemText.Raw, deck::BracketPairAt(m_settings.Demilita),
                                          m_itemText.Encoding);
+    UpdateReadings();
 }
 
 void CCardDlg::AdvanceItem()
@@ -464,6 +469,7 @@ void CCardDlg::OnOptions()
         SetTextSize(m_settings.TextSize);
     if (m_settings.RandomOrder != randomOrder)
         StartRandomOrder(false); // on: index the deck now; off: forget the order
+    UpdateReadings();            // at once, on the item shown
     // The shown item stays as it is; "&N" follows the display mode at once
     // (while there is an item to reveal).
     Enable(Id::ShowOriginal, m_settings.DispMode != 1 && ItemShown());

@@ -5,6 +5,7 @@
 #include "settings/Settings.h"
 #include "ui/AutoDisplay.h"
 #include "ui/CardButtons.h"
+#include "ui/CardReadings.h"
 #include "ui/CheckFileCommand.h"
 #include "ui/DeckEncodingNote.h"
 #include "ui/FrontEndMarkCheck.h"
@@ -73,6 +74,10 @@ public:
     void OnShowOriginal();
     // Uncovers the next hidden piece of the shown item, left to right.
     void OnUncoverNextBlank();
+    // Readings above the kanji off, or on to where they were last shown.
+    void OnToggleReadings();
+    // Loads the reading analyser with load when readings are first shown.
+    void UseReadingAnalyser(CardReadings::Loader load);
     // The card's text a step larger or smaller, or back to the template's size.
     void OnLargerText();
     void OnSmallerText();
@@ -162,6 +167,8 @@ private:
     void ShowEmptyDeck();
     void ShowOriginalText();
     void MaskShownItem();
+    // The readings over the text shown, as the Readings setting asks.
+    void UpdateReadings();
     void EndOnReadFailure();
     void Enable(int id, bool enabled);
     QAbstractButton *Button(int id) const;
@@ -184,6 +191,8 @@ private:
     RandomOrder *m_randomOrder = nullptr;
     bool m_resumePass = false;   // the stored random pass waits for the index
     std::size_t m_uncovered = 0; // hidden pieces of the shown item uncovered one by one
+    bool m_shownAsItIs = false;  // the shown item is shown unmasked, brackets and all
+    CardReadings m_readings;
 
     std::unique_ptr<deck::DeckReader> m_reader;
     // After m_reader: it stops before the reader goes.

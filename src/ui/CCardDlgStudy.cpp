@@ -31,6 +31,7 @@ void CCardDlg::OnUncoverNextBlank()
         deck::MaskItemUncovering(m_itemText.Raw, pair, deck::MaskSymbolAt(m_settings.Mask),
                                  deck::MaskWidthAt(m_settings.MaskWidth), m_uncovered, encoding),
         encoding));
+    UpdateReadings();
 }
 
 void CCardDlg::AddStudyShortcuts()
@@ -46,6 +47,7 @@ void CCardDlg::AddStudyShortcuts()
         &CCardDlg::OnLargerText);
     add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &CCardDlg::OnSmallerText);
     add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &CCardDlg::OnTemplateTextSize);
+    add({QKeySequence(Qt::Key_Y), QKeySequence(Qt::ALT | Qt::Key_Y)}, &CCardDlg::OnToggleReadings);
     add({QKeySequence(Qt::Key_S), QKeySequence(Qt::ALT | Qt::Key_S)}, &CCardDlg::OnStatistics);
 }
 

@@ -1,12 +1,15 @@
 #include "ui/ItemTextPainter.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextCharFormat>
 #include <QTextOption>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 ItemTextPainter::ItemTextPainter(QLabel *label)
@@ -25,25 +28,135 @@ qreal ItemTextPainter::LayOutAt(int width)
     QTextOption option(m_label->alignment());
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_layout.setTextOption(option);
+    const qreal rubyBand = m_rubyLine ? QFontMetricsF(RubyFont()).height() : 0;
     m_layout.beginLayout();
     qreal y = 0;
     for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
         line.setLineWidth(width);
+        y += rubyBand;
         line.setPosition(QPointF(0, y));
         y += line.height();
     }
     m_layout.endLayout();
+    PlaceReadings();
     return y;
+}
+
+QFont ItemTextPainter::RubyFont() const
+{
+    QFont font = m_label->font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() / 2);
+    else
+        font.setPixelSize(std::max(1, font.pixelSize() / 2));
+    return font;
+}
+
+void ItemTextPainter::SetReadings(QList<Ruby> rubies, bool rubyLine)
+{
+    if (rubies == m_rubies && rubyLine == m_rubyLine)
+        return;
+    m_rubies = std::move(rubies);
+    m_rubyLine = rubyLine;
+    m_readingsChanged = true;
+    m_label->update();
+}
+
+void ItemTextPainter::SpreadUnderReadings(const QString &shown)
+{
+    // Each character's extra room after it. A reading wider than its n
+    // characters spreads them by s = (extra / n): half of s before the
+    // first (after the character before it), s between them, half after
+    // the last, so that they stay centred under the reading.
+    const QFontMetricsF text(m_label->font());
+    const QFontMetricsF ruby(RubyFont());
+    QList<qreal> room(shown.size(), 0);
+    m_leads.clear();
+    for (const Ruby &reading : std::as_const(m_rubies)) {
+        qreal lead = 0;
+        const int n = reading.End - reading.Begin;
+        if (reading.Begin >= 0 && n > 0 && reading.End <= shown.size()) {
+            const qreal extra = ruby.horizontalAdvance(reading.Kana) -
+                                text.horizontalAdvance(shown.mid(reading.Begin, n));
+            if (extra > 0) {
+                const qreal s = extra / n;
+                lead = reading.Begin > 0 ? s / 2 : 0;
+                if (reading.Begin > 0)
+                    room[reading.Begin - 1] += s / 2;
+                for (int i = reading.Begin; i < reading.End - 1; ++i)
+                    room[i] += s;
+                room[reading.End - 1] += extra - lead - s * (n - 1);
+            }
+        }
+        m_leads.append(lead);
+    }
+    QList<QTextLayout::FormatRange> formats;
+    for (int i = 0; i < room.size();) {
+        int end = i + 1;
+        while (end < room.size() && room[end] == room[i])
+            ++end;
+        if (room[i] > 0) {
+            QTextCharFormat format;
+            format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            format.setFontLetterSpacing(room[i]);
+            formats.append({i, end - i, format});
+        }
+        i = end;
+    }
+    m_layout.setFormats(formats);
+}
+
+void ItemTextPainter::PlaceReadings()
+{
+    m_placed.clear();
+    const QFontMetricsF metrics(RubyFont());
+    const int length = static_cast<int>(m_layout.text().size());
+    for (int r = 0; r < m_rubies.size(); ++r) {
+        const Ruby &reading = m_rubies[r];
+        const int n = reading.End - reading.Begin;
+        if (reading.Begin < 0 || n <= 0 || reading.End > length || reading.Kana.isEmpty())
+            continue;
+        // A reading whose characters the wrapping split goes with them, its
+        // kana shared out in proportion.
+        for (int begin = reading.Begin; begin < reading.End;) {
+            const QTextLine line = m_layout.lineForTextPosition(begin);
+            if (!line.isValid())
+                break;
+            const int end = std::min(reading.End, line.textStart() + line.textLength());
+            if (end <= begin)
+                break;
+            const auto share = [&](int at) {
+                return static_cast<int>(
+                    std::lround(double(reading.Kana.size()) * (at - reading.Begin) / n));
+            };
+            const QString kana = reading.Kana.mid(share(begin), share(end) - share(begin));
+            const qreal left =
+                line.cursorToX(begin) - (begin == reading.Begin ? m_leads.value(r) : 0);
+            const qreal right = line.cursorToX(end);
+            const qreal width = metrics.horizontalAdvance(kana);
+            const qreal x =
+                std::clamp((left + right - width) / 2, 0.0, std::max(0.0, line.width() - width));
+            m_placed.append({QPointF(x, line.y() - metrics.descent()), kana});
+            begin = end;
+        }
+    }
+}
+
+QList<ItemTextPainter::PlacedRuby> ItemTextPainter::PlacedReadings()
+{
+    Layout();
+    return m_placed;
 }
 
 void ItemTextPainter::Layout()
 {
     const QString text = m_label->text();
-    if (m_laidOut && text == m_laidOutText && m_label->font() == m_laidOutFont &&
-        m_label->size() == m_laidOutSize)
+    if (m_laidOut && !m_readingsChanged && text == m_laidOutText &&
+        m_label->font() == m_laidOutFont && m_label->size() == m_laidOutSize)
         return;
     const bool newText = !m_laidOut || text != m_laidOutText;
     m_laidOut = true;
+    m_readingsChanged = false;
     m_laidOutText = text;
     m_laidOutFont = m_label->font();
     m_laidOutSize = m_label->size();
@@ -55,6 +168,7 @@ void ItemTextPainter::Layout()
     shown.replace(u'\n', QChar::LineSeparator);
     m_layout.setText(shown);
     m_layout.setFont(m_label->font());
+    SpreadUnderReadings(shown);
 
     const QSize size = m_label->size();
     m_height = LayOutAt(size.width());
@@ -99,7 +213,11 @@ bool ItemTextPainter::eventFilter(QObject *watched, QEvent *event)
         QPainter painter(m_label);
         painter.setClipRect(m_label->rect());
         painter.setPen(m_label->palette().color(QPalette::WindowText));
-        m_layout.draw(&painter, QPointF(0, -m_scrollBar->value()));
+        const QPointF offset(0, -m_scrollBar->value());
+        m_layout.draw(&painter, offset);
+        painter.setFont(RubyFont());
+        for (const PlacedRuby &ruby : std::as_const(m_placed))
+            painter.drawText(ruby.Origin + offset, ruby.Kana);
         return true;
     }
     case QEvent::Wheel:

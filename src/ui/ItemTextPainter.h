@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ui/CardReadings.h"
+
 #include <QFont>
+#include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QTextLayout>
 
@@ -14,6 +18,12 @@ class QScrollBar;
 // card gets a scroll bar along the label's right edge, and the mouse wheel
 // scrolls it. Installed on the label as an event filter; the label keeps its
 // text, font, palette and geometry.
+//
+// Readings stand above the characters they read, in kana half the text's
+// size, centred over them; a reading wider than its characters spreads them
+// apart. While readings are on, every line is as much taller, whether a
+// reading stands over it or not, so that the lines stay where they are
+// however many readings the text has.
 class ItemTextPainter : public QObject
 {
     Q_OBJECT
@@ -28,6 +38,19 @@ public:
     // The width of the widest laid-out line.
     int TextWidth();
 
+    // The readings over the label's text (positions in its text); rubyLine:
+    // room for readings above every line.
+    void SetReadings(QList<Ruby> rubies, bool rubyLine);
+    const QList<Ruby> &Readings() const { return m_rubies; }
+    bool HasRubyLine() const { return m_rubyLine; }
+    // Where each reading was drawn last: its baseline's start in the label.
+    struct PlacedRuby
+    {
+        QPointF Origin;
+        QString Kana;
+    };
+    QList<PlacedRuby> PlacedReadings();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -35,6 +58,10 @@ private:
     // Lays the label's text out again when its text, font or size changed.
     void Layout();
     qreal LayOutAt(int width);
+    QFont RubyFont() const;
+    // Spreads the characters under readings wider than they are.
+    void SpreadUnderReadings(const QString &shown);
+    void PlaceReadings();
 
     QLabel *m_label;
     QScrollBar *m_scrollBar;
@@ -44,4 +71,9 @@ private:
     QSize m_laidOutSize;
     qreal m_height = 0;
     bool m_laidOut = false;
+    QList<Ruby> m_rubies;
+    bool m_rubyLine = false;
+    bool m_readingsChanged = false;
+    QList<qreal> m_leads; // the room before each reading's first character
+    QList<PlacedRuby> m_placed;
 };

@@ -33,6 +33,12 @@ for needed in libqt6widgets6 libqt6svg6 libqt6charts6 libqt6sql6 libc6 qt6-qpa-p
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ $depends != *libqt6network6* ]] || fail "Depends names libqt6network6: $depends"
+# The analyser of the readings is loaded when first used: recommended, never required.
+[[ $depends != *mecab* ]] || fail "Depends names the analyser: $depends"
+recommends=$(field Recommends)
+for wanted in libmecab2 mecab-ipadic-utf8; do
+  [[ $recommends == *"$wanted"* ]] || fail "Recommends lacks $wanted: $recommends"
+done
 
 # Every file in its place under /usr, and nothing else.
 dpkg-deb -x "$deb" "$work/root"
@@ -67,6 +73,8 @@ needs=$(readelf -d "$work/root/usr/bin/ankifuda") || fail "readelf cannot read t
 # Qt Charts is the study record's module's alone, loaded when it is opened.
 module_needs=$(readelf -d "$work/root/$module") || fail "readelf cannot read $module"
 [[ $module_needs == *libQt6Charts* ]] || fail "the module links no Qt Charts: $module_needs"
+# Nor the analyser's library, which it loads when readings are first shown.
+[[ $needs != *libmecab* ]] || fail "the program links the analyser's library: $needs"
 
 # Neither the packaged program, nor the one in the build tree, nor the
 # module carries a library search path: an empty entry in one makes the

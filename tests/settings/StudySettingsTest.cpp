@@ -71,6 +71,7 @@ private Q_SLOTS:
             StoreStudyOptions(store, study);
             StoreRandomPass(store, -123456789, 17, 41, 90);
             StoreTextSize(store, 24);
+            StoreReadings(store, Settings{.Readings = 1, .ReadingsOn = 1});
         }
         Settings expected = OldValues;
         expected.RandomOrder = 1;
@@ -80,6 +81,8 @@ private Q_SLOTS:
         expected.RandomCount = 90;
         expected.MaskWidth = 1;
         expected.TextSize = 24;
+        expected.Readings = 1;
+        expected.ReadingsOn = 1;
         QCOMPARE(Load(), expected);
 
         // The old values in the file are untouched, for a program that knows only them.
@@ -88,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(file.value(u"FilePos"_s).toString(), u"1234"_s);
         QCOMPARE(file.value(u"FileName"_s).toString(), u"/home/a/decks/kanji.txt"_s);
         QCOMPARE(file.value(u"Sapn"_s).toString(), u"7"_s);
-        QCOMPARE(file.childKeys().size(), 17);
+        QCOMPARE(file.childKeys().size(), 19);
     }
 
     void unusableStudyValuesReadAsTheirDefaults_data()
@@ -108,6 +111,13 @@ private Q_SLOTS:
             << QByteArray("RandomPlace=-1") << &Settings::RandomPlace << 0;
         QTest::newRow("RandomSeed negative")
             << QByteArray("RandomSeed=-7") << &Settings::RandomSeed << -7;
+        QTest::newRow("Readings of 3") << QByteArray("Readings=3") << &Settings::Readings << 0;
+        QTest::newRow("Readings on the whole card")
+            << QByteArray("Readings=2") << &Settings::Readings << 2;
+        QTest::newRow("ReadingsOn of 0")
+            << QByteArray("ReadingsOn=0") << &Settings::ReadingsOn << 2;
+        QTest::newRow("ReadingsOn on the words uncovered")
+            << QByteArray("ReadingsOn=1") << &Settings::ReadingsOn << 1;
     }
 
     void unusableStudyValuesReadAsTheirDefaults()

@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reading/MecabAnalyser.h"
+
+#include "reading/Kana.h"
+#include "reading/MecabLibrary.h"
+#include "reading/Morphemes.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <system_error>
+
+namespace reading {
+
+namespace {
+
+// A text longer than this is no card's item; it is not analysed.
+constexpr std::size_t LongestText = 16 * 1024;
+
+bool IsDictionaryFolder(const std::filesystem::path &folder)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder / "sys.dic", error) &&
+           std::filesystem::is_regular_file(folder / "dicrc", error);
+}
+
+bool IsUtf8Charset(std::string_view charset)
+{
+    std::string lower;
+    for (const char c : charset)
+        if (c != '-' && c != '_')
+            lower.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+    return lower == "utf8";
+}
+
+// The first fields of a word's feature, comma-separated: part of speech,
+// three sub-classes, conjugation type and form, base form, reading, ….
+std::array<std::string_view, 8> FeatureFields(std::string_view feature)
+{
+    std::array<std::string_view, 8> fields{};
+    std::size_t field = 0;
+    while (field < fields.size()) {
+        const std::size_t comma = feature.find(',');
+        fields[field++] = feature.substr(0, comma);
+        if (comma == std::string_view::npos)
+            break;
+        feature.remove_prefix(comma + 1);
+    }
+    return fields;
+}
+
+} // namespace
+
+const std::vector<MecabDictionary> &MecabDictionaries()
+{
+    static const std::vector<MecabDictionary> dictionaries{
+        {"/var/lib/mecab/dic/ipadic-utf8", "mecab-ipadic-utf8"},
+        {"/var/lib/mecab/dic/naist-jdic", "mecab-naist-jdic"},
+    };
+    return dictionaries;
+}
+
+LoadedAnalyser MecabAnalyser::Load(const std::vector<MecabDictionary> &dictionaries)
+{
+    LoadedAnalyser loaded;
+    const auto installed = std::find_if(
+        dictionaries.begin(), dictionaries.end(),
+        [](const MecabDictionary &dictionary) { return IsDictionaryFolder(dictionary.Folder); });
+    std::string error;
+    std::unique_ptr<MecabLibrary> library = MecabLibrary::Load(error);
+    if (!library) {
+        loaded.Problem = LoadProblem::LibraryMissing;
+        loaded.Detail = error;
+        loaded.MissingPackages.push_back("libmecab2");
+    }
+    if (installed == dictionaries.end()) {
+        if (loaded.Problem == LoadProblem::None)
+            loaded.Problem = LoadProblem::DictionaryMissing;
+        if (!dictionaries.empty())
+            loaded.MissingPackages.push_back(dictionaries.front().Package);
+    }
+    if (loaded.Problem != LoadProblem::None)
+        return loaded;
+
+    // The dictionary's own settings file stands in for the user's: the
+    // analyser reads no other settings and always this dictionary.
+    std::string rc = (installed->Folder / "dicrc").string();
+    std::string folder = installed->Folder.string();
+    std::array<char *, 5> arguments{const_cast<char *>("ankifuda"), const_cast<char *>("-r"),
+                                    rc.data(), const_cast<char *>("-d"), folder.data()};
+    mecab_t *tagger = library->New(static_cast<int>(arguments.size()), arguments.data());
+    if (tagger == nullptr) {
+        const char *reason = library->StrError(nullptr);
+        loaded.Problem = LoadProblem::DictionaryUnusable;
+        loaded.Detail = reason != nullptr ? reason : folder;
+        return loaded;
+    }
+    const mecab_dictionary_info_t *info = library->DictionaryInfo(tagger);
+    if (info == nullptr || info->charset == nullptr || !IsUtf8Charset(info->charset)) {
+        library->Destroy(tagger);
+        loaded.Problem = LoadProblem::DictionaryUnusable;
+        loaded.Detail = folder + ": not a dictionary in UTF-8";
+        return loaded;
+    }
+    loaded.Analyser.reset(new MecabAnalyser(std::move(library), tagger));
+    loaded.Dictionary = installed->Folder;
+    return loaded;
+}
+
+MecabAnalyser::MecabAnalyser(std::unique_ptr<MecabLibrary> library, mecab_t *tagger)
+    : m_library(std::move(library))
+    , m_tagger(tagger)
+{}
+
+MecabAnalyser::~MecabAnalyser()
+{
+    m_library->Destroy(m_tagger);
+}
+
+std::vector<KanjiReading> MecabAnalyser::ReadingsOf(std::string_view utf8)
+{
+    if (utf8.empty() || utf8.size() > LongestText)
+        return {};
+    // Line breaks split no word the card shows: they read as spaces.
+    m_buffer.assign(utf8);
+    std::replace_if(
+        m_buffer.begin(), m_buffer.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+
+    std::vector<Morpheme> morphemes;
+    const mecab_node_t *node = m_library->ParseToNode(m_tagger, m_buffer.data(), m_buffer.size());
+    for (; node != nullptr; node = node->next) {
+        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
+            continue;
+        // The words point into the text given; anything else is not trusted.
+        if (node->surface < m_buffer.data() ||
+            node->surface + node->length > m_buffer.data() + m_buffer.size())
+            continue;
+        Morpheme word;
+        word.Begin = static_cast<std::size_t>(node->surface - m_buffer.data());
+        word.End = word.Begin + node->length;
+        const std::array<std::string_view, 8> fields =
+            FeatureFields(node->feature != nullptr ? node->feature : "");
+        if (node->stat != MECAB_UNK_NODE && !fields[7].empty() && fields[7] != "*")
+            word.Reading = DecodeText(fields[7]).Characters;
+        word.Numeral = fields[0] == "名詞" && fields[1] == "数";
+        word.Counter = fields[1] == "接尾" && fields[2] == "助数詞";
+        morphemes.push_back(std::move(word));
+    }
+    return ReadingsOfMorphemes(m_buffer, morphemes);
+}
+
+} // namespace reading

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Readings above the kanji in the real program, with the analyser's library
+# and dictionary that the scripts install: the card with readings on looks
+# otherwise than with them off, Y turns them off (the card then looks as it
+# did without them) and the choice is stored; the program ends cleanly with
+# the analyser loaded.
+#
+# usage: readings.sh PROGRAM SAMPLE_DECK
+set -euo pipefail
+source "$(dirname "$0")/session.sh"
+e2e_begin "$2"
+ldconfig -p | grep -q 'libmecab\.so\.2 ' || {
+  echo "readings: skipped, the analyser's library is not installed (Debian package libmecab2)"
+  exit 0
+}
+
+printf '%s\n' '日本の首都は「東京」です。' >define.txt
+mkdir -p "$(dirname "$conf")"
+
+# usage: card_picture READINGS OUTPUT [KEY]: the card window with Readings
+# stored as given, after KEY, as a picture.
+card_picture() {
+  printf '[Option]\nReadings=%s\n' "$1" >"$conf"
+  e2e_start "$3"
+  window=$(wait_for_window 'アンキフダ' 30) || fail "no window \"アンキフダ\" within 30 s"
+  xdotool windowfocus --sync "$window"
+  if [[ -n ${4:-} ]]; then
+    xdotool key --clearmodifiers "$4"
+  fi
+  sleep 1
+  import -window "$window" "$2"
+  xdotool key --clearmodifiers Escape
+  e2e_expect_exit "$pid" 30
+}
+
+card_picture 0 "$work/off.png" "$1"
+card_picture 2 "$work/on.png" "$1"
+[[ $(compare -metric AE "$work/off.png" "$work/on.png" null: 2>&1 || true) != 0 ]] ||
+  fail "the card looks the same with readings on the whole card as with none"
+grep -qx 'Readings=2' "$conf" || fail "Readings is not kept: $(cat "$conf")"
+echo "readings: the card shows readings on the whole card"
+
+card_picture 2 "$work/toggled.png" "$1" y
+[[ $(compare -metric AE "$work/off.png" "$work/toggled.png" null: 2>&1 || true) == 0 ]] ||
+  fail "after Y the card does not look as it does without readings"
+grep -qx 'Readings=0' "$conf" || fail "Y did not store Readings=0: $(cat "$conf")"
+echo "readings: Y turns them off and the choice is stored"

@@ -1,0 +1,310 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CardWindowFixture.h"
+
+#include "reading/MecabAnalyser.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+#include "ui/ItemTextPainter.h"
+
+#include <QDir>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Reads the words it knows wherever they stand, and remembers every text
+// it was given.
+class WordReader : public reading::ReadingAnalyser
+{
+public:
+    explicit WordReader(QStringList &asked)
+        : m_asked(asked)
+    {}
+
+    std::vector<reading::KanjiReading> ReadingsOf(std::string_view text) override
+    {
+        static const std::pair<std::string_view, std::string_view> Words[] = {
+            {"首都", "しゅと"},     {"東京", "とうきょう"}, {"大阪", "おおさか"},
+            {"紫陽花", "あじさい"}, {"読", "よ"},           {"京都", "きょうと"},
+        };
+        m_asked.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        std::vector<reading::KanjiReading> readings;
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t length = 1;
+            for (const auto &[written, kana] : Words) {
+                if (text.substr(i, written.size()) == written) {
+                    readings.push_back({i, i + written.size(), std::string(kana)});
+                    length = written.size();
+                    break;
+                }
+            }
+            i += length;
+        }
+        return readings;
+    }
+
+private:
+    QStringList &m_asked;
+};
+
+const QByteArray Desu = "\x82\xc5\x82\xb7"; // です
+
+} // namespace
+
+Q_DECLARE_METATYPE(reading::LoadProblem)
+
+// Readings above the kanji of the card: where they are shown, that nothing
+// of a hidden word shows through them, and when the analyser is missing.
+class CardReadingsTest : public CardWindowFixture
+{
+    Q_OBJECT
+
+    QStringList m_asked;
+    int m_loads = 0;
+    std::optional<reading::LoadProblem> m_problem; // the analyser cannot be loaded
+
+    // Opens the deck with the fake analyser in an active window.
+    void OpenWithReader(const QByteArray &deck, const QString &name = u"deck.txt"_s)
+    {
+        WriteFile(name, deck);
+        StoreDeck(Path(name));
+        m_settings = std::make_unique<Settings>();
+        m_store = std::make_unique<SettingsStore>();
+        m_card = std::make_unique<CCardDlg>(*m_settings, *m_store, *m_platform);
+        m_card->UseReadingAnalyser([this] {
+            ++m_loads;
+            reading::LoadedAnalyser loaded;
+            if (m_problem) {
+                loaded.Problem = *m_problem;
+                loaded.Detail = "not here";
+                if (*m_problem != reading::LoadProblem::DictionaryUnusable)
+                    loaded.MissingPackages = {"libmecab2", "mecab-ipadic-utf8"};
+            } else {
+                loaded.Analyser = std::make_unique<WordReader>(m_asked);
+            }
+            return loaded;
+        });
+        m_card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
+        m_card->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
+    }
+
+    ItemTextPainter &Painter() const { return m_card->TextPainter(); }
+    QList<Ruby> Rubies() const { return Painter().Readings(); }
+
+    // What the painted card shows of its text: size and readings.
+    struct Painted
+    {
+        int height;
+        int width;
+        QList<QPointF> origins;
+        QStringList kana;
+        bool operator==(const Painted &) const = default;
+    };
+    Painted PaintedCard() const
+    {
+        Painted painted{Painter().TextHeight(), Painter().TextWidth(), {}, {}};
+        for (const ItemTextPainter::PlacedRuby &ruby : Painter().PlacedReadings()) {
+            painted.origins.append(ruby.Origin);
+            painted.kana.append(ruby.Kana);
+        }
+        return painted;
+    }
+
+    bool AskedAbout(const QString &word) const
+    {
+        return std::any_of(m_asked.begin(), m_asked.end(),
+                           [&](const QString &text) { return text.contains(word); });
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        CardWindowFixture::init();
+        m_asked.clear();
+        m_loads = 0;
+        m_problem.reset();
+    }
+
+    void readingsAreOffByDefaultAndNothingIsLoaded()
+    {
+        OpenWithReader(Capital + Open + Tokyo + Close + "\r\n");
+        Click(Id::ShowOriginal);
+        QCOMPARE(Rubies(), QList<Ruby>{});
+        QVERIFY(!Painter().HasRubyLine());
+        QCOMPARE(m_loads, 0);
+    }
+
+    void theWholeCardIsReadButNeverAHiddenWord()
+    {
+        Store(u"Readings"_s, 2);
+        OpenWithReader(Capital + Open + Tokyo + Close + Desu + "\r\n" + Osaka + "\r\n");
+        QCOMPARE(Text(Id::ItemText), Sjis(Capital + Square + Square + Desu + "\n"));
+        QCOMPARE(Rubies(), (QList<Ruby>{{0, 2, u"しゅと"_s}}));
+        QVERIFY(Painter().HasRubyLine());
+        // The hidden word never reaches the analyser while it is covered.
+        QVERIFY(!AskedAbout(Sjis(Tokyo)));
+
+        Click(Id::ShowOriginal); // its reading comes with it
+        QCOMPARE(Rubies(), (QList<Ruby>{{0, 2, u"しゅと"_s}, {3, 5, u"とうきょう"_s}}));
+        Click(Id::Next);
+        QCOMPARE(Rubies(), (QList<Ruby>{{0, 2, u"おおさか"_s}}));
+        QCOMPARE(m_loads, 1); // loaded once, on first use
+    }
+
+    void onUncoveredWordsOnlyTheAnswersAreRead()
+    {
+        Store(u"Readings"_s, 1);
+        const QByteArray and_ = "\x82\xc6"; // と
+        OpenWithReader(Capital + Open + Tokyo + Close + and_ + Open + Osaka + Close + "\r\n");
+        QCOMPARE(Rubies(), QList<Ruby>{});
+        const int height = Painter().TextHeight();
+        QVERIFY(Painter().HasRubyLine()); // the room is there before anything is uncovered
+
+        QTest::keyClick(m_card.get(), Qt::Key_Period);
+        QCOMPARE(Rubies(), (QList<Ruby>{{3, 5, u"とうきょう"_s}}));
+        QCOMPARE(Painter().TextHeight(), height); // uncovering moves no line
+        Click(Id::ShowOriginal);
+        QCOMPARE(Rubies(), (QList<Ruby>{{3, 5, u"とうきょう"_s}, {6, 8, u"おおさか"_s}}));
+        QCOMPARE(Painter().TextHeight(), height);
+    }
+
+    void theCardPaintsAlikeWhateverIsHidden_data()
+    {
+        QTest::addColumn<int>("readings");
+        QTest::newRow("whole card") << 2;
+        QTest::newRow("uncovered words only") << 1;
+    }
+
+    void theCardPaintsAlikeWhateverIsHidden()
+    {
+        // With three symbols to every hidden piece, two items that differ in
+        // their hidden words alone look the same: so must their readings,
+        // the room for them, and the lines.
+        QFETCH(int, readings);
+        Store(u"Readings"_s, readings);
+        Store(u"MaskWidth"_s, 1);
+        OpenWithReader(Capital + Open + Tokyo + Close + Desu + "\r\n" + Capital + Open + Osaka +
+                       Kyoto + Tokyo + Close + Desu + "\r\n");
+        const QString first = Text(Id::ItemText);
+        const Painted covered = PaintedCard();
+        Click(Id::Next);
+        QCOMPARE(Text(Id::ItemText), first);
+        QCOMPARE(PaintedCard(), covered);
+    }
+
+    void aReadingThatSpellsTheAnswerWaitsForIt()
+    {
+        Store(u"Readings"_s, 2);
+        OpenWithReader("紫陽花は「あじさい」と読む。\r\n");
+        QCOMPARE(Text(Id::ItemText), u"紫陽花は□□□□と読む。\n"_s);
+        QCOMPARE(Rubies(), (QList<Ruby>{{9, 10, u"よ"_s}}));
+        Click(Id::ShowOriginal);
+        QCOMPARE(Rubies(), (QList<Ruby>{{0, 3, u"あじさい"_s}, {9, 10, u"よ"_s}}));
+    }
+
+    void itemsShownAsTheyAreHaveTheirBracketedWordsForAnswers()
+    {
+        Store(u"DispMode"_s, 1);
+        Store(u"Readings"_s, 1);
+        OpenWithReader(Capital + Open + Tokyo + Close + "\r\n");
+        QCOMPARE(Text(Id::ItemText), Sjis(Capital + Open + Tokyo + Close + "\n"));
+        QCOMPARE(Rubies(), (QList<Ruby>{{4, 6, u"とうきょう"_s}}));
+    }
+
+    void bothEncodingsAreReadAlike()
+    {
+        Store(u"Readings"_s, 2);
+        OpenWithReader(Capital + Open + Tokyo + Close + Desu + "\r\n");
+        Click(Id::ShowOriginal);
+        const QList<Ruby> shiftJis = Rubies();
+        OpenWithReader("首都は「東京」です\r\n", u"utf8.txt"_s);
+        Click(Id::ShowOriginal);
+        QCOMPARE(Rubies(), shiftJis);
+        QCOMPARE(Rubies().size(), 2);
+    }
+
+    void theReadingsKeyTurnsThemOffAndOnAgain()
+    {
+        Store(u"ReadingsOn"_s, 1);
+        OpenWithReader(Capital + Open + Tokyo + Close + "\r\n");
+        QVERIFY(!Painter().HasRubyLine());
+        QTest::keyClick(m_card.get(), Qt::Key_Y);
+        QCOMPARE(Stored(u"Readings"_s).toInt(), 1); // on as the options last had it
+        QVERIFY(Painter().HasRubyLine());
+        Click(Id::ShowOriginal);
+        QCOMPARE(Rubies(), (QList<Ruby>{{3, 5, u"とうきょう"_s}}));
+        QTest::keyClick(m_card.get(), Qt::Key_Y);
+        QCOMPARE(Stored(u"Readings"_s).toInt(), 0);
+        QCOMPARE(Rubies(), QList<Ruby>{});
+        QVERIFY(!Painter().HasRubyLine());
+    }
+
+    void aMissingAnalyserIsToldOnceAndTheCardGoesOn_data()
+    {
+        QTest::addColumn<reading::LoadProblem>("problem");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("library") << reading::LoadProblem::LibraryMissing
+                                 << res::LoadString(res::StringId::ReadingsNeedPackages)
+                                        .arg(u"libmecab2 mecab-ipadic-utf8"_s);
+        QTest::newRow("dictionary") << reading::LoadProblem::DictionaryMissing
+                                    << res::LoadString(res::StringId::ReadingsNeedPackages)
+                                           .arg(u"libmecab2 mecab-ipadic-utf8"_s);
+        QTest::newRow("unusable dictionary")
+            << reading::LoadProblem::DictionaryUnusable
+            << res::LoadString(res::StringId::ReadingsDictionaryUnusable).arg(u"not here"_s);
+    }
+
+    void aMissingAnalyserIsToldOnceAndTheCardGoesOn()
+    {
+        QFETCH(reading::LoadProblem, problem);
+        QFETCH(QString, message);
+        m_problem = problem;
+        Store(u"Readings"_s, 2);
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        OpenWithReader(ThreeItems());
+        const auto boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front().text, message);
+        QCOMPARE(Text(Id::ItemText), Sjis(Capital + Square + Square + "\n"));
+        QVERIFY(!Painter().HasRubyLine());
+
+        Click(Id::Next);
+        Click(Id::ShowOriginal);
+        QTest::keyClick(m_card.get(), Qt::Key_Y);
+        QTest::keyClick(m_card.get(), Qt::Key_Y);
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), 1);
+        QCOMPARE(m_loads, 1);
+        QCOMPARE(Rubies(), QList<Ruby>{});
+    }
+
+    void checkFilesKeepTheItemsBytes()
+    {
+        // The same marks with readings on and off write the same bytes.
+        QByteArray written[2];
+        for (const int readings : {2, 0}) {
+            Store(u"Readings"_s, readings);
+            Store(u"Strip"_s, 1);
+            m_platform->setNow(QDateTime(QDate(1998, 5, 12), QTime(14, 5, 9)));
+            OpenWithReader(Capital + Open + Tokyo + Close + Desu + "\r\n");
+            Click(Id::ShowOriginal);
+            Click(Id::AddToCheckFile);
+            m_card.reset();
+            for (const char *name : {"CK980512.TXT", "TX980512.TXT"}) {
+                QFile file(Path(name));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                written[readings == 0] += file.readAll();
+                QVERIFY(file.remove());
+            }
+        }
+        QVERIFY(written[0].contains(Open + Tokyo + Close));
+        QCOMPARE(written[0], written[1]);
+    }
+};
+
+QTEST_MAIN(CardReadingsTest)
+#include "CardReadingsTest.moc"
