@@ -1,39 +1,61 @@
 #include "strings/Language.h"
 
+#include "strings/Translations.h"
+
+#include <QDir>
+
 namespace res {
 
-namespace {
-
-Language current = Language::Japanese;
-
-} // namespace
-
-Language LanguageOfLocale(const QString &localeName)
+const QList<Language> &AvailableLanguages()
 {
-    const QString language = localeName.section(QLatin1Char('.'), 0, 0)
-                                 .section(QLatin1Char('@'), 0, 0)
-                                 .section(QLatin1Char('_'), 0, 0);
-    return language == QLatin1String("en") ? Language::English : Language::Japanese;
+    static const QList<Language> languages = [] {
+        const QString prefix = QStringLiteral("ankifuda_");
+        const QString suffix = QStringLiteral(".qm");
+        QList<Language> found;
+        const QStringList files =
+            QDir(TranslationsFolder()).entryList({prefix + u'*' + suffix}, QDir::Files, QDir::Name);
+        for (const QString &file : files)
+            found.append(Language(file.sliced(prefix.size()).chopped(suffix.size())));
+        return found;
+    }();
+    return languages;
 }
 
-Language DesktopLanguage()
+Language LanguageOfLocale(const QLocale &locale)
 {
-    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(variable);
-        if (!value.isEmpty())
-            return LanguageOfLocale(value);
+    const QList<Language> &available = AvailableLanguages();
+    const QString name = locale.name(); // "zh_CN", "en_US", "C"
+    for (const Language &language : available) {
+        if (language.name() == name)
+            return language;
+    }
+    if (locale.language() != QLocale::C && locale.language() != QLocale::AnyLanguage) {
+        for (const Language &language : available) {
+            if (QLocale(language.name()).language() == locale.language())
+                return language;
+        }
     }
     return Language::Japanese;
 }
 
-Language CurrentLanguage()
+Language LanguageOfLocale(const QString &localeName)
 {
-    return current;
+    return LanguageOfLocale(QLocale(localeName));
 }
 
-void SetLanguage(Language language)
+QLocale DesktopLocale()
 {
-    current = language;
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return QLocale(value);
+    }
+    return QLocale::system();
+}
+
+Language DesktopLanguage()
+{
+    return LanguageOfLocale(DesktopLocale());
 }
 
 } // namespace res

@@ -1,24 +1,44 @@
 #include "strings/LoadString.h"
 
-#include "strings/CaptionTable.h"
-#include "strings/Language.h"
-#include "strings/StringTable.h"
+#include "strings/TextId.h"
+#include "strings/Translations.h"
+
+#include <algorithm>
 
 namespace res {
 
+namespace {
+
+// The text of id in the current language; empty when no translation has it.
+QString Translated(const QByteArray &id)
+{
+    EnsureTranslationsInstalled();
+    QString text = qtTrId(id.constData());
+    // Without a text, qtTrId answers with the id itself.
+    if (text == QLatin1StringView(id))
+        text.clear();
+    return text;
+}
+
+} // namespace
+
 QString LoadString(int id)
 {
-    const StringTable &table = StringTable::builtIn();
-    Q_ASSERT_X(table.contains(id), "LoadString", "no such string-table entry");
-    return table.text(id, CurrentLanguage());
+    const QString text = Translated(StringTextId(id));
+    Q_ASSERT_X(!text.isEmpty(), "LoadString", "no such string-table entry");
+    return text;
 }
 
 QString Caption(int templateId, const QString &japanese)
 {
-    if (CurrentLanguage() != Language::English || japanese.isEmpty())
+    // Captions of plain ASCII ("&V", "OK", "TXT") read the same in every
+    // language and keep their keys.
+    const bool plain =
+        std::all_of(japanese.cbegin(), japanese.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (plain)
         return japanese;
-    const QString english = CaptionTable::builtIn().english(templateId, japanese);
-    return english.isEmpty() ? japanese : english;
+    const QString text = Translated(CaptionTextId(templateId, japanese));
+    return text.isEmpty() ? japanese : text;
 }
 
 } // namespace res

@@ -5,13 +5,15 @@
 namespace res {
 
 // The text of string-table entry `id`, as it is shown to the user, in the
-// current language. Asking for a number the table does not hold is a
-// programming error: it asserts in debug builds and yields an empty string
-// otherwise.
+// current language: the translation of id "s<id>" (res/translations).
+// Asking for a number no translation holds is a programming error: it
+// asserts in debug builds and yields an empty string otherwise.
 QString LoadString(int id);
 
-// A caption of window template `templateId` as it is shown: the template's
-// own (Japanese) text, or its English caption in English.
+// A caption of window template `templateId` as it is shown: its translation
+// in the current language (TextId.h names it), or the template's own
+// (Japanese) text where there is none. Captions of plain ASCII are shown as
+// they are.
 QString Caption(int templateId, const QString &japanese);
 
 } // namespace res

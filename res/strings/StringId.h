@@ -1,6 +1,7 @@
 #pragma once
 
-// Numbers of the string table (strings.tsv beside this file). Messages
+// Numbers of the string table: the texts "s<number>" of the translations
+// in res/translations (ankifuda_ja.ts holds the Japanese ones). Messages
 // 32000 to 32037 go into message boxes or the card's text area, the
 // 3200x/3202x/3203x tooltips name the main window's buttons, 3277x are the
 // texts of the context menu's commands, 57344 is the application name and

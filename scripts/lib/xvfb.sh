@@ -38,10 +38,21 @@ xvfb_stop() {
 }
 
 # Prints the id of the visible top-level window with exactly this caption,
-# waiting at most seconds for it; fails when it does not appear.
+# waiting at most seconds for it; fails when it does not appear. Captions are
+# compared whole, as xdotool prints them: its --name pattern does not match
+# captions in every script (a Chinese one never matched).
 wait_for_window() {
-  local caption=$1 seconds=$2
-  timeout "$seconds" xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1
+  local caption=$1 seconds=$2 tries id
+  for ((tries = 0; tries <= seconds * 10; tries++)); do
+    for id in $(xdotool search --onlyvisible --class '.' 2>/dev/null); do
+      if [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$caption" ]]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
 }
 
 # Waits at most seconds for the child process pid to end and returns its

@@ -43,10 +43,12 @@ CCardApp::CCardApp(Platform &platform, SingleInstanceGuard &guard)
 void CCardApp::InstallQtTranslation()
 {
     // Qt's texts are English already; in Japanese "はい" and "キャンセル" belong
-    // beside the program's texts, not "Yes" and "Cancel". Without Qt's
-    // translations installed, Qt's texts simply stay English.
-    if (res::CurrentLanguage() == res::Language::Japanese &&
-        m_qtTranslation.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+    // beside the program's texts, not "Yes" and "Cancel", and in Chinese "是"
+    // and "取消". Without Qt's translations installed, Qt's texts simply stay
+    // English.
+    const res::Language language = res::CurrentLanguage();
+    if (language != res::Language::English &&
+        m_qtTranslation.load(QLocale(language.name()), QStringLiteral("qtbase"),
                              QStringLiteral("_"),
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qtTranslation);

@@ -34,12 +34,22 @@ bool HelpWindow::ShowContents(const QString &helpFile)
 
 QString HelpWindow::InLanguage(const QString &helpFile)
 {
-    if (res::CurrentLanguage() != res::Language::English || helpFile.isEmpty())
+    return InLanguage(helpFile, res::CurrentLanguage());
+}
+
+QString HelpWindow::InLanguage(const QString &helpFile, const res::Language &language)
+{
+    if (language == res::Language::Japanese || helpFile.isEmpty())
         return helpFile;
+    // The help in the language, else the English one.
     const QFileInfo file(helpFile);
-    const QString english =
-        file.dir().filePath(file.completeBaseName() + QLatin1String(".en.") + file.suffix());
-    return QFileInfo(english).isFile() ? english : helpFile;
+    for (const res::Language &shown : {language, res::Language::English}) {
+        const QString translated = file.dir().filePath(file.completeBaseName() + u'.' +
+                                                       shown.name() + u'.' + file.suffix());
+        if (QFileInfo(translated).isFile())
+            return translated;
+    }
+    return helpFile;
 }
 
 bool HelpWindow::open(const QString &requested, const QString &anchor)

@@ -3,14 +3,18 @@
 #include <QWidget>
 
 class QTextBrowser;
+namespace res {
+class Language;
+}
 
 // The program's help display: a window of its own that shows the help file,
 // an HTML file with one anchor per context number (<a name="1000">). It
 // opens the file at a topic or at its start; a help file that cannot be read
 // is reported in the window itself. Pictures may come from files beside the
 // help file or from the program's own resources ("qrc:/artwork/icons/132.svg").
-// In English the English help file beside it is shown (ankifuda.en.HLP for
-// ankifuda.HLP) when there is one.
+// In another language than Japanese the help file of that language beside
+// it is shown (ankifuda.en.HLP for ankifuda.HLP in English), else the
+// English one, else the Japanese one.
 class HelpWindow : public QWidget
 {
     Q_OBJECT
@@ -22,8 +26,10 @@ public:
     bool ShowTopic(const QString &helpFile, int context);
     bool ShowContents(const QString &helpFile);
 
-    // The help file to show for helpFile in the program's language.
+    // The help file to show for helpFile in the program's language, or in
+    // language.
     static QString InLanguage(const QString &helpFile);
+    static QString InLanguage(const QString &helpFile, const res::Language &language);
 
     // The file shown, empty while none could be read.
     QString helpFile() const { return m_helpFile; }

@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 #include "platform/HelpWindow.h"
+#include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
@@ -20,6 +21,8 @@
 
 #include <functional>
 #include <initializer_list>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -97,6 +100,8 @@ private Q_SLOTS:
     void nowIsLocalTime();
     void helpOpensTheFileAtTheTopic();
     void helpReportsAMissingFileInItsWindow();
+    void helpFileOfTheLanguage_data();
+    void helpFileOfTheLanguage();
     void timerTicksWhileAMessageBoxIsOpen();
     void openFileOffersTheSidebarFolders();
     void theOwnerHasTheKeyboardAgainWhenAModalWindowCloses();
@@ -492,6 +497,36 @@ void QtPlatformTest::helpReportsAMissingFileInItsWindow()
     QVERIFY(platform.Help(nullptr, missing, HelpCommand::Context, 3000));
     QCOMPARE(window->browser()->toPlainText(), QStringLiteral("オプション"));
     QCOMPARE(window->helpFile(), QFileInfo(missing).absoluteFilePath());
+}
+
+void QtPlatformTest::helpFileOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("files"); // beside ankifuda.HLP
+    QTest::addColumn<QString>("shown");
+
+    const QStringList english{u"ankifuda.en.HLP"_s};
+    const QStringList both{u"ankifuda.en.HLP"_s, u"ankifuda.zh_CN.HLP"_s};
+    QTest::newRow("Japanese") << u"ja"_s << both << u"ankifuda.HLP"_s;
+    QTest::newRow("English") << u"en"_s << english << u"ankifuda.en.HLP"_s;
+    QTest::newRow("English, none") << u"en"_s << QStringList() << u"ankifuda.HLP"_s;
+    QTest::newRow("Chinese, English only") << u"zh_CN"_s << english << u"ankifuda.en.HLP"_s;
+    QTest::newRow("Chinese, its own") << u"zh_CN"_s << both << u"ankifuda.zh_CN.HLP"_s;
+    QTest::newRow("Chinese, none") << u"zh_CN"_s << QStringList() << u"ankifuda.HLP"_s;
+}
+
+void QtPlatformTest::helpFileOfTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, files);
+    QFETCH(QString, shown);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString &file : QStringList{u"ankifuda.HLP"_s} + files)
+        WriteFile(folder.filePath(file), "<html></html>");
+
+    QCOMPARE(HelpWindow::InLanguage(folder.filePath(u"ankifuda.HLP"_s), res::Language(language)),
+             folder.filePath(shown));
 }
 
 void QtPlatformTest::timerTicksWhileAMessageBoxIsOpen()

@@ -1,61 +1,164 @@
-#include "strings/StringTable.h"
+#include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
-#include "templates/Mnemonic.h"
+#include "strings/TextId.h"
+
+#include "TsFile.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTest>
 
 #include <algorithm>
-
-#include <QTest>
 
 using namespace res;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(res::Language)
 
+namespace {
+
+// Every number the program shows: messages, tooltips, menu texts, the
+// empty-deck text, the failed check-file write, the application name and
+// the failed-help message. Gaps (32013, 32016, ...) are numbers the program
+// never uses.
+const QList<int> ProgramNumbers{
+    32000, 32001, 32002, 32003, 32004, 32005, 32006, 32007, 32008, 32009, 32010, 32011, 32012,
+    32014, 32015, 32017, 32019, 32020, 32023, 32024, 32026, 32027, 32028, 32029, 32030, 32031,
+    32032, 32033, 32034, 32035, 32036, 32037, 32771, 32772, 32773, 32774, 32776, 33000, 33001,
+    33010, 33011, 33012, 33013, 33014, 33020, 33021, 33022, 33023, 33024, 33025, 33040, 33041,
+    33042, 33043, 33044, 33045, 33046, 33047, 33048, 33049, 33050, 33051, 33052, 57344, 61703,
+};
+
+// The numbers of the texts of a translation, in order.
+QList<int> NumbersIn(const TsFile &file)
+{
+    QList<int> numbers;
+    for (const TsMessage &message : file.messages) {
+        if (message.id.startsWith('s'))
+            numbers.append(message.id.sliced(1).toInt());
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// The languages besides Japanese, as data rows.
+void AddTranslationRows()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &path : TsFile::all()) {
+        const TsFile file = TsFile::read(path);
+        if (file.languageOfName() != Language::Japanese.name())
+            QTest::newRow(qPrintable(file.languageOfName())) << path;
+    }
+}
+
+} // namespace
+
 class StringTableTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void builtInHoldsExactlyTheProgramsNumbers();
-    void builtInParsesCleanly();
+    void cleanup() { SetLanguage(Language::Japanese); }
+    void everyTranslationIsBuiltIn();
+    void translationFilesAreClean_data();
+    void translationFilesAreClean();
+    void everyTranslationHoldsExactlyTheProgramsNumbers_data();
+    void everyTranslationHoldsExactlyTheProgramsNumbers();
+    void japaneseTextsAreTheProgramsOwn();
     void keyTextsAreExact_data();
     void keyTextsAreExact();
-    void parse_data();
-    void parse();
-    void everyTextHasBothLanguages();
+    void everyTextIsTranslated_data();
+    void everyTextIsTranslated();
+    void theProgramShowsTheTranslations_data();
+    void theProgramShowsTheTranslations();
+    void applicationNameIsTheSameInEveryLanguage();
     void loadStringSpeaksTheCurrentLanguage();
     void languageOfLocale_data();
     void languageOfLocale();
     void desktopLanguageReadsLcAllFirst();
 };
 
-void StringTableTest::builtInHoldsExactlyTheProgramsNumbers()
+void StringTableTest::everyTranslationIsBuiltIn()
 {
-    // Every number the program shows: messages, tooltips, menu texts, the
-    // empty-deck text, the failed check-file write, the study record's texts,
-    // the application name and the failed-help message. Gaps (32013, 32016, ...) are numbers the
-    // program never uses.
-    const QList<int> expected{
-        32000, 32001, 32002, 32003, 32004, 32005, 32006, 32007, 32008, 32009, 32010, 32011, 32012,
-        32014, 32015, 32017, 32019, 32020, 32023, 32024, 32026, 32027, 32028, 32029, 32030, 32031,
-        32032, 32033, 32034, 32035, 32036, 32037, 32771, 32772, 32773, 32774, 32776, 32777, 33000,
-        33001, 33010, 33011, 33012, 33013, 33014, 33020, 33021, 33022, 33023, 33024, 33025, 33040,
-        33041, 33042, 33043, 33044, 33045, 33046, 33047, 33048, 33049, 33050, 33051, 33052, 33100,
-        33101, 33102, 33103, 34500, 34501, 34502, 34503, 34504, 34505, 34506, 34507, 34508, 34509,
-        34510, 34511, 34512, 34513, 34514, 34515, 34516, 34517, 34518, 34519, 34520, 34521, 34522,
-        34523, 34524, 34525, 34526, 34527, 34528, 34529, 34530, 34531, 34532, 34533, 57344, 61703,
-    };
-    QCOMPARE(StringTable::builtIn().ids(), expected);
-    for (const int id : expected) {
-        QVERIFY2(!LoadString(id).isEmpty(), qPrintable(QString::number(id)));
-    }
+    // A file of res/translations that the build does not compile into the
+    // program would never be shown.
+    QStringList files;
+    for (const QString &path : TsFile::all())
+        files.append(TsFile::read(path).languageOfName());
+    QStringList builtIn;
+    for (const Language &language : AvailableLanguages())
+        builtIn.append(language.name());
+    files.sort();
+    builtIn.sort();
+    QCOMPARE(builtIn, files);
+    QVERIFY(files.contains(Language::Japanese.name()));
+    QVERIFY(files.contains(Language::English.name()));
+    QVERIFY(files.contains(Language::SimplifiedChinese.name()));
 }
 
-void StringTableTest::builtInParsesCleanly()
+void StringTableTest::translationFilesAreClean_data()
 {
-    // Duplicated numbers, malformed lines and bad escapes all land here.
-    QCOMPARE(StringTable::builtIn().errors(), QStringList());
+    QTest::addColumn<QString>("path");
+    for (const QString &path : TsFile::all())
+        QTest::newRow(qPrintable(TsFile::read(path).languageOfName())) << path;
+}
+
+void StringTableTest::translationFilesAreClean()
+{
+    QFETCH(QString, path);
+    const TsFile file = TsFile::read(path);
+    // XML errors, messages without an id or given twice, obsolete ones.
+    QCOMPARE(file.errors, QStringList());
+    QCOMPARE(file.language, file.languageOfName());
+    QCOMPARE(file.sourceLanguage, Language::Japanese.name());
+    // Every source is the Japanese text of its id, as the Japanese file has
+    // it: a translation of an old or mistyped source would be a stale one.
+    const TsFile japanese = TsFile::of(Language::Japanese.name());
+    for (const TsMessage &message : file.messages) {
+        const TsMessage *own = japanese.find(message.id);
+        QVERIFY2(own, message.id.constData());
+        QCOMPARE(message.source, own->source);
+    }
+    QCOMPARE(file.messages.size(), japanese.messages.size());
+}
+
+void StringTableTest::everyTranslationHoldsExactlyTheProgramsNumbers_data()
+{
+    translationFilesAreClean_data();
+}
+
+void StringTableTest::everyTranslationHoldsExactlyTheProgramsNumbers()
+{
+    QFETCH(QString, path);
+    QCOMPARE(NumbersIn(TsFile::read(path)), ProgramNumbers);
+}
+
+void StringTableTest::japaneseTextsAreTheProgramsOwn()
+{
+    // The Japanese texts, byte for byte as the program has always shown them.
+    QFile fixture(QStringLiteral(JAPANESE_TEXTS));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QJsonParseError error{};
+    const QJsonObject texts = QJsonDocument::fromJson(fixture.readAll(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(!texts.isEmpty());
+    QStringList changed;
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        const QString shown = LoadString(it.key().toInt());
+        if (shown.toUtf8() != it.value().toString().toUtf8())
+            changed.append(it.key() + u": " + shown);
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
+    // The Japanese file translates every text into itself.
+    const TsFile japanese = TsFile::of(Language::Japanese.name());
+    for (const TsMessage &message : japanese.messages) {
+        QVERIFY2(!message.unfinished, message.id.constData());
+        QCOMPARE(message.translation, message.source);
+    }
 }
 
 void StringTableTest::keyTextsAreExact_data()
@@ -85,6 +188,8 @@ void StringTableTest::keyTextsAreExact_data()
                       "の起動に失敗しました。");
     QTest::newRow("tooltip") << StringId::TipAutoManual << QByteArray("自動手動の切替");
     QTest::newRow("menu text") << StringId::MenuHomePage << QByteArray("青柳庵ホームページへ");
+    QTest::newRow("menu text with its key after a tab")
+        << StringId::MenuUncoverNextBlank << QByteArray("次の空欄を表示\t.");
     QTest::newRow("last message") << StringId::NumberOutOfRange << QByteArray("番号が不適当です。");
 }
 
@@ -95,90 +200,56 @@ void StringTableTest::keyTextsAreExact()
     QCOMPARE(LoadString(id).toUtf8(), utf8);
 }
 
-void StringTableTest::parse_data()
+void StringTableTest::everyTextIsTranslated_data()
 {
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QList<int>>("ids");
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<int>("errors");
-
-    QTest::newRow("comments and blank lines")
-        << QByteArray("# heading\n\n1\tone\n  \n") << QList<int>{1} << QStringList{u"one"_s}
-        << 1; // a line of spaces is not blank: it has no number
-    QTest::newRow("CR LF line ends") << QByteArray("1\tone\r\n2\ttwo\r\n") << QList<int>{1, 2}
-                                     << QStringList{u"one"_s, u"two"_s} << 0;
-    QTest::newRow("escapes") << QByteArray("7\ta\\nb\\tc\\\\d") << QList<int>{7}
-                             << QStringList{u"a\nb\tc\\d"_s} << 0;
-    QTest::newRow("English after a second tab")
-        << QByteArray("7\ta\tb") << QList<int>{7} << QStringList{u"a|b"_s} << 0;
-    QTest::newRow("English with escapes")
-        << QByteArray("7\t\xE3\x82\xA2\tx\\ny") << QList<int>{7} << QStringList{u"ア|x\ny"_s} << 0;
-    QTest::newRow("a third text") << QByteArray("7\ta\tb\tc\n8\tok") << QList<int>{8}
-                                  << QStringList{u"ok"_s} << 1;
-    QTest::newRow("bad escape in the English text")
-        << QByteArray("7\ta\tb\\q") << QList<int>{} << QStringList{} << 1;
-    QTest::newRow("empty text") << QByteArray("7\t") << QList<int>{7} << QStringList{QString()}
-                                << 0;
-    QTest::newRow("duplicate keeps the first")
-        << QByteArray("5\tfirst\n5\tsecond\n") << QList<int>{5} << QStringList{u"first"_s} << 1;
-    QTest::newRow("unknown escape")
-        << QByteArray("5\tC:\\x\n6\tok") << QList<int>{6} << QStringList{u"ok"_s} << 1;
-    QTest::newRow("backslash at the end")
-        << QByteArray("5\tend\\") << QList<int>{} << QStringList{} << 1;
-    QTest::newRow("no tab") << QByteArray("5 text") << QList<int>{} << QStringList{} << 1;
-    QTest::newRow("not a number") << QByteArray("x5\ttext") << QList<int>{} << QStringList{} << 1;
-    QTest::newRow("zero and negative")
-        << QByteArray("0\ta\n-3\tb") << QList<int>{} << QStringList{} << 2;
-    QTest::newRow("UTF-8 text") << QByteArray("57344\t\xE3\x82\xA2") << QList<int>{57344}
-                                << QStringList{u"ア"_s} << 0;
+    AddTranslationRows();
 }
 
-void StringTableTest::parse()
+void StringTableTest::everyTextIsTranslated()
 {
-    QFETCH(QByteArray, input);
-    QFETCH(QList<int>, ids);
-    QFETCH(QStringList, texts);
-    QFETCH(int, errors);
-
-    const StringTable table = StringTable::parse(input);
-    QCOMPARE(table.ids(), ids);
-    // "Japanese|English" where there is an English text.
-    QStringList got;
-    for (const int id : ids) {
-        got.append(table.text(id));
-        if (table.hasEnglish(id))
-            got.last() += u'|' + table.text(id, Language::English);
+    QFETCH(QString, path);
+    const TsFile file = TsFile::read(path);
+    const QString language = file.languageOfName();
+    QStringList faults; // all of them, for the translator to mend at once
+    QStringList unfinished;
+    for (const TsMessage &message : file.messages) {
+        if (!message.id.startsWith('s'))
+            continue; // captions: TemplateCaptionsTest
+        faults += TranslationFaults(message, language);
+        if (message.unfinished && !message.translation.isEmpty())
+            unfinished.append(QString::fromUtf8(message.id));
     }
-    QCOMPARE(got, texts);
-    QCOMPARE(table.errors().size(), errors);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    // Texts carried over in English, still to be translated: shown in
+    // English until then, which is no fault of the program.
+    if (!unfinished.isEmpty())
+        qInfo("%s: unfinished: %s", qPrintable(language), qPrintable(unfinished.join(u' ')));
 }
 
-namespace {
-
-// Kana, kanji, full-width and half-width forms: what an English text holds
-// only when it was left untranslated.
-bool HasJapanese(const QString &text)
+void StringTableTest::theProgramShowsTheTranslations_data()
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= 0x3000 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
-    });
+    translationFilesAreClean_data();
 }
 
-} // namespace
-
-void StringTableTest::everyTextHasBothLanguages()
+void StringTableTest::theProgramShowsTheTranslations()
 {
-    const StringTable &table = StringTable::builtIn();
-    for (const int id : table.ids()) {
-        const QString name = QString::number(id);
-        QVERIFY2(table.hasEnglish(id), qPrintable(name + u" has no English text"));
-        const QString english = table.text(id, Language::English);
-        QVERIFY2(!HasJapanese(english), qPrintable(name + u": " + english));
-        // Menus and buttons keep their keys in both languages.
-        QCOMPARE(MnemonicOf(english).toUpper(), MnemonicOf(table.text(id)).toUpper());
-        // Paragraphs stay paragraphs.
-        QCOMPARE(english.count(u"\n\n"_s), table.text(id).count(u"\n\n"_s));
+    // What the program shows comes from the .qm files built from these.
+    QFETCH(QString, path);
+    const TsFile file = TsFile::read(path);
+    SetLanguage(Language(file.languageOfName()));
+    for (const int id : ProgramNumbers) {
+        const TsMessage *message = file.find(StringTextId(id));
+        QVERIFY(message);
+        QCOMPARE(LoadString(id), message->translation);
+    }
+}
+
+void StringTableTest::applicationNameIsTheSameInEveryLanguage()
+{
+    // It names the settings too: a translated one would lose them.
+    for (const Language &language : AvailableLanguages()) {
+        SetLanguage(language);
+        QCOMPARE(LoadString(StringId::AppName), u"ZA zuv Ozorede"_s);
     }
 }
 
@@ -186,8 +257,11 @@ void StringTableTest::loadStringSpeaksTheCurrentLanguage()
 {
     SetLanguage(Language::English);
     const QString english = LoadString(StringId::FileNotFound);
+    SetLanguage(Language::SimplifiedChinese);
+    const QString chinese = LoadString(StringId::FileNotFound);
     SetLanguage(Language::Japanese);
     QCOMPARE(english, u"File not found. Choose the file to show."_s);
+    QCOMPARE(chinese, u"找不到文件。请选择要显示的文件。"_s);
     QCOMPARE(LoadString(StringId::FileNotFound),
              u"ファイルが見つかりません。表示するファイルを設定して下さい。"_s);
 }
@@ -208,13 +282,20 @@ void StringTableTest::languageOfLocale_data()
     QTest::newRow("de_DE.UTF-8") << u"de_DE.UTF-8"_s << Language::Japanese;
     QTest::newRow("eo (not en)") << u"eo"_s << Language::Japanese;
     QTest::newRow("enx_XX") << u"enx_XX"_s << Language::Japanese;
+    QTest::newRow("zh_CN.UTF-8") << u"zh_CN.UTF-8"_s << Language::SimplifiedChinese;
+    QTest::newRow("zh_SG") << u"zh_SG"_s << Language::SimplifiedChinese;
+    QTest::newRow("zh") << u"zh"_s << Language::SimplifiedChinese;
+    // Chinese in traditional characters has no translation of its own yet.
+    QTest::newRow("zh_TW.UTF-8") << u"zh_TW.UTF-8"_s << Language::SimplifiedChinese;
+    QTest::newRow("zh_HK") << u"zh_HK"_s << Language::SimplifiedChinese;
+    QTest::newRow("ko_KR.UTF-8") << u"ko_KR.UTF-8"_s << Language::Japanese;
 }
 
 void StringTableTest::languageOfLocale()
 {
     QFETCH(QString, locale);
     QFETCH(Language, language);
-    QCOMPARE(LanguageOfLocale(locale), language);
+    QCOMPARE(LanguageOfLocale(locale).name(), language.name());
 }
 
 void StringTableTest::desktopLanguageReadsLcAllFirst()
@@ -225,14 +306,15 @@ void StringTableTest::desktopLanguageReadsLcAllFirst()
     const Language withLcAll = DesktopLanguage();
     qunsetenv("LC_ALL");
     const Language withLang = DesktopLanguage();
-    qputenv("LC_MESSAGES", "ja_JP.UTF-8");
+    qputenv("LC_MESSAGES", "zh_CN.UTF-8");
     const Language withMessages = DesktopLanguage();
     qunsetenv("LANG");
     qunsetenv("LC_MESSAGES");
     QCOMPARE(withLcAll, Language::Japanese);
     QCOMPARE(withLang, Language::English);
-    QCOMPARE(withMessages, Language::Japanese);
-    QCOMPARE(DesktopLanguage(), Language::Japanese);
+    QCOMPARE(withMessages, Language::SimplifiedChinese);
+    // With none of them set, the system's locale decides.
+    QCOMPARE(DesktopLanguage(), LanguageOfLocale(QLocale::system()));
 }
 
 QTEST_GUILESS_MAIN(StringTableTest)

@@ -1,8 +1,10 @@
-#include "strings/CaptionTable.h"
 #include "strings/Language.h"
+#include "strings/TextId.h"
 #include "templates/DialogBuilder.h"
 #include "templates/DialogTemplates.h"
 #include "templates/Mnemonic.h"
+
+#include "TsFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,8 +75,8 @@ int NeededWidth(const QWidget *widget, const QString &text)
 
 } // namespace
 
-// The captions of the window templates in both languages: every Japanese
-// caption has its English one, and each text fits the control it stands in.
+// The captions of the window templates in every language: every Japanese
+// caption has its translation, and each text fits the control it stands in.
 class TemplateCaptionsTest : public QObject
 {
     Q_OBJECT
@@ -82,58 +84,49 @@ class TemplateCaptionsTest : public QObject
 private Q_SLOTS:
     void cleanup() { SetLanguage(Language::Japanese); }
 
-    void tableParsesCleanly() { QCOMPARE(CaptionTable::builtIn().errors(), QStringList()); }
-
-    void everyCaptionHasAnEnglishOne()
+    void everyCaptionIsTranslated_data()
     {
-        const CaptionTable &table = CaptionTable::builtIn();
-        std::set<CaptionTable::Key> used;
+        QTest::addColumn<QString>("path");
+        for (const QString &path : TsFile::all())
+            QTest::newRow(qPrintable(TsFile::read(path).languageOfName())) << path;
+    }
+
+    void everyCaptionIsTranslated()
+    {
+        QFETCH(QString, path);
+        const TsFile file = TsFile::read(path);
+        const QString language = file.languageOfName();
+        const bool japanese = language == Language::Japanese.name();
+        QStringList faults; // all of them, for the translator to mend at once
+        std::set<QByteArray> used;
         for (const DialogTemplate *tmpl : AllDialogTemplates()) {
             for (const QString &caption : CaptionsOf(*tmpl)) {
-                const QString where = QString::number(tmpl->id) + u": " + caption;
-                const QString english = table.english(tmpl->id, caption);
-                used.insert({tmpl->id, caption});
+                const QString where = QString::number(tmpl->id) + u" \"" + caption + u"\": ";
+                const QByteArray id = CaptionTextId(tmpl->id, caption);
+                const TsMessage *message = file.find(id);
+                used.insert(id);
                 if (!HasJapaneseWords(caption)) {
-                    QVERIFY2(english.isEmpty(), qPrintable(where + u" needs no English"));
-                    continue;
+                    if (message)
+                        faults.append(where + u"needs no translation");
+                } else if (!message) {
+                    faults.append(where + u"no translation (" + QString::fromUtf8(id) + u')');
+                } else if (message->source != caption) {
+                    faults.append(where + u"its source reads " + message->source);
+                } else if (japanese) {
+                    if (message->translation != caption)
+                        faults.append(where + u"the Japanese file has " + message->translation);
+                } else {
+                    faults += TranslationFaults(*message, language);
                 }
-                QVERIFY2(!english.isEmpty(), qPrintable(where + u" has no English caption"));
-                QVERIFY2(!HasJapaneseWords(english), qPrintable(where + u": " + english));
-                QCOMPARE(MnemonicOf(english).toUpper(), MnemonicOf(caption).toUpper());
             }
         }
-        // A line whose Japanese caption no template has any more is stale.
-        for (const CaptionTable::Key &key : table.keys())
-            QVERIFY2(used.count(key) == 1,
-                     qPrintable(QString::number(key.first) + u": " + key.second + u" is unused"));
-    }
-
-    void parse_data()
-    {
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<int>("entries");
-        QTest::addColumn<int>("errors");
-
-        QTest::newRow("entry") << QByteArray("100\ta\tb\n# comment\n\n") << 1 << 0;
-        QTest::newRow("escapes") << QByteArray("100\ta\\nb\tc\\\\d\r\n") << 1 << 0;
-        QTest::newRow("same caption, two templates")
-            << QByteArray("100\ta\tb\n101\ta\tb\n") << 2 << 0;
-        QTest::newRow("twice in one template") << QByteArray("100\ta\tb\n100\ta\tc\n") << 1 << 1;
-        QTest::newRow("two columns") << QByteArray("100\ta\n") << 0 << 1;
-        QTest::newRow("four columns") << QByteArray("100\ta\tb\tc\n") << 0 << 1;
-        QTest::newRow("no number") << QByteArray("x\ta\tb\n") << 0 << 1;
-        QTest::newRow("empty English") << QByteArray("100\ta\t\n") << 0 << 1;
-        QTest::newRow("bad escape") << QByteArray("100\ta\tb\\q\n") << 0 << 1;
-    }
-
-    void parse()
-    {
-        QFETCH(QByteArray, input);
-        QFETCH(int, entries);
-        QFETCH(int, errors);
-        const CaptionTable table = CaptionTable::parse(input);
-        QCOMPARE(table.keys().size(), entries);
-        QCOMPARE(table.errors().size(), errors);
+        // A caption that no template has any more is stale.
+        for (const TsMessage &message : file.messages) {
+            if (message.id.startsWith('c') && used.count(message.id) == 0)
+                faults.append(QString::fromUtf8(message.id) + u" (" + message.source +
+                              u"): no template has it");
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void textsFitTheirControls_data()
@@ -141,9 +134,8 @@ private Q_SLOTS:
         QTest::addColumn<const DialogTemplate *>("tmpl");
         QTest::addColumn<Language>("language");
         for (const DialogTemplate *tmpl : AllDialogTemplates()) {
-            const QByteArray id = QByteArray::number(tmpl->id);
-            QTest::addRow("%s English", id.constData()) << tmpl << Language::English;
-            QTest::addRow("%s Japanese", id.constData()) << tmpl << Language::Japanese;
+            for (const Language &language : AvailableLanguages())
+                QTest::addRow("%d %s", tmpl->id, qPrintable(language.name())) << tmpl << language;
         }
     }
 
@@ -184,10 +176,10 @@ private Q_SLOTS:
                               QString::number(rect.width()));
         }
         QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(u'\n')));
-        QCOMPARE(dialog.windowTitle(),
-                 language == Language::English
-                     ? CaptionTable::builtIn().english(tmpl->id, tmpl->caption)
-                     : tmpl->caption);
+        const TsFile translation = TsFile::of(language.name());
+        const TsMessage *title = translation.find(CaptionTextId(tmpl->id, tmpl->caption));
+        QVERIFY(title);
+        QCOMPARE(dialog.windowTitle(), title->translation);
     }
 };
 

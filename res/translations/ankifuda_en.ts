@@ -1,0 +1,857 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name></name>
+    <message id="s32000">
+        <source>ファイルが見つかりません。表示するファイルを設定して下さい。</source>
+        <extracomment>Stands in the card instead of an item when the deck file is missing.</extracomment>
+        <translation>File not found. Choose the file to show.</translation>
+    </message>
+    <message id="s32001">
+        <source>編集後に再表示させて下さい。</source>
+        <extracomment>Stands in the card while the deck is being edited in another program.</extracomment>
+        <translation>Show the file again after editing it.</translation>
+    </message>
+    <message id="s32002">
+        <source>先頭項目の表示</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Show the first item</translation>
+    </message>
+    <message id="s32003">
+        <source>次の項目の表示</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Show the next item</translation>
+    </message>
+    <message id="s32004">
+        <source>前の項目の表示</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Show the previous item</translation>
+    </message>
+    <message id="s32005">
+        <source>終了する</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Quit</translation>
+    </message>
+    <message id="s32006">
+        <source>表示ファイルの変更</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Change the deck</translation>
+    </message>
+    <message id="s32007">
+        <source>表示ファイルの編集</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Edit the deck</translation>
+    </message>
+    <message id="s32008">
+        <source>編集後ファイルの再表示</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Show the deck again after editing</translation>
+    </message>
+    <message id="s32009">
+        <source>表示項目をチェックファイルに追加</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Add the shown item to the check file</translation>
+    </message>
+    <message id="s32010">
+        <source>オプションの設定</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Options</translation>
+    </message>
+    <message id="s32011">
+        <source>ファイルが壊れているか、または不適切な操作をしました。終了しますから再起動して下さい。</source>
+        <extracomment>Message box; the program ends after it.</extracomment>
+        <translation>The file is damaged, or an operation went wrong. The program ends now; please start it again.</translation>
+    </message>
+    <message id="s32012">
+        <source>原文を表示する</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Show the original text</translation>
+    </message>
+    <message id="s32014">
+        <source>インターネット接続環境は整っていますか。モデムの電源は入っていますか。
+
+動作確認をしたのは Internet Explorer です。</source>
+        <extracomment>Message box before the maker&apos;s home page is opened in the browser.</extracomment>
+        <translation>Is your Internet connection ready? Is your modem switched on?
+
+This was tried with Internet Explorer.</translation>
+    </message>
+    <message id="s32015">
+        <source>シェルを実行することができません。ファイルの関連付けが正しく設定されているか確認して下さい。
+
+または、マウスの右クリックのメニューでテキストを編集して下さい。</source>
+        <extracomment>Message box.</extracomment>
+        <translation>The shell cannot open the file. Check that its file type is associated with a program.
+
+Or edit the text with the menu of the right mouse button.</translation>
+    </message>
+    <message id="s32017">
+        <source>他のアプリケーションを終了させて実行して下さい。</source>
+        <extracomment>Message box when automatic display cannot start its timer; the program ends after it.</extracomment>
+        <translation>Close other applications and try again.</translation>
+    </message>
+    <message id="s32019">
+        <source>指定のエディタを起動することができません。</source>
+        <extracomment>Message box.</extracomment>
+        <translation>The editor given in the options cannot be started.</translation>
+    </message>
+    <message id="s32020">
+        <source>オプションの設定でエディタを設定して下さい。</source>
+        <extracomment>Message box.</extracomment>
+        <translation>Set an editor in the options.</translation>
+    </message>
+    <message id="s32023">
+        <source>処理が終了しました。</source>
+        <extracomment>Message box.</extracomment>
+        <translation>Done.</translation>
+    </message>
+    <message id="s32024">
+        <source>必要事項が入力されていません。</source>
+        <extracomment>Message box.</extracomment>
+        <translation>Some required fields are empty.</translation>
+    </message>
+    <message id="s32026">
+        <source>これで削除すると復活させることはできません。</source>
+        <extracomment>Message box before a file is deleted.</extracomment>
+        <translation>A file deleted here cannot be brought back.</translation>
+    </message>
+    <message id="s32027">
+        <source>自動手動の切替</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Switch between automatic and manual display</translation>
+    </message>
+    <message id="s32028">
+        <source>自動表示時に原文も表示</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Also show the original text in automatic display</translation>
+    </message>
+    <message id="s32029">
+        <source>一般的にファイル編集</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Edit any file</translation>
+    </message>
+    <message id="s32030">
+        <source>ファイルの削除</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Delete a file</translation>
+    </message>
+    <message id="s32031">
+        <source>ヘルプの目次</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Help contents</translation>
+    </message>
+    <message id="s32032">
+        <source>項目番号指定</source>
+        <extracomment>Tooltip of a button of the card window.</extracomment>
+        <translation>Go to an item by its number</translation>
+    </message>
+    <message id="s32033">
+        <source>ファイルのパス名が不適当です。このファイルは変換できません。</source>
+        <extracomment>Message box.</extracomment>
+        <translation>The file&apos;s path is not suitable. This file cannot be converted.</translation>
+    </message>
+    <message id="s32034">
+        <source>ファイル名にスペースが入っています。別のファイルを選択して下さい。</source>
+        <extracomment>Message box.</extracomment>
+        <translation>The file name contains a space. Choose another file.</translation>
+    </message>
+    <message id="s32035">
+        <source>これは現在表示しているファイルです。</source>
+        <extracomment>Message box.</extracomment>
+        <translation>This is the file shown now.</translation>
+    </message>
+    <message id="s32036">
+        <source>項目を全部表示させたときだけ有効です。</source>
+        <extracomment>Message box.</extracomment>
+        <translation>Only available once every item has been shown.</translation>
+    </message>
+    <message id="s32037">
+        <source>番号が不適当です。</source>
+        <extracomment>Message box.</extracomment>
+        <translation>That number is not valid.</translation>
+    </message>
+    <message id="s32771">
+        <source>画面上のボタンの説明</source>
+        <extracomment>A command of the card&apos;s right-click menu.</extracomment>
+        <translation>The buttons of the window</translation>
+    </message>
+    <message id="s32772">
+        <source>青柳庵ホームページへ</source>
+        <extracomment>A command of the card&apos;s right-click menu.</extracomment>
+        <translation>To the Aoyagi-an home page</translation>
+    </message>
+    <message id="s32773">
+        <source>エディタの起動</source>
+        <extracomment>A command of the card&apos;s right-click menu.</extracomment>
+        <translation>Start the editor</translation>
+    </message>
+    <message id="s32774">
+        <source>データ作成上の留意点</source>
+        <extracomment>A command of the card&apos;s right-click menu.</extracomment>
+        <translation>Notes on writing decks</translation>
+    </message>
+    <message id="s32776">
+        <source>次の空欄を表示	.</source>
+        <extracomment>A command of the card&apos;s right-click menu. After the tab comes its key, which stays &quot;.&quot;.</extracomment>
+        <translation>Uncover the next blank	.</translation>
+    </message>
+    <message id="s32777">
+        <source>学習の記録...	S</source>
+        <translation>Study record...	S</translation>
+    </message>
+    <message id="s33000">
+        <source>このファイルには表示できる項目がありません。
+
+項目は一行にひとつ書きます。空行と、空白・タブ・セミコロンで始まる行は読み飛ばされます。</source>
+        <extracomment>Stands in the card when the deck holds no item at all.</extracomment>
+        <translation>This file holds no item to show.
+
+Write one item a line. Empty lines and lines that begin with a space, a tab or a semicolon are skipped.</translation>
+    </message>
+    <message id="s33001">
+        <source>表示項目を次のファイルに書き込めませんでした。
+
+%1
+
+フォルダに書き込めるか、ディスクに空きがあるか確認して下さい。</source>
+        <extracomment>Message box. %1: the path of the check file.</extracomment>
+        <translation>The shown item could not be written to this file:
+
+%1
+
+Check that the folder can be written to and that the disk has room.</translation>
+    </message>
+    <message id="s33010">
+        <source>%1 から %2 までの範囲</source>
+        <extracomment>Label of the go-to-item window. %1: the first item number (1), %2: the last one.</extracomment>
+        <translation>%1 to %2</translation>
+    </message>
+    <message id="s33011">
+        <source>ファイルを削除できませんでした。
+
+%1
+
+%2</source>
+        <extracomment>Message box. %1: the path of the file; %2: why (one of the next two texts, or the system&apos;s own words).</extracomment>
+        <translation>The file could not be deleted.
+
+%1
+
+%2</translation>
+    </message>
+    <message id="s33012">
+        <source>ファイルが見つかりません。</source>
+        <extracomment>Why a file was not deleted: %2 of the text before.</extracomment>
+        <translation>File not found.</translation>
+    </message>
+    <message id="s33013">
+        <source>フォルダは削除できません。</source>
+        <extracomment>Why a file was not deleted: %2 of the text before.</extracomment>
+        <translation>A folder cannot be deleted.</translation>
+    </message>
+    <message id="s33014">
+        <source>ファイルを変換しています...</source>
+        <extracomment>The progress window while a file is converted.</extracomment>
+        <translation>Converting the file...</translation>
+    </message>
+    <message id="s33020">
+        <source>ファイルが大きすぎます。2 GB (2147483647 バイト) を超えるファイルは表示できません。
+
+ファイルを分けて下さい。</source>
+        <extracomment>Stands in the card for a deck over 2 GiB.</extracomment>
+        <translation>The file is too large. Files over 2 GB (2147483647 bytes) cannot be shown.
+
+Split the file.</translation>
+    </message>
+    <message id="s33021">
+        <source>文字コード: Shift-JIS</source>
+        <extracomment>Tooltip of the deck&apos;s path: the encoding the deck was read in.</extracomment>
+        <translation>Encoding: Shift-JIS</translation>
+    </message>
+    <message id="s33022">
+        <source>文字コード: UTF-8</source>
+        <extracomment>Tooltip of the deck&apos;s path: the encoding the deck was read in.</extracomment>
+        <translation>Encoding: UTF-8</translation>
+    </message>
+    <message id="s33023">
+        <source>文字コード: UTF-8 (BOM 付き)</source>
+        <extracomment>Tooltip of the deck&apos;s path: the encoding the deck was read in.</extracomment>
+        <translation>Encoding: UTF-8 (with BOM)</translation>
+    </message>
+    <message id="s33024">
+        <source>文字コード: Shift-JIS と UTF-8 (行ごとに判別)</source>
+        <extracomment>Tooltip of the deck&apos;s path: the encoding the deck was read in.</extracomment>
+        <translation>Encoding: Shift-JIS and UTF-8 (decided line by line)</translation>
+    </message>
+    <message id="s33025">
+        <source>Shift-JIS としても UTF-8 としても読めない行があります。読めないバイトは � で表示します。</source>
+        <extracomment>Message box, once for a deck.</extracomment>
+        <translation>Some lines are neither Shift-JIS nor UTF-8. Bytes that cannot be read are shown as �.</translation>
+    </message>
+    <message id="s33040">
+        <source>アンキフダ用ファイル</source>
+        <extracomment>Title of a file dialog.</extracomment>
+        <translation>Deck for Ankifuda</translation>
+    </message>
+    <message id="s33041">
+        <source>テキストファイル (*.TXT,*.HPS)</source>
+        <extracomment>A filter of a file dialog: the patterns in parentheses stay as they are.</extracomment>
+        <translation>Text files (*.TXT,*.HPS)</translation>
+    </message>
+    <message id="s33042">
+        <source>チェックファイル (CK*.TXT,CK*.HPS)</source>
+        <extracomment>A filter of a file dialog: the patterns in parentheses stay as they are.</extracomment>
+        <translation>Check files (CK*.TXT,CK*.HPS)</translation>
+    </message>
+    <message id="s33043">
+        <source>すべてのファイル (*.*)</source>
+        <extracomment>A filter of a file dialog: the patterns in parentheses stay as they are.</extracomment>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message id="s33044">
+        <source>削除するファイル</source>
+        <extracomment>Title of a file dialog.</extracomment>
+        <translation>File to Delete</translation>
+    </message>
+    <message id="s33045">
+        <source>アンキフダ (*.TXT,*.HPS,*.AKF)</source>
+        <extracomment>A filter of a file dialog: the patterns in parentheses stay as they are.</extracomment>
+        <translation>Ankifuda files (*.TXT,*.HPS,*.AKF)</translation>
+    </message>
+    <message id="s33046">
+        <source>編集するファイル</source>
+        <extracomment>Title of a file dialog.</extracomment>
+        <translation>File to Edit</translation>
+    </message>
+    <message id="s33047">
+        <source>エディタ (*.EXE)</source>
+        <extracomment>A filter of a file dialog: the patterns in parentheses stay as they are.</extracomment>
+        <translation>Editors (*.EXE)</translation>
+    </message>
+    <message id="s33048">
+        <source>変更するエディタ</source>
+        <extracomment>Title of a file dialog.</extracomment>
+        <translation>Choose an Editor</translation>
+    </message>
+    <message id="s33049">
+        <source>ファイル変換</source>
+        <extracomment>Title of a file dialog.</extracomment>
+        <translation>File to Convert</translation>
+    </message>
+    <message id="s33050">
+        <source>ファイル (*.AKF,*.LZH)</source>
+        <extracomment>A filter of a file dialog: the patterns in parentheses stay as they are.</extracomment>
+        <translation>Files (*.AKF,*.LZH)</translation>
+    </message>
+    <message id="s33051">
+        <source>ヘルプファイルが見つかりません。</source>
+        <extracomment>The help window, when its file is missing; the file&apos;s path follows on the next line.</extracomment>
+        <translation>The help file was not found.</translation>
+    </message>
+    <message id="s33052">
+        <source>ヘルプ</source>
+        <extracomment>Title of the help window.</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message id="s33100">
+        <source>ファイルを変換できませんでした。
+
+%1
+
+%2</source>
+        <translation>The file could not be converted.
+
+%1
+
+%2</translation>
+    </message>
+    <message id="s33101">
+        <source>変換するファイルそのものです。書き込むと元のファイルが失われます。</source>
+        <translation>This is the file being converted itself; writing it would lose that file.</translation>
+    </message>
+    <message id="s33102">
+        <source>通常のファイルではありません。</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message id="s33103">
+        <source>パスワードに Shift-JIS で表せない文字が入っています。日本語と英数字など、Shift-JIS の文字だけで入力して下さい。</source>
+        <translation>The password contains a character that Shift-JIS cannot represent. Use only Shift-JIS characters, such as Japanese, English letters and digits.</translation>
+    </message>
+    <message id="s33200">
+        <source>アンキフダはすでに起動していますが、応答がありません。
+
+起動中のアンキフダを終了してから (反応しない場合はシステムモニターなどで)、もう一度起動して下さい。</source>
+        <translation>Ankifuda is already running, but it does not answer.
+
+End the running Ankifuda (with the system monitor, if it does not react), then start it again.</translation>
+    </message>
+    <message id="s33201">
+        <source>このファイルは、読み込もうとするとデータが来るまで待たされるため、表示できません。テキストファイルではなく、装置やシステムの窓口です。
+
+表示するファイルを設定して下さい。</source>
+        <translation>This file cannot be shown: reading it waits for data to arrive. It is not a text file but a device or a window onto the system.
+
+Choose the file to show.</translation>
+    </message>
+    <message id="s34500">
+        <source>学習の記録</source>
+        <translation>Study Record</translation>
+    </message>
+    <message id="s34501">
+        <source>1日ごとの復習</source>
+        <translation>Reviews per day</translation>
+    </message>
+    <message id="s34502">
+        <source>30日</source>
+        <translation>30 days</translation>
+    </message>
+    <message id="s34503">
+        <source>1年</source>
+        <translation>1 year</translation>
+    </message>
+    <message id="s34504">
+        <source>忘れた</source>
+        <translation>Again</translation>
+    </message>
+    <message id="s34505">
+        <source>覚えていた</source>
+        <translation>Good</translation>
+    </message>
+    <message id="s34506">
+        <source>これから30日の復習予定</source>
+        <translation>Due in the next 30 days</translation>
+    </message>
+    <message id="s34507">
+        <source>復習予定</source>
+        <translation>Due</translation>
+    </message>
+    <message id="s34508">
+        <source>学習した日（この1年）</source>
+        <translation>Study days (past year)</translation>
+    </message>
+    <message id="s34509">
+        <source>月ごとの定着率（初めての復習を除く）</source>
+        <translation>Retention per month (first reviews left out)</translation>
+    </message>
+    <message id="s34510">
+        <source>定着率</source>
+        <translation>Retention</translation>
+    </message>
+    <message id="s34511">
+        <source>今日</source>
+        <translation>Today</translation>
+    </message>
+    <message id="s34512">
+        <source>CSV に書き出す...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message id="s34513">
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message id="s34514">
+        <source>今日の復習 %1 件（うち忘れた %2 件）。今日が期限の項目 %3 件。</source>
+        <translation>Today: %1 reviews, %2 of them forgotten. Due today: %3 items.</translation>
+    </message>
+    <message id="s34515">
+        <source>まだ復習の記録がありません。隠した部分を表示してから次の項目へ進むと、その項目の復習として記録されます。</source>
+        <translation>No reviews yet. Uncover an item&apos;s hidden words and move on: that is recorded as a review of the item.</translation>
+    </message>
+    <message id="s34516">
+        <source>学習の記録のデータベースが開かれていないため、記録を表示できません。</source>
+        <translation>The database of the study record is not open, so there is nothing to show.</translation>
+    </message>
+    <message id="s34517">
+        <source>学習の記録を読めませんでした。
+%1
+%2</source>
+        <translation>The study record could not be read.
+%1
+%2</translation>
+    </message>
+    <message id="s34518">
+        <source>連続学習 %1 日（今日を含む）</source>
+        <translation>Days in a row: %1, today included</translation>
+    </message>
+    <message id="s34519">
+        <source>連続学習 %1 日（昨日まで。今日はまだ学習していません）</source>
+        <translation>Days in a row: %1, up to yesterday (nothing yet today)</translation>
+    </message>
+    <message id="s34520">
+        <source>連続学習はありません（今日も昨日も学習していません）</source>
+        <translation>No days in a row: nothing studied today or yesterday</translation>
+    </message>
+    <message id="s34521">
+        <source>この1年で学習した日 %1 日</source>
+        <translation>Days studied in the past year: %1</translation>
+    </message>
+    <message id="s34522">
+        <source>%1: %2 件</source>
+        <translation>%1: %2 reviews</translation>
+    </message>
+    <message id="s34523">
+        <source>%1: 忘れた %2 件、覚えていた %3 件</source>
+        <translation>%1: %2 again, %3 good</translation>
+    </message>
+    <message id="s34524">
+        <source>%1: %2 件が期限</source>
+        <translation>%1: %2 items due</translation>
+    </message>
+    <message id="s34525">
+        <source>%1: %2 件中 %3 件を覚えていた</source>
+        <translation>%1: %3 of %2 remembered</translation>
+    </message>
+    <message id="s34526">
+        <source>復習の記録の書き出し</source>
+        <translation>Export the Review Log</translation>
+    </message>
+    <message id="s34527">
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message id="s34528">
+        <source>%1 件の復習を書き出しました: %2</source>
+        <translation>Exported %1 reviews to %2</translation>
+    </message>
+    <message id="s34529">
+        <source>復習の記録を書き出せませんでした。
+
+%1
+
+%2</source>
+        <translation>The review log could not be exported.
+
+%1
+
+%2</translation>
+    </message>
+    <message id="s34530">
+        <source>学習の記録の画面を開けません。
+
+%1
+
+%2</source>
+        <translation>The study record window cannot be opened.
+
+%1
+
+%2</translation>
+    </message>
+    <message id="s34531">
+        <source>少</source>
+        <translation>Less</translation>
+    </message>
+    <message id="s34532">
+        <source>多</source>
+        <translation>More</translation>
+    </message>
+    <message id="s34533">
+        <source>このプログラムとは別の版のファイルです。</source>
+        <translation>The file belongs to another version of the program.</translation>
+    </message>
+    <message id="s35000">
+        <source>読み仮名を表示するには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み仮名なしで表示します。</source>
+        <translation>Readings need the package %1 (sudo apt install %1). The cards are shown without readings.</translation>
+    </message>
+    <message id="s35001">
+        <source>読み仮名の辞書を読み込めませんでした。
+%1
+このまま読み仮名なしで表示します。</source>
+        <translation>The dictionary of readings could not be loaded.
+%1
+The cards are shown without readings.</translation>
+    </message>
+    <message id="s57344">
+        <source>ZA zuv Ozorede</source>
+        <extracomment>The program&apos;s name: the title of its message boxes and the name of its settings. Keep it exactly as it is.</extracomment>
+        <translation>ZA zuv Ozorede</translation>
+    </message>
+    <message id="s61703">
+        <source>ﾍﾙﾌﾟの起動に失敗しました。</source>
+        <extracomment>Message box when the help cannot be shown.</extracomment>
+        <translation>Help could not be started.</translation>
+    </message>
+    <message id="c102_5f1efbe4">
+        <source>アンキフダ</source>
+        <extracomment>Caption in the card window.</extracomment>
+        <translation>Ankifuda</translation>
+    </message>
+    <message id="c100_5b717728">
+        <source>オプション</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Options</translation>
+    </message>
+    <message id="c100_a91dccd6">
+        <source>学習...</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Study...</translation>
+    </message>
+    <message id="c100_558ec3fc">
+        <source>表示パターン</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Display</translation>
+    </message>
+    <message id="c100_cefea366">
+        <source>指定部分にマスクをかける</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Mask bracketed words</translation>
+    </message>
+    <message id="c100_25396982">
+        <source>テキストをそのまま表示する</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Show the text as it is</translation>
+    </message>
+    <message id="c100_2df737b5">
+        <source>前回終了時の項目から表示する</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Resume at the last item shown</translation>
+    </message>
+    <message id="c100_db22cef4">
+        <source>範囲指定記号</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Brackets</translation>
+    </message>
+    <message id="c100_9bdc6788">
+        <source>マスク記号</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Mask symbol</translation>
+    </message>
+    <message id="c100_29855de6">
+        <source>自動表示間隔</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Interval</translation>
+    </message>
+    <message id="c100_3bbcab1b">
+        <source>１秒</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>1 s</translation>
+    </message>
+    <message id="c100_b3bda0a6">
+        <source>２秒</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>2 s</translation>
+    </message>
+    <message id="c100_f3e794d8">
+        <source>３秒</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>3 s</translation>
+    </message>
+    <message id="c100_315fb27f">
+        <source>４秒</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>4 s</translation>
+    </message>
+    <message id="c100_fb5fe266">
+        <source>５秒</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>5 s</translation>
+    </message>
+    <message id="c100_3c46c0c6">
+        <source>６秒</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>6 s</translation>
+    </message>
+    <message id="c100_a7bcf76c">
+        <source>７秒</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>7 s</translation>
+    </message>
+    <message id="c100_7334424a">
+        <source>８秒</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>8 s</translation>
+    </message>
+    <message id="c100_c1cfe418">
+        <source>９秒</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>9 s</translation>
+    </message>
+    <message id="c100_08239027">
+        <source>１０秒</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>10 s</translation>
+    </message>
+    <message id="c100_ce6ed0e8">
+        <source>エディタ</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Editor</translation>
+    </message>
+    <message id="c100_856252cf">
+        <source>変更</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Change...</translation>
+    </message>
+    <message id="c100_798015f9">
+        <source>チェックファイルの拡張子</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Extension of check files</translation>
+    </message>
+    <message id="c100_e3b5602f">
+        <source>範囲指定記号を削除したファイルも作る</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Also write it without brackets</translation>
+    </message>
+    <message id="c100_eb16d392">
+        <source>ﾍﾙﾌﾟ</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message id="c100_cf417ec9">
+        <source>ﾊﾞｰｼﾞｮﾝ</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Version</translation>
+    </message>
+    <message id="c100_3c7352f3">
+        <source>ｷｬﾝｾﾙ</source>
+        <extracomment>Caption in the options window.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message id="c148_4cf2f543">
+        <source>バージョン情報</source>
+        <extracomment>Caption in the version window.</extracomment>
+        <translation>About Ankifuda</translation>
+    </message>
+    <message id="c148_78ba3adb">
+        <source>アンキフダ  Ver 1.2</source>
+        <extracomment>Caption in the version window.</extracomment>
+        <translation>Ankifuda  Ver 1.2</translation>
+    </message>
+    <message id="c148_025aeb8e">
+        <source>作者&#x3000;Sazanka</source>
+        <extracomment>Caption in the version window.</extracomment>
+        <translation>Author: Sazanka</translation>
+    </message>
+    <message id="c161_a158e7b1">
+        <source>ファイル相互変換－非公開版</source>
+        <extracomment>Caption in the file conversion window.</extracomment>
+        <translation>File Conversion (private edition)</translation>
+    </message>
+    <message id="c161_8941e5af">
+        <source>ファイル名</source>
+        <extracomment>Caption in the file conversion window.</extracomment>
+        <translation>File</translation>
+    </message>
+    <message id="c161_ad087912">
+        <source>参照</source>
+        <extracomment>Caption in the file conversion window.</extracomment>
+        <translation>Browse...</translation>
+    </message>
+    <message id="c161_d8b07614">
+        <source>パスワード</source>
+        <extracomment>Caption in the file conversion window.</extracomment>
+        <translation>Password</translation>
+    </message>
+    <message id="c161_77721d5d">
+        <source>実行</source>
+        <extracomment>Caption in the file conversion window.</extracomment>
+        <translation>Run</translation>
+    </message>
+    <message id="c161_eb16d392">
+        <source>ﾍﾙﾌﾟ</source>
+        <extracomment>Caption in the file conversion window.</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message id="c161_8f26d438">
+        <source>終了</source>
+        <extracomment>Caption in the file conversion window.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message id="c162_0e6edd62">
+        <source>ファイルの削除</source>
+        <extracomment>Caption in the delete-a-file window.</extracomment>
+        <translation>Delete a File</translation>
+    </message>
+    <message id="c162_e721d064">
+        <source>選択</source>
+        <extracomment>Caption in the delete-a-file window.</extracomment>
+        <translation>Browse...</translation>
+    </message>
+    <message id="c162_e9653dc3">
+        <source>削除</source>
+        <extracomment>Caption in the delete-a-file window.</extracomment>
+        <translation>Delete</translation>
+    </message>
+    <message id="c162_8f26d438">
+        <source>終了</source>
+        <extracomment>Caption in the delete-a-file window.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message id="c162_d39287ac">
+        <source>表示しているファイルを削除しないこと</source>
+        <extracomment>Caption in the delete-a-file window.</extracomment>
+        <translation>Do not delete the deck shown now</translation>
+    </message>
+    <message id="c194_8b1cd0b7">
+        <source>項目番号指定</source>
+        <extracomment>Caption in the go-to-item window.</extracomment>
+        <translation>Go to Item</translation>
+    </message>
+    <message id="c194_3c7352f3">
+        <source>ｷｬﾝｾﾙ</source>
+        <extracomment>Caption in the go-to-item window.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message id="c195_c9e6d38d">
+        <source>学習オプション</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>Study Options</translation>
+    </message>
+    <message id="c195_5129ac79">
+        <source>出題順</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>Order</translation>
+    </message>
+    <message id="c195_b15a9e49">
+        <source>ランダムな順に表示する</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>Random order</translation>
+    </message>
+    <message id="c195_4ea0992f">
+        <source>マスクの幅</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>Mask width</translation>
+    </message>
+    <message id="c195_e01f88d0">
+        <source>２バイトにつき記号１つ</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>By length</translation>
+    </message>
+    <message id="c195_8f56a697">
+        <source>長さによらず記号３つ</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>Always three</translation>
+    </message>
+    <message id="c195_e397546d">
+        <source>文字の大きさ</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>Text size</translation>
+    </message>
+    <message id="c195_6f5de510">
+        <source>標準</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>Standard</translation>
+    </message>
+    <message id="c195_3c7352f3">
+        <source>ｷｬﾝｾﾙ</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message id="c195_8b25327b">
+        <source>読み仮名</source>
+        <translation>Readings</translation>
+    </message>
+    <message id="c195_c9351065">
+        <source>表示しない</source>
+        <translation>Off</translation>
+    </message>
+    <message id="c195_1fa26174">
+        <source>答えだけに表示する</source>
+        <translation>On answers only</translation>
+    </message>
+    <message id="c195_d34c3748">
+        <source>カード全体に表示する</source>
+        <translation>On the whole card</translation>
+    </message>
+</context>
+</TS>
