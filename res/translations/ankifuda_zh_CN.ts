@@ -198,7 +198,7 @@
     </message>
     <message id="s32777">
         <source>学習の記録...	S</source>
-        <translation type="unfinished">Study record...	S</translation>
+        <translation>学习记录...	S</translation>
     </message>
     <message id="s33000">
         <source>このファイルには表示できる項目がありません。
@@ -360,7 +360,7 @@
 %1
 
 %2</source>
-        <translation type="unfinished">The file could not be converted.
+        <translation>无法转换文件。
 
 %1
 
@@ -368,151 +368,151 @@
     </message>
     <message id="s33101">
         <source>変換するファイルそのものです。書き込むと元のファイルが失われます。</source>
-        <translation type="unfinished">This is the file being converted itself; writing it would lose that file.</translation>
+        <translation>这就是要转换的文件本身；写入它会丢失该文件。</translation>
     </message>
     <message id="s33102">
         <source>通常のファイルではありません。</source>
-        <translation type="unfinished">This is not a regular file.</translation>
+        <translation>这不是普通文件。</translation>
     </message>
     <message id="s33103">
         <source>パスワードに Shift-JIS で表せない文字が入っています。日本語と英数字など、Shift-JIS の文字だけで入力して下さい。</source>
-        <translation type="unfinished">The password contains a character that Shift-JIS cannot represent. Use only Shift-JIS characters, such as Japanese, English letters and digits.</translation>
+        <translation>密码中含有 Shift-JIS 无法表示的字符。请只使用 Shift-JIS 中的字符，例如日文、英文字母和数字。</translation>
     </message>
     <message id="s33200">
         <source>アンキフダはすでに起動していますが、応答がありません。
 
 起動中のアンキフダを終了してから (反応しない場合はシステムモニターなどで)、もう一度起動して下さい。</source>
-        <translation type="unfinished">Ankifuda is already running, but it does not answer.
+        <translation>Ankifuda 已在运行，但没有响应。
 
-End the running Ankifuda (with the system monitor, if it does not react), then start it again.</translation>
+请先结束正在运行的 Ankifuda（若无反应，可使用系统监视器），然后再次启动。</translation>
     </message>
     <message id="s33201">
         <source>このファイルは、読み込もうとするとデータが来るまで待たされるため、表示できません。テキストファイルではなく、装置やシステムの窓口です。
 
 表示するファイルを設定して下さい。</source>
-        <translation type="unfinished">This file cannot be shown: reading it waits for data to arrive. It is not a text file but a device or a window onto the system.
+        <translation>无法显示此文件：读取它时需要等待数据到来。它不是文本文件，而是设备或系统接口。
 
-Choose the file to show.</translation>
+请选择要显示的文件。</translation>
     </message>
     <message id="s34500">
         <source>学習の記録</source>
-        <translation type="unfinished">Study Record</translation>
+        <translation>学习记录</translation>
     </message>
     <message id="s34501">
         <source>1日ごとの復習</source>
-        <translation type="unfinished">Reviews per day</translation>
+        <translation>每日复习</translation>
     </message>
     <message id="s34502">
         <source>30日</source>
-        <translation type="unfinished">30 days</translation>
+        <translation>30 天</translation>
     </message>
     <message id="s34503">
         <source>1年</source>
-        <translation type="unfinished">1 year</translation>
+        <translation>1 年</translation>
     </message>
     <message id="s34504">
         <source>忘れた</source>
-        <translation type="unfinished">Again</translation>
+        <translation>忘记</translation>
     </message>
     <message id="s34505">
         <source>覚えていた</source>
-        <translation type="unfinished">Good</translation>
+        <translation>记得</translation>
     </message>
     <message id="s34506">
         <source>これから30日の復習予定</source>
-        <translation type="unfinished">Due in the next 30 days</translation>
+        <translation>未来 30 天的复习计划</translation>
     </message>
     <message id="s34507">
         <source>復習予定</source>
-        <translation type="unfinished">Due</translation>
+        <translation>待复习</translation>
     </message>
     <message id="s34508">
         <source>学習した日（この1年）</source>
-        <translation type="unfinished">Study days (past year)</translation>
+        <translation>学习天数（过去一年）</translation>
     </message>
     <message id="s34509">
         <source>月ごとの定着率（初めての復習を除く）</source>
-        <translation type="unfinished">Retention per month (first reviews left out)</translation>
+        <translation>每月记忆保持率（不含首次复习）</translation>
     </message>
     <message id="s34510">
         <source>定着率</source>
-        <translation type="unfinished">Retention</translation>
+        <translation>保持率</translation>
     </message>
     <message id="s34511">
         <source>今日</source>
-        <translation type="unfinished">Today</translation>
+        <translation>今天</translation>
     </message>
     <message id="s34512">
         <source>CSV に書き出す...</source>
-        <translation type="unfinished">Export CSV...</translation>
+        <translation>导出 CSV...</translation>
     </message>
     <message id="s34513">
         <source>閉じる</source>
-        <translation type="unfinished">Close</translation>
+        <translation>关闭</translation>
     </message>
     <message id="s34514">
         <source>今日の復習 %1 件（うち忘れた %2 件）。今日が期限の項目 %3 件。</source>
-        <translation type="unfinished">Today: %1 reviews, %2 of them forgotten. Due today: %3 items.</translation>
+        <translation>今天复习 %1 次（其中忘记 %2 次）。今天到期的项目 %3 个。</translation>
     </message>
     <message id="s34515">
         <source>まだ復習の記録がありません。隠した部分を表示してから次の項目へ進むと、その項目の復習として記録されます。</source>
-        <translation type="unfinished">No reviews yet. Uncover an item&apos;s hidden words and move on: that is recorded as a review of the item.</translation>
+        <translation>还没有复习记录。显示项目中被遮盖的部分后再前往下一项，就会记为对该项目的一次复习。</translation>
     </message>
     <message id="s34516">
         <source>学習の記録のデータベースが開かれていないため、記録を表示できません。</source>
-        <translation type="unfinished">The database of the study record is not open, so there is nothing to show.</translation>
+        <translation>学习记录的数据库没有打开，因此无法显示记录。</translation>
     </message>
     <message id="s34517">
         <source>学習の記録を読めませんでした。
 %1
 %2</source>
-        <translation type="unfinished">The study record could not be read.
+        <translation>无法读取学习记录。
 %1
 %2</translation>
     </message>
     <message id="s34518">
         <source>連続学習 %1 日（今日を含む）</source>
-        <translation type="unfinished">Days in a row: %1, today included</translation>
+        <translation>连续学习 %1 天（含今天）</translation>
     </message>
     <message id="s34519">
         <source>連続学習 %1 日（昨日まで。今日はまだ学習していません）</source>
-        <translation type="unfinished">Days in a row: %1, up to yesterday (nothing yet today)</translation>
+        <translation>连续学习 %1 天（截至昨天，今天尚未学习）</translation>
     </message>
     <message id="s34520">
         <source>連続学習はありません（今日も昨日も学習していません）</source>
-        <translation type="unfinished">No days in a row: nothing studied today or yesterday</translation>
+        <translation>没有连续学习（今天和昨天都没有学习）</translation>
     </message>
     <message id="s34521">
         <source>この1年で学習した日 %1 日</source>
-        <translation type="unfinished">Days studied in the past year: %1</translation>
+        <translation>过去一年学习了 %1 天</translation>
     </message>
     <message id="s34522">
         <source>%1: %2 件</source>
-        <translation type="unfinished">%1: %2 reviews</translation>
+        <translation>%1：%2 次</translation>
     </message>
     <message id="s34523">
         <source>%1: 忘れた %2 件、覚えていた %3 件</source>
-        <translation type="unfinished">%1: %2 again, %3 good</translation>
+        <translation>%1：忘记 %2 次，记得 %3 次</translation>
     </message>
     <message id="s34524">
         <source>%1: %2 件が期限</source>
-        <translation type="unfinished">%1: %2 items due</translation>
+        <translation>%1：%2 个项目到期</translation>
     </message>
     <message id="s34525">
         <source>%1: %2 件中 %3 件を覚えていた</source>
-        <translation type="unfinished">%1: %3 of %2 remembered</translation>
+        <translation>%1：%2 次中记得 %3 次</translation>
     </message>
     <message id="s34526">
         <source>復習の記録の書き出し</source>
-        <translation type="unfinished">Export the Review Log</translation>
+        <translation>导出复习记录</translation>
     </message>
     <message id="s34527">
         <source>CSV ファイル (*.csv)</source>
-        <translation type="unfinished">CSV files (*.csv)</translation>
+        <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message id="s34528">
         <source>%1 件の復習を書き出しました: %2</source>
-        <translation type="unfinished">Exported %1 reviews to %2</translation>
+        <translation>已将 %1 次复习导出到 %2</translation>
     </message>
     <message id="s34529">
         <source>復習の記録を書き出せませんでした。
@@ -520,7 +520,7 @@ Choose the file to show.</translation>
 %1
 
 %2</source>
-        <translation type="unfinished">The review log could not be exported.
+        <translation>无法导出复习记录。
 
 %1
 
@@ -532,7 +532,7 @@ Choose the file to show.</translation>
 %1
 
 %2</source>
-        <translation type="unfinished">The study record window cannot be opened.
+        <translation>无法打开学习记录窗口。
 
 %1
 
@@ -540,27 +540,27 @@ Choose the file to show.</translation>
     </message>
     <message id="s34531">
         <source>少</source>
-        <translation type="unfinished">Less</translation>
+        <translation>少</translation>
     </message>
     <message id="s34532">
         <source>多</source>
-        <translation type="unfinished">More</translation>
+        <translation>多</translation>
     </message>
     <message id="s34533">
         <source>このプログラムとは別の版のファイルです。</source>
-        <translation type="unfinished">The file belongs to another version of the program.</translation>
+        <translation>该文件属于本程序的另一个版本。</translation>
     </message>
     <message id="s35000">
         <source>読み仮名を表示するには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み仮名なしで表示します。</source>
-        <translation type="unfinished">Readings need the package %1 (sudo apt install %1). The cards are shown without readings.</translation>
+        <translation>显示注音需要软件包 %1（sudo apt install %1）。现在将不带注音显示。</translation>
     </message>
     <message id="s35001">
         <source>読み仮名の辞書を読み込めませんでした。
 %1
 このまま読み仮名なしで表示します。</source>
-        <translation type="unfinished">The dictionary of readings could not be loaded.
+        <translation>无法加载注音词典。
 %1
-The cards are shown without readings.</translation>
+现在将不带注音显示。</translation>
     </message>
     <message id="s57344">
         <source>ZA zuv Ozorede</source>
@@ -839,19 +839,19 @@ The cards are shown without readings.</translation>
     </message>
     <message id="c195_8b25327b">
         <source>読み仮名</source>
-        <translation type="unfinished">Readings</translation>
+        <translation>注音</translation>
     </message>
     <message id="c195_c9351065">
         <source>表示しない</source>
-        <translation type="unfinished">Off</translation>
+        <translation>不显示</translation>
     </message>
     <message id="c195_1fa26174">
         <source>答えだけに表示する</source>
-        <translation type="unfinished">On answers only</translation>
+        <translation>仅在答案上显示</translation>
     </message>
     <message id="c195_d34c3748">
         <source>カード全体に表示する</source>
-        <translation type="unfinished">On the whole card</translation>
+        <translation>在整张卡片上显示</translation>
     </message>
 </context>
 </TS>
