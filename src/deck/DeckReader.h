@@ -94,11 +94,11 @@ public:
                            const std::optional<ItemFingerprint> &fingerprint = std::nullopt);
 
     // Opens the deck at an item picked by random (any 32-bit number): the
-    // first item whose line begins at or after the offset random / 2^32 of
-    // the way into the deck, or the first item of the deck where no line
-    // begins after that offset. Costs what Open costs, whatever the deck's
-    // size. The item is numbered 1, as when resuming, unless it is the
-    // deck's first.
+    // item read from the first line end at or after the offset random / 2^32
+    // of the way into the deck, or the deck's first item where no line
+    // begins behind that offset. Costs what Open costs, whatever the deck's
+    // size. The item is numbered 1, as when resuming, and the front of the
+    // deck is left to CheckFront, unless it is the deck's first.
     const ReadResult &OpenAtRandomItem(const std::filesystem::path &path, std::uint32_t random);
 
     // Reads from the current position to the next item, wrapping to the
