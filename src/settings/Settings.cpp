@@ -3,6 +3,7 @@
 #include "deck/CheckFileName.h"
 #include "deck/ScrambleFile.h"
 #include "settings/AsciiCase.h"
+#include "settings/FileNameBytes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,9 +20,10 @@ bool IsCheckFile(const QString &path)
 
 bool IsShownDeckPath(const QString &path, const QString &deckPath)
 {
-    // Paths are opened as the deck is: a relative one from the current folder.
-    const std::filesystem::path named = QFileInfo(path).filesystemFilePath();
-    const std::filesystem::path shown = QFileInfo(deckPath).filesystemFilePath();
+    // Paths are opened as the deck is: a relative one from the current folder,
+    // and the bytes of a name that is not UTF-8 as they are.
+    const std::filesystem::path named = FileSystemPath(path);
+    const std::filesystem::path shown = FileSystemPath(deckPath);
     if (deck::SameFile(named, shown))
         return true;
     if (!EqualIgnoringAsciiCase(path, deckPath))
