@@ -17,12 +17,12 @@
 
 extern "C" Q_DECL_EXPORT int ankifuda_statistics_window(const char *version, Platform *platform,
                                                         const QString *connectionName,
-                                                        QWidget *owner, int language)
+                                                        QWidget *owner, const QString *language)
 {
     // Both sides of the call must agree on every type that crosses it.
     if (qstrcmp(version, ANKIFUDA_VERSION) != 0)
         return statisticswindow::WrongVersion;
-    res::SetLanguage(static_cast<res::Language>(language));
+    res::SetLanguage(res::Language(*language));
     // An empty name would be taken for Qt's default connection.
     CStatisticsDlg dialog(
         connectionName->isEmpty() ? QSqlDatabase() : QSqlDatabase::database(*connectionName, false),

@@ -61,8 +61,8 @@ void Open(Platform &platform, const QString &connectionName, QWidget *owner)
                             MessageStyle::Ok());
         return;
     }
-    if (entry(ANKIFUDA_VERSION, &platform, &connectionName, owner,
-              static_cast<int>(res::CurrentLanguage())) == WrongVersion) {
+    const QString language = res::CurrentLanguage().name();
+    if (entry(ANKIFUDA_VERSION, &platform, &connectionName, owner, &language) == WrongVersion) {
         platform.MessageBox(
             owner,
             res::LoadString(res::StringId::StatisticsUnavailable)

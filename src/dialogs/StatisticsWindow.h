@@ -19,7 +19,7 @@ namespace statisticswindow {
 // or WrongVersion when its version is not the caller's.
 inline constexpr const char *EntryName = "ankifuda_statistics_window";
 using Entry = int (*)(const char *version, Platform *platform, const QString *connectionName,
-                      QWidget *owner, int language);
+                      QWidget *owner, const QString *language);
 inline constexpr int WrongVersion = -1000;
 
 // Where the module is looked for, in order: beside the program file (a
