@@ -87,6 +87,14 @@ void COptionDlg::OnOK()
         m_settings.TextSize = m_study.TextSize;
         StoreStudyOptions(m_store, m_settings);
     }
+    // And those of reviews after them, likewise.
+    if (m_study.DueFirst != m_settings.DueFirst || m_study.Retention != m_settings.Retention ||
+        m_study.ReviewWeights != m_settings.ReviewWeights) {
+        m_settings.DueFirst = m_study.DueFirst;
+        m_settings.Retention = m_study.Retention;
+        m_settings.ReviewWeights = m_study.ReviewWeights;
+        StoreReviewOptions(m_store, m_settings);
+    }
     accept();
 }
 
@@ -114,7 +122,7 @@ void COptionDlg::OnVersion()
 
 void COptionDlg::OnStudyOptions()
 {
-    CStudyOptionDlg study(m_study, this);
+    CStudyOptionDlg study(m_study, m_platform, this);
     m_platform.RunModal(study);
 }
 

@@ -24,6 +24,11 @@ struct Settings
     int RandomCount = 0; // and the number of items it passes (0: not known)
     int MaskWidth = 0;   // 0: a symbol for every two bytes hidden; 1: three symbols a piece
     int TextSize = 0;    // point size of the card's text; 0: the size of the window's template
+    // Reviews, also of their own value names.
+    int DueFirst = 0;        // 1: opening a deck shows its items due for review first
+    int Retention = 90;      // per cent of items to be recalled when they come back, 80 .. 97
+    QString ReviewWeights{}; // the scheduler's 21 weights as the optimizer prints them;
+                             // empty: its own
 
     bool operator==(const Settings &) const = default;
 };

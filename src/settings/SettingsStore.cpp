@@ -40,6 +40,8 @@ constexpr IntOption IntOptions[] = {
     {"RandomCount", &Settings::RandomCount, 0, 0, std::numeric_limits<int>::max()},
     {"MaskWidth", &Settings::MaskWidth, 0, 0, 1},
     {"TextSize", &Settings::TextSize, 0, 0, MaxTextSize},
+    {"DueFirst", &Settings::DueFirst, 0, 0, 1},
+    {"Retention", &Settings::Retention, 90, 80, 97},
 };
 
 const QString FileNameEntry = QStringLiteral("FileName");
@@ -47,6 +49,7 @@ const QString ItemLengthEntry = QStringLiteral("ItemLength");
 const QString ItemHashEntry = QStringLiteral("ItemHash");
 constexpr int HashDigits = 16;
 const QString EditorEntry = QStringLiteral("Editor");
+const QString ReviewWeightsEntry = QStringLiteral("ReviewWeights");
 const QString DefaultFileName = QStringLiteral("define.txt");
 const QString DefaultEditor = QStringLiteral("notepad.exe");
 
@@ -117,6 +120,8 @@ void LoadSettings(Settings &settings, const SettingsStore &store)
         store.GetProfileString(SettingsStore::Section, FileNameEntry, DefaultFileName);
     if (settings.FileName.isEmpty())
         settings.FileName = DefaultFileName;
+    settings.ReviewWeights =
+        store.GetProfileString(SettingsStore::Section, ReviewWeightsEntry, QString());
 }
 
 void LoadEditor(Settings &settings, const SettingsStore &store)
@@ -174,6 +179,14 @@ void StoreStudyOptions(SettingsStore &store, const Settings &settings)
     store.WriteProfileInt(section, QStringLiteral("RandomOrder"), settings.RandomOrder);
     store.WriteProfileInt(section, QStringLiteral("MaskWidth"), settings.MaskWidth);
     StoreTextSize(store, settings.TextSize);
+}
+
+void StoreReviewOptions(SettingsStore &store, const Settings &settings)
+{
+    const QString &section = SettingsStore::Section;
+    store.WriteProfileInt(section, QStringLiteral("DueFirst"), settings.DueFirst);
+    store.WriteProfileInt(section, QStringLiteral("Retention"), settings.Retention);
+    store.WriteProfileString(section, ReviewWeightsEntry, settings.ReviewWeights);
 }
 
 void StoreTextSize(SettingsStore &store, int textSize)

@@ -67,6 +67,10 @@ void StoreOptions(SettingsStore &store, const Settings &settings);
 // dialog does so after its eight values when they changed.
 void StoreStudyOptions(SettingsStore &store, const Settings &settings);
 void StoreTextSize(SettingsStore &store, int textSize);
+// Stores the options of reviews (due items first, the retention and the
+// scheduler's weights); the options dialog does so after the study options
+// when they changed.
+void StoreReviewOptions(SettingsStore &store, const Settings &settings);
 // Stores the random pass in progress, the place in it and the number of items
 // it passes, beside the position.
 void StoreRandomPass(SettingsStore &store, int seed, int place, int count);
