@@ -19,8 +19,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the libraries do not tell: the windows need Qt's platform plugins and
 # are laid out in the metric twin of the template font; pictures at sizes the
 # build did not render them at are drawn by Qt's SVG image plugin; Qt's own
-# buttons speak Japanese with its translations.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-ipafont-gothic")
+# buttons speak Japanese with its translations; the review store is read
+# and written through Qt's SQLite driver, a plugin.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libqt6svg6, libqt6sql6-sqlite, fonts-ipafont-gothic")
 # The readings above the kanji load the morphological analyser's library
 # and its dictionary when first shown: a system without them still installs
 # and runs the program, which then names what to install.

@@ -149,6 +149,26 @@ inline constexpr int ManyReviews = 34532;
 // the dictionary refused, %1 the reason.
 inline constexpr int ReadingsNeedPackages = 35000;
 inline constexpr int ReadingsDictionaryUnusable = 35001;
+// The review store that cannot be used: %1 the file, %2 one of the reasons
+// after it (ReviewStoreOther: %1 what the database said).
+inline constexpr int ReviewStoreUnusable = 34000;
+inline constexpr int ReviewStoreCannotWrite = 34001;
+inline constexpr int ReviewStoreDamaged = 34002;
+inline constexpr int ReviewStoreBusy = 34003;
+inline constexpr int ReviewStoreDiskFull = 34004;
+inline constexpr int ReviewStoreNewer = 34005;
+inline constexpr int ReviewStoreOther = 34006;
+// The item number's tooltip with items due first: %1 items due today.
+inline constexpr int DueToday = 34010;
+// What stands in the number's place while an item due for review is shown.
+inline constexpr int DueItemNumber = 34011;
+// A list of the scheduler's weights that is refused: %1 how many numbers it
+// has; %1 the place of a number and %2 the number, with %3 .. %4 its range.
+inline constexpr int WeightsCount = 34020;
+inline constexpr int WeightNotANumber = 34021;
+inline constexpr int WeightOutOfRange = 34022;
+// What the empty field of the weights says.
+inline constexpr int WeightsPlaceholder = 34023;
 
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;

@@ -13,6 +13,9 @@ inline constexpr int MaskPerTwoBytes = 1062; // radio: MaskWidth 0, first of its
 inline constexpr int MaskFixed = 1063;       // radio: MaskWidth 1
 inline constexpr int TextSize = 1064;        // list: the template's size, then TextSizes
 inline constexpr int Readings = 1071;        // list: Readings 0, 1, 2
+inline constexpr int DueFirst = 1065;        // check box: DueFirst
+inline constexpr int Retention = 1066;       // list: Retention 80 .. 97, in that order
+inline constexpr int ReviewWeights = 1067;   // edit: ReviewWeights
 } // namespace StudyOptionControl
 
 const DialogTemplate &StudyOptionDialogTemplate();

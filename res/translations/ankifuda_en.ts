@@ -394,6 +394,70 @@ End the running Ankifuda (with the system monitor, if it does not react), then s
 
 Choose the file to show.</translation>
     </message>
+    <message id="s34000">
+        <source>復習の記録に次のファイルを使えません。
+
+%1
+
+%2
+
+学習はこのまま、いつもの順で続けられます。</source>
+        <translation>The review record cannot be kept in this file:
+
+%1
+
+%2
+
+You can go on studying in the usual order.</translation>
+    </message>
+    <message id="s34001">
+        <source>フォルダまたはファイルに書き込めません。</source>
+        <translation>The folder or the file cannot be written to.</translation>
+    </message>
+    <message id="s34002">
+        <source>ファイルが壊れているか、復習の記録のファイルではありません。このファイルを別の場所に移すか名前を変えると、新しい記録が始まります。</source>
+        <translation>The file is damaged, or it is not a review record. Move or rename it, and a new record begins.</translation>
+    </message>
+    <message id="s34003">
+        <source>ほかのプログラムがこのファイルを使っています。</source>
+        <translation>Another program is using the file.</translation>
+    </message>
+    <message id="s34004">
+        <source>ディスクに空きがありません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message id="s34005">
+        <source>このファイルは新しい版のアンキフダで作られたため、この版では使えません。</source>
+        <translation>The file was made by a newer version of Ankifuda and cannot be used by this one.</translation>
+    </message>
+    <message id="s34006">
+        <source>データベースの応答: %1</source>
+        <translation>The database says: %1</translation>
+    </message>
+    <message id="s34010">
+        <source>今日の復習: あと %1 項目</source>
+        <translation>Due for review today: %1 items</translation>
+    </message>
+    <message id="s34011">
+        <source> 復習 </source>
+        <translation> Due </translation>
+    </message>
+    <message id="s34020">
+        <source>パラメータは 21 個の数をコンマで区切って入力して下さい（今は %1 個です）。空欄にすると標準の値を使います。</source>
+        <translation>Enter the parameters as 21 numbers separated by commas (there are %1 now). Leave the field empty to use the standard values.</translation>
+    </message>
+    <message id="s34021">
+        <source>パラメータの %1 番目「%2」は数ではありません。小数点には「.」を使います。</source>
+        <translation>Parameter %1, &quot;%2&quot;, is not a number. Use &quot;.&quot; as the decimal point.</translation>
+    </message>
+    <message id="s34022">
+        <source>パラメータの %1 番目 %2 は、%3 から %4 までの数にして下さい。</source>
+        <translation>Parameter %1, %2, must be a number from %3 to %4.</translation>
+    </message>
+    <message id="s34023">
+        <source>空欄: 標準の値 (FSRS-6)</source>
+        <translation>Empty: the standard values (FSRS-6)</translation>
+    </message>
     <message id="s34500">
         <source>学習の記録</source>
         <translation>Study Record</translation>
@@ -852,6 +916,22 @@ The cards are shown without readings.</translation>
     <message id="c195_d34c3748">
         <source>カード全体に表示する</source>
         <translation>On the whole card</translation>
+    </message>
+    <message id="c195_1db9d88d">
+        <source>復習</source>
+        <translation>Review</translation>
+    </message>
+    <message id="c195_55644107">
+        <source>復習の時期が来た項目を先に表示する</source>
+        <translation>Show items due for review first</translation>
+    </message>
+    <message id="c195_8634680a">
+        <source>目標の記憶率</source>
+        <translation>Target retention</translation>
+    </message>
+    <message id="c195_f580915e">
+        <source>パラメータ</source>
+        <translation>Parameters</translation>
     </message>
 </context>
 </TS>

@@ -394,6 +394,70 @@
 
 表示するファイルを設定して下さい。</translation>
     </message>
+    <message id="s34000">
+        <source>復習の記録に次のファイルを使えません。
+
+%1
+
+%2
+
+学習はこのまま、いつもの順で続けられます。</source>
+        <translation>復習の記録に次のファイルを使えません。
+
+%1
+
+%2
+
+学習はこのまま、いつもの順で続けられます。</translation>
+    </message>
+    <message id="s34001">
+        <source>フォルダまたはファイルに書き込めません。</source>
+        <translation>フォルダまたはファイルに書き込めません。</translation>
+    </message>
+    <message id="s34002">
+        <source>ファイルが壊れているか、復習の記録のファイルではありません。このファイルを別の場所に移すか名前を変えると、新しい記録が始まります。</source>
+        <translation>ファイルが壊れているか、復習の記録のファイルではありません。このファイルを別の場所に移すか名前を変えると、新しい記録が始まります。</translation>
+    </message>
+    <message id="s34003">
+        <source>ほかのプログラムがこのファイルを使っています。</source>
+        <translation>ほかのプログラムがこのファイルを使っています。</translation>
+    </message>
+    <message id="s34004">
+        <source>ディスクに空きがありません。</source>
+        <translation>ディスクに空きがありません。</translation>
+    </message>
+    <message id="s34005">
+        <source>このファイルは新しい版のアンキフダで作られたため、この版では使えません。</source>
+        <translation>このファイルは新しい版のアンキフダで作られたため、この版では使えません。</translation>
+    </message>
+    <message id="s34006">
+        <source>データベースの応答: %1</source>
+        <translation>データベースの応答: %1</translation>
+    </message>
+    <message id="s34010">
+        <source>今日の復習: あと %1 項目</source>
+        <translation>今日の復習: あと %1 項目</translation>
+    </message>
+    <message id="s34011">
+        <source> 復習 </source>
+        <translation> 復習 </translation>
+    </message>
+    <message id="s34020">
+        <source>パラメータは 21 個の数をコンマで区切って入力して下さい（今は %1 個です）。空欄にすると標準の値を使います。</source>
+        <translation>パラメータは 21 個の数をコンマで区切って入力して下さい（今は %1 個です）。空欄にすると標準の値を使います。</translation>
+    </message>
+    <message id="s34021">
+        <source>パラメータの %1 番目「%2」は数ではありません。小数点には「.」を使います。</source>
+        <translation>パラメータの %1 番目「%2」は数ではありません。小数点には「.」を使います。</translation>
+    </message>
+    <message id="s34022">
+        <source>パラメータの %1 番目 %2 は、%3 から %4 までの数にして下さい。</source>
+        <translation>パラメータの %1 番目 %2 は、%3 から %4 までの数にして下さい。</translation>
+    </message>
+    <message id="s34023">
+        <source>空欄: 標準の値 (FSRS-6)</source>
+        <translation>空欄: 標準の値 (FSRS-6)</translation>
+    </message>
     <message id="s34500">
         <source>学習の記録</source>
         <translation>学習の記録</translation>
@@ -852,6 +916,22 @@
     <message id="c195_d34c3748">
         <source>カード全体に表示する</source>
         <translation>カード全体に表示する</translation>
+    </message>
+    <message id="c195_1db9d88d">
+        <source>復習</source>
+        <translation>復習</translation>
+    </message>
+    <message id="c195_55644107">
+        <source>復習の時期が来た項目を先に表示する</source>
+        <translation>復習の時期が来た項目を先に表示する</translation>
+    </message>
+    <message id="c195_8634680a">
+        <source>目標の記憶率</source>
+        <translation>目標の記憶率</translation>
+    </message>
+    <message id="c195_f580915e">
+        <source>パラメータ</source>
+        <translation>パラメータ</translation>
     </message>
 </context>
 </TS>

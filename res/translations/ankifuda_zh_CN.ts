@@ -394,6 +394,70 @@
 
 请选择要显示的文件。</translation>
     </message>
+    <message id="s34000">
+        <source>復習の記録に次のファイルを使えません。
+
+%1
+
+%2
+
+学習はこのまま、いつもの順で続けられます。</source>
+        <translation type="unfinished">The review record cannot be kept in this file:
+
+%1
+
+%2
+
+You can go on studying in the usual order.</translation>
+    </message>
+    <message id="s34001">
+        <source>フォルダまたはファイルに書き込めません。</source>
+        <translation>无法写入该文件夹或文件。</translation>
+    </message>
+    <message id="s34002">
+        <source>ファイルが壊れているか、復習の記録のファイルではありません。このファイルを別の場所に移すか名前を変えると、新しい記録が始まります。</source>
+        <translation>文件已损坏，或者不是复习记录文件。请移动或重命名它，新的记录将重新开始。</translation>
+    </message>
+    <message id="s34003">
+        <source>ほかのプログラムがこのファイルを使っています。</source>
+        <translation>另一个程序正在使用此文件。</translation>
+    </message>
+    <message id="s34004">
+        <source>ディスクに空きがありません。</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message id="s34005">
+        <source>このファイルは新しい版のアンキフダで作られたため、この版では使えません。</source>
+        <translation>此文件由更新版本的 Ankifuda 创建，本版本无法使用。</translation>
+    </message>
+    <message id="s34006">
+        <source>データベースの応答: %1</source>
+        <translation>数据库的回应：%1</translation>
+    </message>
+    <message id="s34010">
+        <source>今日の復習: あと %1 項目</source>
+        <translation>今天待复习：还有 %1 项</translation>
+    </message>
+    <message id="s34011">
+        <source> 復習 </source>
+        <translation> 复习 </translation>
+    </message>
+    <message id="s34020">
+        <source>パラメータは 21 個の数をコンマで区切って入力して下さい（今は %1 個です）。空欄にすると標準の値を使います。</source>
+        <translation>请输入以逗号分隔的 21 个数作为参数（现在有 %1 个）。留空则使用标准值。</translation>
+    </message>
+    <message id="s34021">
+        <source>パラメータの %1 番目「%2」は数ではありません。小数点には「.」を使います。</source>
+        <translation>第 %1 个参数“%2”不是数字。小数点请使用“.”。</translation>
+    </message>
+    <message id="s34022">
+        <source>パラメータの %1 番目 %2 は、%3 から %4 までの数にして下さい。</source>
+        <translation>第 %1 个参数 %2 必须是 %3 到 %4 之间的数。</translation>
+    </message>
+    <message id="s34023">
+        <source>空欄: 標準の値 (FSRS-6)</source>
+        <translation>留空：使用标准值 (FSRS-6)</translation>
+    </message>
     <message id="s34500">
         <source>学習の記録</source>
         <translation>学习记录</translation>
@@ -852,6 +916,22 @@
     <message id="c195_d34c3748">
         <source>カード全体に表示する</source>
         <translation>在整张卡片上显示</translation>
+    </message>
+    <message id="c195_1db9d88d">
+        <source>復習</source>
+        <translation type="unfinished">Review</translation>
+    </message>
+    <message id="c195_55644107">
+        <source>復習の時期が来た項目を先に表示する</source>
+        <translation>优先显示到期需要复习的项目</translation>
+    </message>
+    <message id="c195_8634680a">
+        <source>目標の記憶率</source>
+        <translation>目标记忆率</translation>
+    </message>
+    <message id="c195_f580915e">
+        <source>パラメータ</source>
+        <translation>参数</translation>
     </message>
 </context>
 </TS>

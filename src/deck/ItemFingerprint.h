@@ -19,4 +19,13 @@ struct ItemFingerprint
 
 ItemFingerprint FingerprintOf(std::string_view text);
 
+// The fingerprint of an item's text without its line end: the same line has
+// the same one in every deck, also as the last line of a file that ends
+// without a line break. What a review is filed under.
+ItemFingerprint LineFingerprintOf(std::string_view itemText);
+
+// The fingerprint of the text of `line` with an LF added (the hash goes on
+// byte by byte): what FingerprintOf gives the item read with its LF.
+ItemFingerprint WithLineEnd(const ItemFingerprint &line);
+
 } // namespace deck

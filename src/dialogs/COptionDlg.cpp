@@ -92,6 +92,14 @@ void COptionDlg::OnOK()
         m_settings.ReadingsOn = m_study.ReadingsOn;
         StoreReadings(m_store, m_settings);
     }
+    // And those of reviews after them, likewise.
+    if (m_study.DueFirst != m_settings.DueFirst || m_study.Retention != m_settings.Retention ||
+        m_study.ReviewWeights != m_settings.ReviewWeights) {
+        m_settings.DueFirst = m_study.DueFirst;
+        m_settings.Retention = m_study.Retention;
+        m_settings.ReviewWeights = m_study.ReviewWeights;
+        StoreReviewOptions(m_store, m_settings);
+    }
     accept();
 }
 
@@ -119,7 +127,7 @@ void COptionDlg::OnVersion()
 
 void COptionDlg::OnStudyOptions()
 {
-    CStudyOptionDlg study(m_study, this);
+    CStudyOptionDlg study(m_study, m_platform, this);
     m_platform.RunModal(study);
 }
 

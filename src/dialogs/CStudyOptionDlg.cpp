@@ -1,10 +1,15 @@
 #include "dialogs/CStudyOptionDlg.h"
 
+#include "platform/Platform.h"
+#include "review/FsrsParameters.h"
 #include "settings/Settings.h"
 #include "settings/TextSizes.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
 #include "templates/StudyOptionDialogTemplate.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -21,11 +26,21 @@ int EntryOfTextSize(int textSize)
     return step == TextSizes.end() ? 0 : static_cast<int>(step - TextSizes.begin()) + 1;
 }
 
+// The retention list holds every per cent from the lowest on.
+constexpr int LowestRetention = 80;
+
+// A number of the weights as the learner reads it: as few digits as it needs.
+QString Number(double value)
+{
+    return QString::number(value, 'g', 8);
+}
+
 } // namespace
 
-CStudyOptionDlg::CStudyOptionDlg(Settings &settings, QWidget *parent)
+CStudyOptionDlg::CStudyOptionDlg(Settings &settings, Platform &platform, QWidget *parent)
     : TemplateDialog(res::StudyOptionDialogTemplate(), u"CStudyOptionDlg"_s, parent)
     , m_settings(settings)
+    , m_platform(platform)
 {
     ConnectButton(res::IdOk, &CStudyOptionDlg::OnOK);
     ConnectButton(res::IdCancel, &QDialog::reject);
@@ -38,10 +53,49 @@ CStudyOptionDlg::CStudyOptionDlg(Settings &settings, QWidget *parent)
     auto *readings = qobject_cast<QComboBox *>(Control(Id::Readings));
     readings->setEditable(false);
     readings->setCurrentIndex(m_settings.Readings);
+    Button(Id::DueFirst)->setChecked(m_settings.DueFirst == 1);
+    auto *retention = qobject_cast<QComboBox *>(Control(Id::Retention));
+    retention->setEditable(false);
+    retention->setCurrentIndex(m_settings.Retention - LowestRetention);
+    Edit(Id::ReviewWeights)->setText(m_settings.ReviewWeights);
+    Edit(Id::ReviewWeights)->setPlaceholderText(res::LoadString(res::StringId::WeightsPlaceholder));
+}
+
+QString CStudyOptionDlg::WeightsProblem(const QString &weights) const
+{
+    if (weights.trimmed().isEmpty())
+        return {};
+    const review::ParsedParameters parsed = review::ParseParameters(weights.toStdString());
+    using review::ParameterError;
+    switch (parsed.Error) {
+    case ParameterError::None:
+        return {};
+    case ParameterError::WrongCount:
+        return res::LoadString(res::StringId::WeightsCount).arg(parsed.Count);
+    case ParameterError::NotANumber:
+        return res::LoadString(res::StringId::WeightNotANumber)
+            .arg(parsed.Index + 1)
+            .arg(QString::fromStdString(parsed.Text));
+    case ParameterError::OutOfRange: {
+        const review::ParameterRange range = review::RangeOf(parsed.Index);
+        return res::LoadString(res::StringId::WeightOutOfRange)
+            .arg(parsed.Index + 1)
+            .arg(QString::fromStdString(parsed.Text), Number(range.Minimum), Number(range.Maximum));
+    }
+    }
+    return {};
 }
 
 void CStudyOptionDlg::OnOK()
 {
+    // Nothing is taken over while the weights cannot be used.
+    const QString weights = Edit(Id::ReviewWeights)->text().trimmed();
+    if (const QString problem = WeightsProblem(weights); !problem.isEmpty()) {
+        m_platform.MessageBox(this, problem, MessageStyle::Ok());
+        Edit(Id::ReviewWeights)->setFocus();
+        Edit(Id::ReviewWeights)->selectAll();
+        return;
+    }
     m_settings.RandomOrder = Button(Id::RandomOrder)->isChecked() ? 1 : 0;
     m_settings.MaskWidth = Button(Id::MaskFixed)->isChecked() ? 1 : 0;
     const int entry = qobject_cast<QComboBox *>(Control(Id::TextSize))->currentIndex();
@@ -51,5 +105,9 @@ void CStudyOptionDlg::OnOK()
         std::max(0, qobject_cast<QComboBox *>(Control(Id::Readings))->currentIndex());
     if (m_settings.Readings != 0)
         m_settings.ReadingsOn = m_settings.Readings;
+    m_settings.DueFirst = Button(Id::DueFirst)->isChecked() ? 1 : 0;
+    const int percent = qobject_cast<QComboBox *>(Control(Id::Retention))->currentIndex();
+    m_settings.Retention = percent < 0 ? m_settings.Retention : LowestRetention + percent;
+    m_settings.ReviewWeights = weights;
     accept();
 }

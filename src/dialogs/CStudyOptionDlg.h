@@ -2,21 +2,30 @@
 
 #include "dialogs/TemplateDialog.h"
 
+class Platform;
 struct Settings;
 
 // The study options, a small dialog of its own opened from the options
 // dialog: random order, the width of the mask, the size of the card's text
-// and the readings above its kanji. It opens with the values of settings; OK puts the new values
-// into settings (the options dialog stores them with its own), Cancel changes nothing.
+// and the readings above its kanji, and reviews (items due first, the
+// retention and the scheduler's weights). It opens with the values of
+// settings; OK puts the new values into settings (the options dialog stores
+// them with its own), Cancel changes nothing. A list of weights that cannot
+// be used is refused with a message that says why, and the dialog stays open.
 class CStudyOptionDlg : public TemplateDialog
 {
     Q_OBJECT
 
 public:
-    explicit CStudyOptionDlg(Settings &settings, QWidget *parent = nullptr);
+    CStudyOptionDlg(Settings &settings, Platform &platform, QWidget *parent = nullptr);
 
     void OnOK();
 
 private:
+    // The message for the weights as written, or nothing when they can be
+    // used (an empty field stands for the scheduler's own).
+    QString WeightsProblem(const QString &weights) const;
+
     Settings &m_settings;
+    Platform &m_platform;
 };

@@ -29,6 +29,11 @@ struct Settings
     // the whole card. ReadingsOn is what the readings key turns them on to.
     int Readings = 0;
     int ReadingsOn = 2;
+    // Reviews, also of their own value names.
+    int DueFirst = 0;        // 1: opening a deck shows its items due for review first
+    int Retention = 90;      // per cent of items to be recalled when they come back, 80 .. 97
+    QString ReviewWeights{}; // the scheduler's 21 weights as the optimizer prints them;
+                             // empty: its own
 
     bool operator==(const Settings &) const = default;
 };

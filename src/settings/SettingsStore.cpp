@@ -44,6 +44,8 @@ constexpr IntOption IntOptions[] = {
     {"TextSize", &Settings::TextSize, 0, 0, MaxTextSize},
     {"Readings", &Settings::Readings, 0, 0, 2},
     {"ReadingsOn", &Settings::ReadingsOn, 2, 1, 2},
+    {"DueFirst", &Settings::DueFirst, 0, 0, 1},
+    {"Retention", &Settings::Retention, 90, 80, 97},
 };
 
 const QString FileNameEntry = QStringLiteral("FileName");
@@ -51,6 +53,7 @@ const QString ItemLengthEntry = QStringLiteral("ItemLength");
 const QString ItemHashEntry = QStringLiteral("ItemHash");
 constexpr int HashDigits = 16;
 const QString EditorEntry = QStringLiteral("Editor");
+const QString ReviewWeightsEntry = QStringLiteral("ReviewWeights");
 const QString DefaultFileName = QStringLiteral("define.txt");
 const QString DefaultEditor = QStringLiteral("notepad.exe");
 
@@ -130,6 +133,8 @@ void LoadSettings(Settings &settings, const SettingsStore &store)
         store.GetProfileString(SettingsStore::Section, FileNameEntry, DefaultFileName);
     if (settings.FileName.isEmpty())
         settings.FileName = DefaultFileName;
+    settings.ReviewWeights =
+        store.GetProfileString(SettingsStore::Section, ReviewWeightsEntry, QString());
 }
 
 void LoadEditor(Settings &settings, const SettingsStore &store)
@@ -187,6 +192,14 @@ void StoreStudyOptions(SettingsStore &store, const Settings &settings)
     store.WriteProfileInt(section, QStringLiteral("RandomOrder"), settings.RandomOrder);
     store.WriteProfileInt(section, QStringLiteral("MaskWidth"), settings.MaskWidth);
     StoreTextSize(store, settings.TextSize);
+}
+
+void StoreReviewOptions(SettingsStore &store, const Settings &settings)
+{
+    const QString &section = SettingsStore::Section;
+    store.WriteProfileInt(section, QStringLiteral("DueFirst"), settings.DueFirst);
+    store.WriteProfileInt(section, QStringLiteral("Retention"), settings.Retention);
+    store.WriteProfileString(section, ReviewWeightsEntry, settings.ReviewWeights);
 }
 
 void StoreTextSize(SettingsStore &store, int textSize)

@@ -18,9 +18,11 @@
 #include "templates/Mnemonic.h"
 #include "ui/ButtonPresser.h"
 #include "ui/DeckText.h"
+#include "ui/DueQueue.h"
 #include "ui/ItemNumberPainter.h"
 #include "ui/ItemTextPainter.h"
 #include "ui/RandomOrder.h"
+#include "ui/StudyReviews.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -63,6 +65,8 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     , m_platform(platform)
     , m_presser(new ButtonPresser(this))
     , m_randomOrder(new RandomOrder(this))
+    , m_reviews(std::make_unique<StudyReviews>(settings, platform, this))
+    , m_due(new DueQueue(this))
     , m_reader(reader ? std::move(reader) : std::make_unique<deck::DeckReader>())
     , m_checkFileCommand(platform, this)
     , m_autoDisplay(platform, [this] { OnTimer(AutoDisplayTimerId); })
@@ -101,6 +105,7 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     ConnectHandlers();
     AddStudyShortcuts();
     connect(m_randomOrder, &RandomOrder::IndexComplete, this, &CCardDlg::OnIndexComplete);
+    connect(m_due, &DueQueue::PlacesForgotten, this, &CCardDlg::ShowDueCount);
 }
 
 CCardDlg::~CCardDlg() = default;
@@ -175,6 +180,7 @@ void CCardDlg::OpenDeck()
     m_deckEmpty = false;
     const std::filesystem::path path = FileSystemPath(m_settings.FileName);
     const bool resume = m_settings.StartUp == 1;
+    ForgetDueItems();
     // In random order a deck opened afresh starts at a random item, which
     // the first pass then takes for its first.
     const deck::ReadResult result = !resume && m_settings.RandomOrder == 1
@@ -196,7 +202,9 @@ void CCardDlg::OpenDeck()
     m_pathLabel->setText(m_pathText);
     m_encodingNote.Begin(m_reader->Lean(), m_reader->HasByteOrderMark());
     m_pathLabel->setToolTip(m_encodingNote.ToolTip(m_pathText));
-    ShowItem(result);
+    m_reviews->SetDeck(m_settings.FileName);
+    if (!ShowFirstDueItem(result))
+        ShowItem(result);
     StartRandomOrder(resume);
 }
 
@@ -211,6 +219,7 @@ bool CCardDlg::ReopenDeck()
 void CCardDlg::ShowMessage(int stringId)
 {
     // The message takes the place of the item; number and path stay.
+    LeaveShownItem();
     m_itemText = {};
     m_textLabel->setText(res::LoadString(stringId));
     m_pathLabel->setText(m_pathText);
@@ -240,6 +249,7 @@ void CCardDlg::ShowUnreadableDeck(deck::ReadOutcome outcome)
 
 void CCardDlg::ShowEmptyDeck()
 {
+    LeaveShownItem();
     m_deckEmpty = true;
     m_itemText = {};
     m_numberText.clear();
@@ -292,11 +302,24 @@ bool CCardDlg::ShowItem(const deck::ReadResult &result, std::optional<std::size_
         m_encodingNote.Reread(m_reader->Lean(), m_reader->HasByteOrderMark());
         m_frontCheck.Start(*m_reader);
     }
+    PutItem(result, NumberText(number ? static_cast<int>(*number) : m_reader->Index() + 1),
+            m_reader->CurrentItemOffset(), m_reader->Tell());
+    if (result.Wrapped)
+        Enable(Id::Previous, false);
+    return true;
+}
+
+void CCardDlg::PutItem(const deck::ReadResult &result, const QString &numberText,
+                       std::int64_t offset, int position)
+{
+    // Leaving the item on show first: its review is written before the
+    // next item shows.
+    LeaveShownItem();
     m_itemText.Raw = result.Text;
     m_itemText.Encoding = result.Encoding();
     m_uncovered = 0;
     m_shownAsItIs = m_settings.DispMode != 0;
-    m_numberText = NumberText(number ? static_cast<int>(*number) : m_reader->Index() + 1);
+    m_numberText = numberText;
     if (m_shownAsItIs) {
         // Shown as it is: every text goes to its control again.
         m_textLabel->setText(DeckText(m_itemText.Raw, m_itemText.Encoding));
@@ -309,10 +332,8 @@ bool CCardDlg::ShowItem(const deck::ReadResult &result, std::optional<std::size_
     }
     UpdateReadings();
     NoteEncoding(m_itemText.Encoding);
-    m_progress->setValue(m_reader->Tell());
-    if (result.Wrapped)
-        Enable(Id::Previous, false);
-    return true;
+    m_progress->setValue(position);
+    m_reviews->Show(m_itemText.Raw, offset);
 }
 
 void CCardDlg::NoteEncoding(deck::LineEncoding encoding)
@@ -351,6 +372,7 @@ void CCardDlg::MaskShownItem()
 
 void CCardDlg::OnFirst()
 {
+    LeaveDueItems();
     if (InRandomPass()) {
         // The first item of the pass in progress.
         if (ShowItemInOrder(m_randomOrder->Order().First()))
@@ -363,6 +385,11 @@ void CCardDlg::OnFirst()
 
 void CCardDlg::OnNext()
 {
+    if (ShowsDueItems()) {
+        StepThroughDueItems();
+        Enable(Id::Previous, CanGoBack());
+        return;
+    }
     if (InRandomOrder()) {
         if (ShowItemInOrder(m_randomOrder->Order().Next().item))
             Enable(Id::Previous, CanGoBack());
@@ -374,6 +401,11 @@ void CCardDlg::OnNext()
 
 void CCardDlg::OnPrevious()
 {
+    if (ShowsDueItems()) {
+        StepBackThroughDueItems();
+        Enable(Id::Previous, CanGoBack());
+        return;
+    }
     if (InRandomPass()) {
         // Back along the order of this pass.
         if (const auto item = m_randomOrder->Order().Previous())
@@ -390,6 +422,9 @@ void CCardDlg::OnPrevious()
 void CCardDlg::OnShowOriginal()
 {
     ShowOriginalText();
+    // Revealed by the learner's own hand: the item is being reviewed.
+    if (m_uncovered > 0 && m_settings.DispMode == 0 && !m_autoDisplay.IsAutomatic())
+        m_reviews->Uncovered();
 }
 
 void CCardDlg::ShowOriginalText()
@@ -402,7 +437,9 @@ void CCardDlg::ShowOriginalText()
 
 void CCardDlg::AdvanceItem()
 {
-    if (InRandomOrder())
+    if (ShowsDueItems())
+        StepThroughDueItems();
+    else if (InRandomOrder())
         ShowItemInOrder(m_randomOrder->Order().Next().item);
     else
         ShowItem(m_reader->Next());
@@ -410,6 +447,9 @@ void CCardDlg::AdvanceItem()
 
 void CCardDlg::OnAddToCheckFile()
 {
+    // The learner wants to see it again: they did not know it.
+    if (ItemShown())
+        m_reviews->Marked();
     m_checkFileCommand.AddItem(m_itemText, m_settings);
 }
 
@@ -422,6 +462,7 @@ void CCardDlg::EndOnReadFailure()
 {
     // The deck can no longer be trusted: forget it, so the next start opens
     // the default deck at its beginning, and end without the exit sequence.
+    LeaveShownItem();
     m_ended = true;
     m_autoDisplay.Stop();
     m_platform.MessageBox(this, res::LoadString(res::StringId::DeckBroken), MessageStyle::Ok());
@@ -436,6 +477,7 @@ void CCardDlg::StoreDeckAndPosition()
     // After a broken deck only the default deck is remembered.
     if (m_ended)
         return;
+    LeaveShownItem();
     if (m_reader->IsOpen()) {
         StoreDeckPosition(m_store, m_reader->CurrentItemOffset());
         StoreShownItem(m_store, m_reader->ShownFingerprint());
@@ -462,6 +504,7 @@ void CCardDlg::OnOptions()
 {
     const int randomOrder = m_settings.RandomOrder;
     const int textSize = m_settings.TextSize;
+    const int dueFirst = m_settings.DueFirst;
     COptionDlg options(m_settings, m_store, m_platform, AutoMode() == 1, this);
     if (m_platform.RunModal(options) != QDialog::Accepted)
         return;
@@ -470,6 +513,9 @@ void CCardDlg::OnOptions()
     if (m_settings.RandomOrder != randomOrder)
         StartRandomOrder(false); // on: index the deck now; off: forget the order
     UpdateReadings();            // at once, on the item shown
+    // Due items come first from the next deck opened; the count shows now.
+    if (m_settings.DueFirst != dueFirst)
+        ShowDueCount();
     // The shown item stays as it is; "&N" follows the display mode at once
     // (while there is an item to reveal).
     Enable(Id::ShowOriginal, m_settings.DispMode != 1 && ItemShown());
@@ -494,6 +540,7 @@ void CCardDlg::OnGoToNumber()
     if (m_platform.RunModal(itemNumber) != QDialog::Accepted)
         return;
     // The reader's table of offsets finds the item: no pass from the start.
+    LeaveDueItems();
     ShowItem(m_reader->JumpTo(static_cast<int>(itemNumber.Number())));
     if (m_reader->Index() == 0)
         Enable(Id::Previous, false);

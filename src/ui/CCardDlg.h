@@ -22,7 +22,9 @@
 
 class QAbstractButton;
 class ButtonPresser;
+class DueQueue;
 class ItemTextPainter;
+class StudyReviews;
 class RandomOrder;
 class QLabel;
 class QProgressBar;
@@ -59,6 +61,9 @@ public:
     int AutoMode() const { return m_autoDisplay.IsAutomatic() ? 1 : 0; }
     const AutoDisplay &Automatic() const { return m_autoDisplay; }
     const RandomOrder &Random() const { return *m_randomOrder; }
+    // True while the items due for review are shown, before the deck's own
+    // order.
+    bool ShowsDueItems() const { return m_usualStart.has_value(); }
     ItemTextPainter &TextPainter() const { return *m_textPainter; }
     // Where marked items are written, native separators.
     const QString &CheckFileFolder() const { return m_checkFileCommand.Folder(); }
@@ -148,6 +153,21 @@ private:
     bool InRandomPass() const;
     bool ShowItemInOrder(std::size_t item);
     bool CanGoBack() const;
+    // Items due for review first: begun when a deck opens with the option
+    // on; the item the deck opened with waits until they are done.
+    bool ShowFirstDueItem(const deck::ReadResult &opened);
+    void ShowDueItem(const deck::ReadResult &due);
+    // One step on (or back) among the due items, and on into the deck's own
+    // order after the last.
+    void StepThroughDueItems();
+    void StepBackThroughDueItems();
+    // The deck's own order from here on; the remaining items stay due.
+    void LeaveDueItems();
+    void ForgetDueItems();
+    // The number of items due today, in the item number's tooltip.
+    void ShowDueCount();
+    // The learner leaves the item on show: its review is recorded.
+    void LeaveShownItem();
     // Closes the deck and opens it again at its first item; false when that
     // ended the program.
     bool ReopenDeck();
@@ -158,6 +178,10 @@ private:
     // number: the item's place in the file, when the reader's numbering is
     // not it.
     bool ShowItem(const deck::ReadResult &result, std::optional<std::size_t> number = {});
+    // Puts the item read into the controls: its number text, and where it
+    // was read from and the position after it.
+    void PutItem(const deck::ReadResult &result, const QString &numberText, std::int64_t offset,
+                 int position);
     bool ItemShown() const;
     void ShowNumber(int number);
     void ShowMessage(int stringId);
@@ -193,6 +217,10 @@ private:
     std::size_t m_uncovered = 0; // hidden pieces of the shown item uncovered one by one
     bool m_shownAsItIs = false;  // the shown item is shown unmasked, brackets and all
     CardReadings m_readings;
+    std::unique_ptr<StudyReviews> m_reviews;
+    DueQueue *m_due = nullptr;
+    // While due items are shown: the item the deck opened with.
+    std::optional<deck::ReadResult> m_usualStart;
 
     std::unique_ptr<deck::DeckReader> m_reader;
     // After m_reader: it stops before the reader goes.

@@ -40,6 +40,7 @@ void CCardDlg::ChangeDeck(const QString &path)
 void CCardDlg::OnEditDeck()
 {
     m_randomOrder->Stop();
+    ForgetDueItems();
     if (m_reader->IsOpen())
         m_reader->Close();
     m_deckEmpty = false;

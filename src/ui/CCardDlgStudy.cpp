@@ -8,7 +8,9 @@
 #include "settings/TextSizes.h"
 #include "templates/CardDialogTemplate.h"
 #include "ui/DeckText.h"
+#include "ui/DueQueue.h"
 #include "ui/RandomOrder.h"
+#include "ui/StudyReviews.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,9 +26,14 @@ void CCardDlg::OnUncoverNextBlank()
         return;
     const deck::BracketPair pair = deck::BracketPairAt(m_settings.Demilita);
     const deck::LineEncoding encoding = m_itemText.Encoding;
-    if (m_uncovered >= deck::HiddenPieceCount(m_itemText.Raw, pair, encoding))
+    const std::size_t hidden = deck::HiddenPieceCount(m_itemText.Raw, pair, encoding);
+    if (m_uncovered >= hidden)
         return;
     ++m_uncovered;
+    // Up to its last blank by the learner's own hand: the item is being
+    // reviewed.
+    if (m_uncovered == hidden && !m_autoDisplay.IsAutomatic())
+        m_reviews->Uncovered();
     m_textLabel->setText(DeckText(
         deck::MaskItemUncovering(m_itemText.Raw, pair, deck::MaskSymbolAt(m_settings.Mask),
                                  deck::MaskWidthAt(m_settings.MaskWidth), m_uncovered, encoding),
@@ -128,9 +135,10 @@ void CCardDlg::OnIndexComplete()
     else if (!resumes)
         order.BeginBefore(index.Count(), m_platform.Random());
     if (resumes || shown) {
-        if (ItemShown())
+        // Due items on show keep their own number and way back.
+        if (ItemShown() && !ShowsDueItems())
             ShowNumber(static_cast<int>(order.Current()) + 1);
-        if (!m_autoDisplay.IsAutomatic())
+        if (!m_autoDisplay.IsAutomatic() && !ShowsDueItems())
             Enable(Id::Previous, order.CanGoBack());
     }
 }
@@ -154,5 +162,7 @@ bool CCardDlg::ShowItemInOrder(std::size_t item)
 
 bool CCardDlg::CanGoBack() const
 {
+    if (ShowsDueItems())
+        return m_due->CanGoBack();
     return InRandomPass() ? m_randomOrder->Order().CanGoBack() : m_reader->Index() != 0;
 }

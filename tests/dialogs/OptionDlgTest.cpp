@@ -48,6 +48,10 @@ bool Checked(const QWidget &dialog, int id)
     return ControlOf<QAbstractButton>(dialog, id)->isChecked();
 }
 
+// A list of weights as the optimizer prints it, for a learner of its own.
+const QString OwnWeights = u"0.4, 0.9, 2.3, 10.9, 6.1, 0.6, 2.5, 0.004, 1.6, 0.15, 1.0, "
+                           "1.9, 0.1, 0.3, 2.3, 0.25, 2.9, 0.5, 0.6, 0.1, 0.2"_s;
+
 } // namespace
 
 class OptionDlgTest : public QObject
@@ -377,6 +381,91 @@ private Q_SLOTS:
         Click(*dialog, Id::StudyOptions);
         Click(*dialog, res::IdOk);
         QCOMPARE(m_store->written.size(), 8); // unchanged: only the eight
+    }
+
+    void reviewOptionsAreStoredAfterTheStudyOptionsWhenChanged()
+    {
+        const auto dialog = Open();
+        m_platform->queueRunModal([](QDialog &study) {
+            [&] {
+                // Off, 90 % and the scheduler's own weights at first.
+                QVERIFY(!Checked(study, res::StudyOptionControl::DueFirst));
+                QCOMPARE(List(study, res::StudyOptionControl::Retention)->currentText(), u"90%"_s);
+                QCOMPARE(TextOf(study, res::StudyOptionControl::ReviewWeights), QString());
+            }();
+            Click(study, res::StudyOptionControl::DueFirst);
+            List(study, res::StudyOptionControl::Retention)->setCurrentIndex(5);
+            Type(study, res::StudyOptionControl::ReviewWeights, u"  [" + OwnWeights + u"]\n"_s);
+            Click(study, res::IdOk);
+            return study.result();
+        });
+        Click(*dialog, Id::StudyOptions);
+        Click(*dialog, res::IdOk);
+
+        QCOMPARE(m_store->written.mid(8),
+                 (QStringList{u"Option/DueFirst=1"_s, u"Option/Retention=85"_s,
+                              u"Option/ReviewWeights=["_s + OwnWeights + u"]"_s}));
+        QCOMPARE(m_settings.DueFirst, 1);
+        QCOMPARE(m_settings.Retention, 85);
+
+        // Opened again, the study dialog shows them.
+        const auto again = Open();
+        m_platform->queueRunModal([](QDialog &study) {
+            [&] {
+                QVERIFY(Checked(study, res::StudyOptionControl::DueFirst));
+                QCOMPARE(List(study, res::StudyOptionControl::Retention)->currentText(), u"85%"_s);
+                QCOMPARE(TextOf(study, res::StudyOptionControl::ReviewWeights),
+                         u"["_s + OwnWeights + u"]"_s);
+            }();
+            Click(study, res::IdCancel);
+            return study.result();
+        });
+        Click(*again, Id::StudyOptions);
+    }
+
+    void weightsThatCannotBeUsedAreRefusedSayingWhy_data()
+    {
+        QTest::addColumn<QString>("weights");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("three numbers")
+            << u"1, 2, 3"_s
+            << u"パラメータは 21 個の数をコンマで区切って入力して下さい（今は 3 個です）。"
+               "空欄にすると標準の値を使います。"_s;
+        QTest::newRow("a decimal comma")
+            << QString(OwnWeights).replace(u"2.3,"_s, u"2,3;"_s)
+            << u"パラメータの 4 番目「3;」は数ではありません。小数点には「.」を使います。"_s;
+        QTest::newRow("out of its range")
+            << QString(OwnWeights).replace(u"6.1,"_s, u"12,"_s)
+            << u"パラメータの 5 番目 12 は、1 から 10 までの数にして下さい。"_s;
+    }
+
+    void weightsThatCannotBeUsedAreRefusedSayingWhy()
+    {
+        QFETCH(QString, weights);
+        QFETCH(QString, message);
+        const auto dialog = Open();
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        m_platform->queueRunModal([&](QDialog &study) {
+            Click(study, res::StudyOptionControl::DueFirst);
+            Type(study, res::StudyOptionControl::ReviewWeights, weights);
+            Click(study, res::IdOk);
+            [&] {
+                QCOMPARE(study.result(), 0); // still open
+                QCOMPARE(study.focusWidget(),
+                         ControlOf<QWidget>(study, res::StudyOptionControl::ReviewWeights));
+            }();
+            // Emptied, the field stands for the scheduler's own weights.
+            Type(study, res::StudyOptionControl::ReviewWeights, QString());
+            Click(study, res::IdOk);
+            return study.result();
+        });
+        Click(*dialog, Id::StudyOptions);
+        const auto boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front().text, message);
+        Click(*dialog, res::IdOk);
+        QCOMPARE(m_settings.DueFirst, 1);
+        QCOMPARE(m_settings.ReviewWeights, QString());
     }
 };
 

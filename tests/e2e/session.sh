@@ -18,7 +18,7 @@ e2e_begin() {
   work=$(mktemp -d)
   xvfb_start
   trap e2e_end EXIT
-  export XDG_CONFIG_HOME=$work/config
+  export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
   conf="$XDG_CONFIG_HOME/Sazanka/ZA zuv Ozorede.conf"
   mkdir -p "$work/decks"
   cp "$1" "$work/decks/define.txt"

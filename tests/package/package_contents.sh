@@ -29,7 +29,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == ankifuda ]] || fail "Package is $(field Package)"
 [[ $(field Version) == "$version" ]] || fail "Version is $(field Version)"
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6svg6 libqt6charts6 libqt6sql6 libc6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6svg6 libqt6charts6 libqt6sql6 libqt6sql6-sqlite libc6 qt6-qpa-plugins; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ $depends != *libqt6network6* ]] || fail "Depends names libqt6network6: $depends"

@@ -94,6 +94,30 @@ private Q_SLOTS:
         QCOMPARE(file.childKeys().size(), 19);
     }
 
+    void theReviewOptionsAreStoredBesideTheOldValues()
+    {
+        QVERIFY(m_store->write(OldFile));
+        const QString weights = u"0.4, 0.9, 2.3, 10.9, 6.1, 0.6, 2.5, 0.004, 1.6, 0.15, 1.0, "
+                                "1.9, 0.1, 0.3, 2.3, 0.25, 2.9, 0.5, 0.6, 0.1, 0.2"_s;
+        {
+            SettingsStore store;
+            const Settings reviews{.DueFirst = 1, .Retention = 85, .ReviewWeights = weights};
+            StoreReviewOptions(store, reviews);
+        }
+        Settings expected = OldValues;
+        expected.DueFirst = 1;
+        expected.Retention = 85;
+        expected.ReviewWeights = weights;
+        QCOMPARE(Load(), expected);
+    }
+
+    void weightsWrittenByHandWithoutQuotesReadWhole()
+    {
+        // An INI file reads commas outside quotes as a list.
+        QVERIFY(m_store->write("[Option]\nReviewWeights=0.1, 0.2,0.3\n"));
+        QCOMPARE(Load().ReviewWeights, u"0.1, 0.2, 0.3"_s);
+    }
+
     void unusableStudyValuesReadAsTheirDefaults_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -118,6 +142,13 @@ private Q_SLOTS:
             << QByteArray("ReadingsOn=0") << &Settings::ReadingsOn << 2;
         QTest::newRow("ReadingsOn on the words uncovered")
             << QByteArray("ReadingsOn=1") << &Settings::ReadingsOn << 1;
+        QTest::newRow("DueFirst of 2") << QByteArray("DueFirst=2") << &Settings::DueFirst << 0;
+        QTest::newRow("Retention below 80")
+            << QByteArray("Retention=79") << &Settings::Retention << 90;
+        QTest::newRow("Retention above 97")
+            << QByteArray("Retention=98") << &Settings::Retention << 90;
+        QTest::newRow("Retention at 97")
+            << QByteArray("Retention=97") << &Settings::Retention << 97;
     }
 
     void unusableStudyValuesReadAsTheirDefaults()

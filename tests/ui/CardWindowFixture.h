@@ -180,6 +180,9 @@ protected Q_SLOTS:
         QVERIFY(m_stored->isValid());
         m_platform = std::make_unique<FakePlatform>();
         m_platform->setProgramFilePath(Path(QStringLiteral("ankifuda")));
+        // The user's data folder, where the review store lives, is the
+        // test's own.
+        qputenv("XDG_DATA_HOME", Path(QStringLiteral("data")).toLocal8Bit());
     }
 
     void cleanup()

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "deck/DeckReader.h"
+#include "deck/ItemFingerprint.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <unordered_map>
+#include <vector>
+
+namespace deck {
+
+// Looks through a whole deck, a slice at a time, for the items of a set of
+// line fingerprints (LineFingerprintOf), reading it as the reader reads it,
+// through a reader of its own. A window runs it between its events to find
+// items that are no longer where they were seen.
+class FingerprintSearch
+{
+public:
+    struct Hash
+    {
+        std::size_t operator()(const ItemFingerprint &f) const
+        {
+            return static_cast<std::size_t>(f.Hash ^ f.Length);
+        }
+    };
+
+    // Forgets any search and opens the deck to look for the fingerprints;
+    // false when it cannot be opened.
+    bool Begin(const std::filesystem::path &path, const std::vector<ItemFingerprint> &wanted);
+    // Reads on through about `bytes` bytes of the deck; true once the whole
+    // deck was read (and its file closed again).
+    bool Continue(std::size_t bytes);
+    void Clear();
+
+    bool Running() const { return reader_.IsOpen(); }
+    bool Complete() const { return complete_; }
+    // Where the item with a wanted fingerprint begins: the first one in the
+    // deck. Only once found; before Complete(), nothing may only mean not yet.
+    std::optional<DeckReader::Offset> OffsetOf(const ItemFingerprint &line) const;
+
+private:
+    void Look(const ReadResult &read);
+
+    DeckReader reader_;
+    std::unordered_map<ItemFingerprint, std::optional<DeckReader::Offset>, Hash> wanted_;
+    std::size_t left_ = 0; // wanted fingerprints not found yet
+    bool started_ = false;
+    bool complete_ = false;
+};
+
+} // namespace deck

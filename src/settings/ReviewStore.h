@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "deck/ItemFingerprint.h"
+#include "review/FsrsScheduler.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QSqlError;
+
+// Why the review store could not do what it was asked.
+enum class ReviewStoreProblem
+{
+    None,
+    CannotWrite,  // the folder or the file cannot be written (or created)
+    Damaged,      // the file is damaged, or is no database
+    Busy,         // another program holds the file
+    DiskFull,     // no room left on its disk
+    NewerVersion, // written by a later release of the program; left as it is
+    Other,        // something else; the detail says what
+};
+
+struct ReviewStoreFailure
+{
+    ReviewStoreProblem Problem = ReviewStoreProblem::None;
+    QString Detail; // the database's own words
+};
+
+// An item the learner has reviewed, where it was seen.
+struct ReviewedItem
+{
+    deck::ItemFingerprint Fingerprint;
+    QString DeckPath;        // the deck's full path, as DeckPathKey gives it
+    std::int64_t Offset = 0; // where its line begins in the deck
+};
+
+// An item of a deck that is due.
+struct DueItem
+{
+    std::int64_t Id = 0;
+    deck::ItemFingerprint Fingerprint;
+    std::int64_t Offset = 0; // where it was seen last
+    std::int64_t DueMs = 0;  // when it became due, ms since the epoch
+
+    bool operator==(const DueItem &) const = default;
+};
+
+// The review store: one SQLite file (reviews.sqlite in the user's data folder
+// of the program) with the memory state of every item reviewed and the log of
+// every review (tables in ReviewSchema). Items are known by their fingerprint,
+// so that the same text shares its memory in every deck and check file.
+//
+// The file is opened at the first call that needs it; a call that fails
+// answers with what went wrong (Failure()) and the next call tries again.
+// Nothing is ever deleted or written over in a file the store cannot use.
+// The journal is a write-ahead log, and every review is one transaction: an
+// end of the program at any moment, however abrupt, loses at most the review
+// being written.
+class ReviewStore
+{
+public:
+    static inline const QString FileName = QStringLiteral("reviews.sqlite");
+
+    // FileName in the user's data folder of the program, as it is now.
+    static QString DefaultFilePath();
+    // The name a deck is filed under: its full path, symbolic links resolved.
+    static QString DeckPathKey(const QString &deckPath);
+
+    explicit ReviewStore(QString filePath);
+    ~ReviewStore();
+    ReviewStore(const ReviewStore &) = delete;
+    ReviewStore &operator=(const ReviewStore &) = delete;
+
+    const QString &FilePath() const { return m_filePath; }
+    bool IsOpen() const;
+    // Opens the file (creating it and its folder, bringing an older one up
+    // to date) unless it is open already.
+    bool Open();
+    // What went wrong in the last call that failed.
+    const ReviewStoreFailure &Failure() const { return m_failure; }
+
+    // Records one review of item at `when` in one transaction: its next
+    // memory state from scheduler, when it is due, and where it was seen.
+    // Nothing when it could not be written; then nothing of it was.
+    std::optional<review::Scheduler::Outcome> Record(const ReviewedItem &item,
+                                                     review::Rating rating, const QDateTime &when,
+                                                     const review::Scheduler &scheduler);
+
+    // The items last seen in the deck that are due before dueBeforeMs, most
+    // overdue first, at most limit of them; after: only those that come after
+    // this one in that order. Nothing when the store cannot be read.
+    std::optional<std::vector<DueItem>> DueItems(const QString &deckPath, std::int64_t dueBeforeMs,
+                                                 std::size_t limit,
+                                                 const std::optional<DueItem> &after = {});
+    // How many items last seen in the deck are due before dueBeforeMs.
+    std::optional<int> CountDue(const QString &deckPath, std::int64_t dueBeforeMs);
+    // The items are no longer in the deck they were seen in last: they keep
+    // their memory, but belong to no deck until they are reviewed again.
+    bool ForgetPlaces(const std::vector<std::int64_t> &itemIds);
+
+private:
+    struct Connection;
+
+    bool Fail(ReviewStoreProblem problem, const QString &detail);
+    bool FailWith(const QSqlError &error);
+    bool Migrate();
+    void Close();
+
+    QString m_filePath;
+    QString m_connectionName;
+    std::unique_ptr<Connection> m_connection;
+    ReviewStoreFailure m_failure;
+};

@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/CCardDlg.h"
+
+#include "settings/ReviewStore.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+#include "templates/CardDialogTemplate.h"
+#include "ui/DueQueue.h"
+#include "ui/RandomOrder.h"
+#include "ui/StudyReviews.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
+
+// The card window's reviews: recording what the learner reviewed, and
+// showing a deck's items due for review before its own order.
+
+namespace Id = res::CardControl;
+
+void CCardDlg::LeaveShownItem()
+{
+    if (m_reviews->Leave() && m_settings.DueFirst == 1)
+        ShowDueCount();
+}
+
+bool CCardDlg::ShowFirstDueItem(const deck::ReadResult &opened)
+{
+    if (m_settings.DueFirst != 1 || !opened.HasItem() || m_ended)
+        return false;
+    // The count waits until the first item is on screen.
+    QTimer::singleShot(0, this, &CCardDlg::ShowDueCount);
+    if (!m_due->Begin(m_reviews->Store(), m_reviews->DeckKey(),
+                      QFileInfo(m_settings.FileName).filesystemFilePath(),
+                      m_reviews->EndOfToday())) {
+        m_reviews->ReportFailure();
+        return false;
+    }
+    const deck::ReadResult *due = m_due->Next();
+    if (due == nullptr)
+        return false;
+    m_usualStart = opened;
+    ShowDueItem(*due);
+    return true;
+}
+
+void CCardDlg::ShowDueItem(const deck::ReadResult &due)
+{
+    PutItem(due, res::LoadString(res::StringId::DueItemNumber), m_due->Offset(), m_due->Tell());
+}
+
+void CCardDlg::StepThroughDueItems()
+{
+    if (const deck::ReadResult *due = m_due->Next()) {
+        ShowDueItem(*due);
+        return;
+    }
+    // The deck's own order begins with the item the deck opened with.
+    const deck::ReadResult opened = std::move(*m_usualStart);
+    m_usualStart.reset();
+    std::optional<std::size_t> number;
+    if (InRandomPass())
+        number = m_randomOrder->Order().Current() + 1;
+    ShowItem(opened, number);
+}
+
+void CCardDlg::StepBackThroughDueItems()
+{
+    if (const deck::ReadResult *due = m_due->Previous())
+        ShowDueItem(*due);
+}
+
+void CCardDlg::LeaveDueItems()
+{
+    m_usualStart.reset();
+}
+
+void CCardDlg::ForgetDueItems()
+{
+    m_usualStart.reset();
+    m_due->Stop();
+}
+
+void CCardDlg::ShowDueCount()
+{
+    std::optional<int> due;
+    if (m_settings.DueFirst == 1 && m_reader->IsOpen()) {
+        due = m_reviews->Store().CountDue(m_reviews->DeckKey(), m_reviews->EndOfToday());
+        if (!due)
+            m_reviews->ReportFailure();
+    }
+    m_numberLabel->setToolTip(due ? res::LoadString(res::StringId::DueToday).arg(*due) : QString());
+}

@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/StudyReviews.h"
+
+#include "platform/Platform.h"
+#include "settings/ReviewStore.h"
+#include "settings/Settings.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+
+#include <QDir>
+
+namespace {
+
+QString ReasonOf(const ReviewStoreFailure &failure)
+{
+    using res::LoadString;
+    namespace Id = res::StringId;
+    switch (failure.Problem) {
+    case ReviewStoreProblem::CannotWrite:
+        return LoadString(Id::ReviewStoreCannotWrite);
+    case ReviewStoreProblem::Damaged:
+        return LoadString(Id::ReviewStoreDamaged);
+    case ReviewStoreProblem::Busy:
+        return LoadString(Id::ReviewStoreBusy);
+    case ReviewStoreProblem::DiskFull:
+        return LoadString(Id::ReviewStoreDiskFull);
+    case ReviewStoreProblem::NewerVersion:
+        return LoadString(Id::ReviewStoreNewer);
+    case ReviewStoreProblem::None:
+    case ReviewStoreProblem::Other:
+        break;
+    }
+    return LoadString(Id::ReviewStoreOther).arg(failure.Detail);
+}
+
+} // namespace
+
+StudyReviews::StudyReviews(const Settings &settings, Platform &platform, QWidget *owner)
+    : m_settings(settings)
+    , m_platform(platform)
+    , m_owner(owner)
+{}
+
+StudyReviews::~StudyReviews() = default;
+
+ReviewStore &StudyReviews::Store()
+{
+    if (!m_store)
+        m_store = std::make_unique<ReviewStore>(ReviewStore::DefaultFilePath());
+    return *m_store;
+}
+
+void StudyReviews::SetDeck(const QString &deckPath)
+{
+    m_deckPath = deckPath;
+    m_deckKey.reset();
+}
+
+const QString &StudyReviews::DeckKey()
+{
+    if (!m_deckKey)
+        m_deckKey = ReviewStore::DeckPathKey(m_deckPath);
+    return *m_deckKey;
+}
+
+void StudyReviews::Show(std::string_view itemText, std::int64_t offset)
+{
+    m_signal.Show();
+    m_shown = deck::LineFingerprintOf(itemText);
+    m_shownOffset = offset;
+}
+
+bool StudyReviews::Leave()
+{
+    const std::optional<review::Rating> rating = m_signal.Leave();
+    const std::optional<deck::ItemFingerprint> shown = std::exchange(m_shown, std::nullopt);
+    if (!rating || !shown)
+        return false;
+    const ReviewedItem item{*shown, DeckKey(), m_shownOffset};
+    if (Store().Record(item, *rating, m_platform.Now(), Scheduler()))
+        return true;
+    ReportFailure();
+    return false;
+}
+
+std::int64_t StudyReviews::EndOfToday() const
+{
+    const QDateTime now = m_platform.Now().toLocalTime();
+    return QDateTime(now.date().addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
+}
+
+void StudyReviews::ReportFailure()
+{
+    if (m_reported || m_settings.DueFirst != 1 || !m_store)
+        return;
+    m_reported = true;
+    const QString text =
+        res::LoadString(res::StringId::ReviewStoreUnusable)
+            .arg(QDir::toNativeSeparators(m_store->FilePath()), ReasonOf(m_store->Failure()));
+    m_platform.MessageBox(m_owner, text, MessageStyle::Ok());
+}
+
+const review::Scheduler &StudyReviews::Scheduler()
+{
+    if (!m_scheduler || m_schedulerRetention != m_settings.Retention ||
+        m_schedulerWeights != m_settings.ReviewWeights) {
+        // Weights that cannot be used (written into the settings file by
+        // hand) give way to the scheduler's own; the options dialog says why.
+        const review::ParsedParameters weights =
+            review::ParseParameters(m_settings.ReviewWeights.toStdString());
+        m_scheduler.emplace(weights.Values.value_or(review::DefaultParameters()),
+                            m_settings.Retention / 100.0);
+        m_schedulerRetention = m_settings.Retention;
+        m_schedulerWeights = m_settings.ReviewWeights;
+    }
+    return *m_scheduler;
+}

@@ -1,0 +1,409 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CardWindowFixture.h"
+
+#include "settings/ReviewStore.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
+#include "support/SmallMount.h"
+#include "ui/RandomOrder.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "fact n 「word n」", CR LF.
+QByteArray Fact(int n)
+{
+    return "fact " + QByteArray::number(n) + " " + Open + "word " + QByteArray::number(n) + Close +
+           "\r\n";
+}
+
+// Fact n as the reader reads it: its CR dropped.
+QByteArray Item(int n)
+{
+    return Fact(n).chopped(2) + "\n";
+}
+
+QByteArray Facts(int count)
+{
+    QByteArray deck = Comment;
+    for (int i = 1; i <= count; ++i)
+        deck += Fact(i);
+    return deck;
+}
+
+// Comment lines of about `bytes` bytes.
+QByteArray Filler(int bytes)
+{
+    QByteArray filler;
+    while (filler.size() < bytes)
+        filler += "; a comment line that only takes room in the deck\r\n";
+    return filler;
+}
+
+QDateTime Day(int day, int hour = 9)
+{
+    return QDateTime(QDate(2024, 3, day), QTime(hour, 0));
+}
+
+} // namespace
+
+// What the learner's moves record in the review store, and items due for
+// review coming first.
+class ReviewsTest : public CardWindowFixture
+{
+    Q_OBJECT
+
+    QString StoreFile() const { return ReviewStore::DefaultFilePath(); }
+
+    // Reads the store's file as another program would.
+    QList<QVariant> Column(const QString &statement) const
+    {
+        QList<QVariant> values;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"look"_s);
+            db.setDatabaseName(StoreFile());
+            db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.exec(statement);
+                while (query.next())
+                    values.append(query.value(0));
+            }
+        }
+        QSqlDatabase::removeDatabase(u"look"_s);
+        return values;
+    }
+
+    QList<int> Ratings() const
+    {
+        QList<int> ratings;
+        if (QFile::exists(StoreFile()))
+            for (const QVariant &value : Column(u"SELECT rating FROM review ORDER BY id"_s))
+                ratings.append(value.toInt());
+        return ratings;
+    }
+
+    QByteArray Shown() const { return QByteArray::fromStdString(m_card->Item().Raw); }
+    QString DueTip() const
+    {
+        return qobject_cast<QLabel *>(m_card->Control(Id::ItemNumber))->toolTip();
+    }
+
+    // The learner's moves, a letter each: N reveal, . the next blank, B
+    // mark, > next, < previous, M first, J automatic display on or off, T a
+    // tick of its timer, K its originals on or off, Q quit.
+    void Do(const QString &moves)
+    {
+        for (const QChar move : moves) {
+            switch (move.unicode()) {
+            case 'N':
+                Click(Id::ShowOriginal);
+                break;
+            case '.':
+                m_card->OnUncoverNextBlank();
+                break;
+            case 'B':
+                Click(Id::AddToCheckFile);
+                break;
+            case '>':
+                Click(Id::Next);
+                break;
+            case '<':
+                Click(Id::Previous);
+                break;
+            case 'M':
+                Click(Id::First);
+                break;
+            case 'J':
+                if (!Button(Id::AutoManual)->isChecked())
+                    m_platform->queueStartTimer(true);
+                Click(Id::AutoManual);
+                break;
+            case 'K':
+                Click(Id::AutoShowsOriginal);
+                break;
+            case 'T':
+                m_platform->tickTimers();
+                break;
+            case 'Q':
+                Click(Id::Quit);
+                break;
+            default:
+                QFAIL("no such move");
+            }
+        }
+    }
+
+    // A day of study: the window opened on the deck at `day`, the moves,
+    // and quitting.
+    void StudyDay(int day, const QString &moves)
+    {
+        m_platform->setNow(Day(day));
+        ShowCard();
+        Do(moves + u'Q');
+    }
+
+private Q_SLOTS:
+    void aReviewIsAnItemUncoveredByHandAndLeft_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QList<int>>("ratings");
+        const QList<int> none;
+        QTest::newRow("uncovered, then next") << u"N>"_s << QList<int>{3};
+        QTest::newRow("marked after uncovering") << u"NB>"_s << QList<int>{1};
+        QTest::newRow("marked before uncovering") << u"BN>"_s << QList<int>{1};
+        QTest::newRow("stepped over") << u">>"_s << none;
+        QTest::newRow("marked, not uncovered") << u"B>"_s << none;
+        QTest::newRow("one blank of two") << u".>"_s << none;
+        QTest::newRow("both blanks one by one") << u"..>"_s << QList<int>{3};
+        QTest::newRow("uncovered, then back") << u">N<"_s << QList<int>{3};
+        QTest::newRow("each of two") << u"N>BN<"_s << QList<int>{3, 1};
+        QTest::newRow("uncovered, then the first") << u">NM"_s << QList<int>{3};
+        QTest::newRow("uncovered, then quit") << u"N"_s << QList<int>{3};
+        QTest::newRow("a line without brackets") << u">>N>"_s << none;
+        QTest::newRow("revealed in automatic display") << u"JNT"_s << none;
+        QTest::newRow("automatic display shows originals") << u"KJTTTT"_s << none;
+        QTest::newRow("uncovered by hand, then automatic display") << u"NJT"_s << QList<int>{3};
+    }
+
+    void aReviewIsAnItemUncoveredByHandAndLeft()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QList<int>, ratings);
+        OpenCard(u"deck.txt"_s, "one " + Open + "a" + Close + " and " + Open + "b" + Close +
+                                    "\r\ntwo " + Open + "c" + Close + "\r\nno brackets here\r\n");
+        Do(moves + u'Q');
+        QCOMPARE(Ratings(), ratings);
+    }
+
+    void linesShownAsTheyAreAreNoReviews()
+    {
+        Store(u"DispMode"_s, 1);
+        OpenCard(u"deck.txt"_s, Facts(3));
+        QVERIFY(!Button(Id::ShowOriginal)->isEnabled());
+        Do(u".B>.>Q"_s);
+        QCOMPARE(Ratings(), QList<int>());
+    }
+
+    void theReviewIsWrittenBeforeTheNextItemShows()
+    {
+        OpenCard(u"deck.txt"_s, Facts(3));
+        Do(u"N"_s);
+        QCOMPARE(Ratings(), QList<int>());
+        Do(u">"_s);
+        QCOMPARE(Ratings(), QList<int>{3});
+        QCOMPARE(Column(u"SELECT deck_path FROM item"_s).value(0).toString(),
+                 QFileInfo(Path("deck.txt")).canonicalFilePath());
+    }
+
+    void anItemKeepsItsMemoryWhereverItsTextIs()
+    {
+        OpenCard(u"deck.txt"_s, Facts(3));
+        Do(u">NB>Q"_s); // fact 2, not known: into the check file
+        // The check file, studied as a deck: its first item is the header
+        // of the run.
+        const QStringList checkFiles = QDir(m_dir->path()).entryList({u"CK*"_s});
+        QCOMPARE(checkFiles.size(), 1);
+        StoreDeck(Path(checkFiles.front()));
+        ShowCard();
+        Do(u">"_s);
+        QCOMPARE(Shown(), Item(2));
+        Do(u"N>Q"_s);
+        // Another deck, where it is the last line, without a line end.
+        OpenCard(u"other.txt"_s, Fact(7) + Fact(2).chopped(2));
+        Do(u">N>Q"_s);
+        // The deck with lines edited and added around it.
+        OpenCard(u"deck.txt"_s, Fact(8) + Fact(2) + Comment + Fact(9));
+        Do(u">N>Q"_s);
+        QCOMPARE(Column(u"SELECT reps FROM item"_s), QList<QVariant>{4});
+        QCOMPARE(Column(u"SELECT deck_path FROM item"_s).value(0).toString(),
+                 QFileInfo(Path("deck.txt")).canonicalFilePath());
+        // Its own text edited: it starts afresh.
+        OpenCard(u"deck.txt"_s, Fact(8) + "fact 2 " + Open + "word two" + Close + "\r\n");
+        Do(u">N>Q"_s);
+        QCOMPARE(Column(u"SELECT reps FROM item ORDER BY id"_s), (QList<QVariant>{4, 1}));
+    }
+
+    void failedItemsComeBackFirstAndKnownOnesLater()
+    {
+        Store(u"DueFirst"_s, 1);
+        WriteFile(u"deck.txt"_s, Facts(5));
+        StoreDeck(Path("deck.txt"));
+        // Day 1: facts 2 and 4 are not known.
+        StudyDay(1, u"N>NB>N>NB>N>"_s);
+        QCOMPARE(Ratings(), (QList<int>{3, 1, 3, 1, 3}));
+
+        // Day 2: they come first, marked as reviews, then the deck from its
+        // first item.
+        m_platform->setNow(Day(2));
+        ShowCard();
+        QCOMPARE(Shown(), Item(2));
+        QCOMPARE(Number(), res::LoadString(res::StringId::DueItemNumber));
+        QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(2));
+        QVERIFY(!Button(Id::Previous)->isEnabled());
+        Do(u"N>"_s);
+        QCOMPARE(Shown(), Item(4));
+        QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(1));
+        QVERIFY(Button(Id::Previous)->isEnabled());
+        Do(u"<"_s);
+        QCOMPARE(Shown(), Item(2));
+        Do(u">N>"_s);
+        QCOMPARE(Shown(), Item(1));
+        QCOMPARE(Number(), u" No.  1 "_s);
+        QVERIFY(!Button(Id::Previous)->isEnabled());
+        QVERIFY(!m_card->ShowsDueItems());
+        Do(u"Q"_s);
+
+        // Day 3: nothing is due; the deck opens as ever.
+        m_platform->setNow(Day(3));
+        ShowCard();
+        QCOMPARE(Shown(), Item(1));
+        Do(u"Q"_s);
+
+        // Day 4: the facts known on day 1 are due now, in the order they
+        // were reviewed; those failed on day 1 wait for a later day.
+        m_platform->setNow(Day(4));
+        ShowCard();
+        QList<QByteArray> shown{Shown()};
+        for (int i = 0; i < 3; ++i) {
+            Do(u"N>"_s);
+            shown.append(Shown());
+        }
+        QCOMPARE(shown, (QList<QByteArray>{Item(1), Item(3), Item(5), Item(1)}));
+        QCOMPARE(Number(), u" No.  1 "_s);
+        Do(u"Q"_s);
+
+        // With the option off the deck opens as ever, due items or not.
+        Store(u"DueFirst"_s, 0);
+        m_platform->setNow(Day(9));
+        ShowCard();
+        QCOMPARE(Shown(), Item(1));
+        QCOMPARE(DueTip(), QString());
+    }
+
+    void aDueItemIsFoundWhereverItMovedAndSkippedWhenGone_data()
+    {
+        QTest::addColumn<int>("moved");
+        QTest::newRow("a line further down") << 60;
+        QTest::newRow("far down the deck") << 600 * 1024;
+    }
+
+    void aDueItemIsFoundWhereverItMovedAndSkippedWhenGone()
+    {
+        QFETCH(int, moved);
+        Store(u"DueFirst"_s, 1);
+        WriteFile(u"deck.txt"_s, Facts(4));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(1, u">NB>NB>NB>"_s); // facts 2, 3 and 4 failed
+        // Fact 3 edited (its memory stays with the old text, gone from the
+        // deck), the others moved.
+        WriteFile(u"deck.txt"_s, Filler(moved) + Fact(1) + Fact(2) + "fact 3 " + Open + "three" +
+                                     Close + "\r\n" + Fact(4));
+
+        m_platform->setNow(Day(2));
+        ShowCard();
+        QCOMPARE(Shown(), Item(2));
+        Do(u">"_s);
+        QCOMPARE(Shown(), Item(4));
+        Do(u">"_s);
+        QCOMPARE(Shown(), Item(1));
+        // The store no longer counts the old fact 3 as due in the deck.
+        QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(2));
+    }
+
+    void randomOrderFollowsTheDueItems()
+    {
+        Store(u"DueFirst"_s, 1);
+        WriteFile(u"deck.txt"_s, Facts(6));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(1, u">NB>"_s);
+        Store(u"RandomOrder"_s, 1);
+        m_platform->setNow(Day(2));
+        ShowCard();
+        QTRY_VERIFY(m_card->Random().Ready());
+        QCOMPARE(Shown(), Item(2));
+        QCOMPARE(Number(), res::LoadString(res::StringId::DueItemNumber));
+        // Then the deck's first item, as random order begins, and a pass.
+        Do(u">"_s);
+        QCOMPARE(Shown(), Item(1));
+        QCOMPARE(Number(), u" No.  1 "_s);
+        QSet<QByteArray> pass;
+        for (int i = 0; i < 6; ++i) {
+            Do(u">"_s);
+            pass.insert(Shown());
+        }
+        QCOMPARE(pass.size(), 6);
+    }
+
+    void aStoreThatCannotBeUsedNeverStopsTheStudy_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<int>("dueFirst");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("damaged, due items first")
+            << u"damaged"_s << 1 << res::StringId::ReviewStoreDamaged;
+        QTest::newRow("damaged, the option off") << u"damaged"_s << 0 << 0;
+        QTest::newRow("a folder that cannot be written, due items first")
+            << u"read-only"_s << 1 << res::StringId::ReviewStoreCannotWrite;
+        QTest::newRow("a folder that cannot be written, the option off")
+            << u"read-only"_s << 0 << 0;
+    }
+
+    void aStoreThatCannotBeUsedNeverStopsTheStudy()
+    {
+        QFETCH(QString, store);
+        QFETCH(int, dueFirst);
+        QFETCH(int, reason);
+        const QString folder = QFileInfo(StoreFile()).path();
+        QVERIFY(QDir().mkpath(folder));
+        std::unique_ptr<SmallMount> mount;
+        if (store == u"damaged"_s) {
+            WriteFile(QDir(m_dir->path()).relativeFilePath(StoreFile()), QByteArray(4096, '\x42'));
+        } else {
+            mount = std::make_unique<SmallMount>(folder.toStdString(), "1m");
+            if (!mount->Mounted() || !mount->MakeReadOnly())
+                QSKIP("this system refuses to mount a folder that cannot be written");
+        }
+        const QByteArray before = QFile::exists(StoreFile()) ? [&] {
+            QFile file(StoreFile());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }()
+                                                             : QByteArray();
+        Store(u"DueFirst"_s, dueFirst);
+        if (reason != 0)
+            m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        OpenCard(u"deck.txt"_s, Facts(3));
+        // The deck in its own order, and the study goes on.
+        QCOMPARE(Shown(), Item(1));
+        Do(u"N>NB>N>"_s);
+        QCOMPARE(Shown(), Item(1));
+
+        const auto boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
+        if (reason == 0) {
+            QVERIFY(boxes.isEmpty());
+        } else {
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes.front().text,
+                     res::LoadString(res::StringId::ReviewStoreUnusable)
+                         .arg(QDir::toNativeSeparators(StoreFile()), res::LoadString(reason)));
+        }
+        // Marked items reach the check file all the same, and the store is
+        // as it was.
+        QVERIFY(!QDir(m_card->CheckFileFolder()).entryList({u"CK*"_s}).isEmpty());
+        if (!before.isEmpty()) {
+            QFile file(StoreFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+        }
+        m_card.reset();
+    }
+};
+
+QTEST_MAIN(ReviewsTest)
+#include "ReviewsTest.moc"
