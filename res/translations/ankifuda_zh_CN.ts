@@ -402,13 +402,13 @@
 %2
 
 学習はこのまま、いつもの順で続けられます。</source>
-        <translation type="unfinished">The review record cannot be kept in this file:
+        <translation>无法用以下文件保存复习记录：
 
 %1
 
 %2
 
-You can go on studying in the usual order.</translation>
+可以继续按平常的顺序学习。</translation>
     </message>
     <message id="s34001">
         <source>フォルダまたはファイルに書き込めません。</source>
@@ -919,7 +919,7 @@ You can go on studying in the usual order.</translation>
     </message>
     <message id="c195_1db9d88d">
         <source>復習</source>
-        <translation type="unfinished">Review</translation>
+        <translation>复习</translation>
     </message>
     <message id="c195_55644107">
         <source>復習の時期が来た項目を先に表示する</source>
