@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How well automatic display keeps its period: starts it on the program's
 // own timer with an interval of seconds, lets ticks ticks pass, and prints
 // the time they took in milliseconds. Each tick steps through a deck as the

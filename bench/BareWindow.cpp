@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The anchor of the start-up figure: a bare Qt window, a QLabel in a
 // QWidget, shown at once. scripts/bench starts it on the same X server as the
 // program and waits for its window the same way.

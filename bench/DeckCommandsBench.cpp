@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card window's deck commands on a small and a large deck: choosing the
 // deck (the file dialog answered at once) and reading it again. Both open
 // the deck at its first item, so they should cost the same whatever the

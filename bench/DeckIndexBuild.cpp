@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the offset index that random order needs, for a whole deck, in the
 // slices the card window builds it in, and tells how many items it found and
 // how much the peak memory of the process rose meanwhile.

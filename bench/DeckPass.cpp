@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steps with Next through a whole deck, from its first item until the read
 // wraps, and tells how many items it saw and how much the peak memory of the
 // process rose meanwhile.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a key press of ">" to the next item painted in the card window, on a
 // small and a large deck (offscreen platform). The step should cost the same
 // whatever the deck's size, and stay well below what a user can notice. On

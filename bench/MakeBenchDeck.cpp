@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a deck for the benchmarks: Shift-JIS (or UTF-8) item lines with
 // their answers between 「」, a comment line now and then, a blank line now
 // and then, CR LF line ends. The same size always gives the same bytes; the

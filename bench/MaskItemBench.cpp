@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MaskItem on the items of a typical deck: Shift-JIS lines with their
 // answers between 「」, as the window masks them one by one.
 

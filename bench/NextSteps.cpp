@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Next as the user feels it: the median of single steps, each timed on its
 // own, and the mean of a step over whole passes through the deck.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main() of the Google Benchmark programs that drive windows: they run on
 // the offscreen platform unless QT_QPA_PLATFORM names another.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a deck to resume at an item that moved since its offset was
 // stored (a line inserted above it), so that the item must be searched for.
 // The search should cost the same whatever the deck's size.

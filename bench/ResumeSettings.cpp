@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the settings that make the program resume a deck at the item whose
 // line holds the middle of the deck, as if a line of 37 bytes had been
 // inserted above that item since the program ended: FilePos points 37 bytes

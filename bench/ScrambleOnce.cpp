@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scrambles one file into another, once, as the conversion dialog does:
 // scripts/bench times it against `cat input > output` on the same disk.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program's start-up goes: the steps of the start, timed one after
 // another in one process, as the program takes them, and a bare Qt window
 // (a QLabel in a QWidget) shown and painted in the same way at the end.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the desktop entry with its Exec line naming the installed program
 # by its full path. Runs at install time, when the prefix is known; expects
 # ankifuda_desktop_entry (the entry in the sources), ankifuda_program_dir and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (scripts/package): what `cmake --install` puts under
 # /usr, with the dependencies dpkg-shlibdeps reads from the program itself.
 

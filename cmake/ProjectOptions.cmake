@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiler settings shared by every target of the project.
 #
 # ankifuda_warnings: the warnings of every target; errors only where

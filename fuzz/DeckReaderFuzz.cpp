@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a deck, walked with any sequence of moves. The first two bytes
 // of the input give the deck's length, the deck follows, and every byte after
 // it is one move (some take the next bytes as their argument). An odd first

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes with any bracket pair and mask symbol, read as Shift-JIS or (with
 // the top bit of the first byte) as UTF-8: checks what every masked item must
 // satisfy, whatever the deck holds.

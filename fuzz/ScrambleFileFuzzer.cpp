@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes and any key: scrambling twice with the same key gives the input
 // back, and the scrambled file is as long as the input.
 

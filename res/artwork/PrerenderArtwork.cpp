@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the drawings at the sizes a start asks for, when the program is
 // built, and lists the images in a resource file for rcc.
 //

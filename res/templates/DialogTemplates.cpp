@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "templates/DialogTemplates.h"
 
 #include "templates/CardDialogTemplate.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts and the end-to-end tests that drive the real program:
 # a private X server on a display nobody else uses, and the waits around it.
 # Source it from bash; every wait is bounded.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lock through Qt's lock file: on Windows.
 
 #include "app/InstanceLock.h"

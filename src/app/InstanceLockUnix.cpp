@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lock on Unix: flock on a file of the user's own.
 
 #include "app/InstanceLock.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local socket through Qt's local sockets: a named pipe on Windows.
 
 #include "app/LocalListener.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local socket on Unix: a Unix domain stream socket in the user's own
 // folder, read and written with the system's calls and watched by the event
 // loop.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resuming at the item shown last after the learner edited the deck, and a
 // deck that changes on disk while it is open.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decks in Shift-JIS and in UTF-8 through the whole engine: the items read,
 // the encoding each is read in, their masked and bracket-free texts, and what
 // marking them writes to the check file and the stripped file.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program's answers that need no window: --help, --version and a
 # command line it does not understand answer without any display, and a
 # start without a display, or with a platform plugin that is not there, says

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The deck commands and automatic display of the real program on its own X
 # server. First run: the deck is changed in the real file dialog by typing
 # its path, then the display runs by itself for a few seconds (one second an

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program's ways out to the help and the editor: F1 opens the help
 # file beside the program; the context menu starts the editor alone; "&G"
 # starts it on the file chosen in the file dialog, as one argument. Without

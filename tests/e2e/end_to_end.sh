@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on its own X server: a first start on the sample deck,
 # Enter three times, Esc; then the settings it stored on the way out.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on its own X server, driven by keys through a dialog: a
 # full pass through a deck of five items, "L" and item 3 in the item-number
 # dialog, "B" to add that item to today's check file, "H" and Enter, which

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Decks named on the command line: a first start opens a deck given by a
 # relative path; a second start from another folder hands its deck to the
 # running copy, which switches to it from its first item and comes to the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on its own X server with random order chosen in its
 # settings: one pass through a deck of six items by keys, "B" on every item,
 # the one shown at opening first, Esc. The check file then holds each item

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests: a private X server, a scratch folder with
 # a settings folder of its own and a copy of the sample deck as define.txt
 # (the current folder from then on), and a cleanup that ends what the test

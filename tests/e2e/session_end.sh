@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on its own X server, ended from outside as a desktop
 # session or a service manager ends it, or with Ctrl+C in its terminal:
 # three steps, then SIGTERM (and, in later runs, SIGHUP and SIGINT). It must

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two real starts of the program on one display: the second brings the first
 # to the front and ends at once, and leaves the settings as they were. So
 # also when the user's runtime folder lies too deep for a socket address to

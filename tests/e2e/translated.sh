@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a desktop of another language than Japanese: the
 # window, the file dialog of "V" and the options of "Z" carry the captions of
 # that language, the keys are the same, and the settings it stores are those

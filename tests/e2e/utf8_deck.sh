@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A deck saved as UTF-8 by a Linux text editor (no byte-order mark, LF), as a
 # new user would try it, with a copy of the program in a folder of its own:
 # Enter twice and B mark the third item into the day's check file, which must

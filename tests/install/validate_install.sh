@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR under a prefix with a space in
 # it, then checks that the program, its help, the desktop entry, the
 # AppStream metadata and the icon are where the desktop looks for them, and

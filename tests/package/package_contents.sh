@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 アンキフダ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package holds the program, its desktop entry, icon and metadata,
 # names the libraries it needs, and its program runs from the unpacked tree.
 #

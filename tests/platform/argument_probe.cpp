@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the arguments it was started with, after the first, into the file
 // the first names, one a line: what a started program really received. The
 // file appears complete or not at all.

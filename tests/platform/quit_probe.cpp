@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends itself through QtPlatform::PostQuit in the way the scenario given as
 // its argument names, printing what happens on the way, and returns the
 // code main() gets from the platform. A scenario that does not end hangs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One start of the program as far as the single-instance guard goes:
 //     single_instance_probe <folder> <key> [deck]
 // prints "first" and waits until a later start knocks, then prints

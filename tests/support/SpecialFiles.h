@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Files that are not regular files, made for a test: a FIFO, a unix socket,

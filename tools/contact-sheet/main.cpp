@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every icon and bitmap of the program into one picture, each with its
 // number under it, so the whole set can be reviewed at a glance:
 //
