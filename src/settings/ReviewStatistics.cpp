@@ -31,7 +31,8 @@ qint64 DayStartMs(const QDate &day, const QDateTime &now)
 // again (rating 1) lowest, then the reviews of items seen before (state not
 // 0), then those of them that were again. A field never holds more than the
 // day's rows, so while they are fewer than 2^fieldBits no field spills into
-// the next; a day with more is counted again field by field.
+// the next (three fields of 21 bits just fill SQLite's 63 bits of a positive
+// integer); a day with more is counted again field by field.
 const QString ReviewsInSpan = u"FROM review WHERE reviewed_ms >= b AND reviewed_ms < e"_s;
 
 QString PackedDayCounts(int fieldBits)

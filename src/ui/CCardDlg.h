@@ -126,7 +126,6 @@ public:
     // connection; none (the window then says so) until the application
     // names one.
     void SetReviewConnection(const QString &connectionName);
-    const QString &ReviewConnection() const { return m_reviewConnection; }
     // The statistics window over this one ("S", and the context menu).
     void OnStatistics();
 
