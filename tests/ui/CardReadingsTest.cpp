@@ -301,7 +301,7 @@ private Q_SLOTS:
                 QVERIFY(file.remove());
             }
         }
-        QVERIFY(written[0].contains(Open + Tokyo + Close));
+        QVERIFY(written[0].contains(QByteArray(Open + Tokyo + Close)));
         QCOMPARE(written[0], written[1]);
     }
 };
