@@ -26,6 +26,12 @@ fi
 [[ $(basename "$deb") == ankifuda_${version}_$(dpkg --print-architecture).deb ]] ||
   fail "unexpected package name $(basename "$deb")"
 
+# Debian's own check of the package: no error and no warning. The overrides
+# it reads are in the package, each with its reason.
+if command -v lintian >/dev/null; then
+  lint=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $lint"
+fi
+
 # The control data: name, version, and the libraries found by dpkg-shlibdeps.
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == ankifuda ]] || fail "Package is $(field Package)"
