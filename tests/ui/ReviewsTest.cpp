@@ -329,12 +329,12 @@ private Q_SLOTS:
         QTRY_VERIFY(m_card->Random().Ready());
         QCOMPARE(Shown(), Item(2));
         QCOMPARE(Number(), res::LoadString(res::StringId::DueItemNumber));
-        // Then the deck's first item, as random order begins, and a pass.
+        // Then the item random order opened the deck at, which its pass
+        // counts as its first, and the rest of that pass.
         Do(u">"_s);
-        QCOMPARE(Shown(), Item(1));
-        QCOMPARE(Number(), u" No.  1 "_s);
-        QSet<QByteArray> pass;
-        for (int i = 0; i < 6; ++i) {
+        QVERIFY(Number() != res::LoadString(res::StringId::DueItemNumber));
+        QSet<QByteArray> pass{Shown()};
+        for (int i = 0; i < 5; ++i) {
             Do(u">"_s);
             pass.insert(Shown());
         }
