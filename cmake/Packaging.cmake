@@ -29,7 +29,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # and its dictionary when first shown: a system without them still installs
 # and runs the program, which then names what to install.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-translations-l10n, libmecab2, mecab-ipadic-utf8 | mecab-naist-jdic,
-     fonts-noto-cjk | fonts-wqy-microhei")
+    "qt6-translations-l10n, libmecab2, mecab-ipadic-utf8 | mecab-naist-jdic, fonts-noto-cjk | fonts-wqy-microhei")
 
 include(CPack)
