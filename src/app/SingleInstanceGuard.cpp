@@ -186,6 +186,11 @@ SingleInstanceGuard::Start SingleInstanceGuard::TryToBeFirst(const QString &deck
             listen();
             return Start::First;
         case InstanceLock::Result::HeldByAnother:
+            // Another user's lock file holds no copy of this user's.
+            if (IsOthers(LockFilePath(m_directory, m_key))) {
+                m_lock->Remove();
+                break;
+            }
             // A copy of this user runs. One that does not answer may be
             // stuck, or still starting; it keeps its place all the same.
             return knock(message) ? Start::HandedOver : Start::NotAnswered;

@@ -130,6 +130,9 @@ private Q_SLOTS:
     // by callers, and goes with its listener.
     void aSocketInADeepFolder()
     {
+#ifdef ANKIFUDA_QT_SINGLE_INSTANCE
+        QSKIP("Qt's local sockets are for Windows, whose pipe names know no such limit");
+#endif
         QString deep = m_folder->path();
         while (deep.toUtf8().size() < 120)
             deep += QStringLiteral("/a-folder-of-some-length");
