@@ -80,7 +80,7 @@ bool RegularFile::Seek(std::int64_t offset)
 
 std::int64_t RegularFile::Read(char *buffer, std::int64_t count)
 {
-    // ReadFile takes at most 4 GiB - 1 at a time.
+    // ReadFile counts in 32 bits: a gibibyte at a time.
     constexpr std::int64_t MostAtOnce = std::int64_t{1} << 30;
     std::int64_t done = 0;
     while (handle_ != nullptr && done < count) {

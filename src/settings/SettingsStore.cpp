@@ -62,7 +62,11 @@ const QString DefaultEditor = QStringLiteral("notepad.exe");
 } // namespace
 
 SettingsStore::SettingsStore()
-    : m_settings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(Organisation),
+    : SettingsStore(QSettings::NativeFormat)
+{}
+
+SettingsStore::SettingsStore(QSettings::Format format)
+    : m_settings(format, QSettings::UserScope, QString::fromLatin1(Organisation),
                  QString::fromLatin1(Application))
 {}
 

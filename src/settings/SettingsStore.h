@@ -23,6 +23,9 @@ public:
     static inline const QString Section = QStringLiteral("Option");
 
     SettingsStore();
+    // The same store in another format; tests use one that keeps the type of
+    // every value, as the registry does.
+    explicit SettingsStore(QSettings::Format format);
     virtual ~SettingsStore() = default;
     SettingsStore(const SettingsStore &) = delete;
     SettingsStore &operator=(const SettingsStore &) = delete;
