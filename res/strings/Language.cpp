@@ -2,23 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "strings/Language.h"
 
-#include "strings/Translations.h"
-
-#include <QDir>
-
 namespace res {
 
 const QList<Language> &AvailableLanguages()
 {
+    // Named by the build, as it compiled them into the resources: listing
+    // the resource folder would cost a start more than all the rest of
+    // choosing and loading a translation.
     static const QList<Language> languages = [] {
-        const QString prefix = QStringLiteral("ankifuda_");
-        const QString suffix = QStringLiteral(".qm");
-        QList<Language> found;
-        const QStringList files =
-            QDir(TranslationsFolder()).entryList({prefix + u'*' + suffix}, QDir::Files, QDir::Name);
-        for (const QString &file : files)
-            found.append(Language(file.sliced(prefix.size()).chopped(suffix.size())));
-        return found;
+        QList<Language> names;
+        for (const QString &name : QStringLiteral(ANKIFUDA_LANGUAGES).split(u','))
+            names.append(Language(name));
+        return names;
     }();
     return languages;
 }

@@ -36,8 +36,8 @@ QTranslator *Loaded(const Language &language)
     std::unique_ptr<QTranslator> &translator = State().loaded[language.name()];
     if (!translator) {
         translator = std::make_unique<QTranslator>();
-        const QString file =
-            TranslationsFolder() + u"/ankifuda_" + language.name() + QStringLiteral(".qm");
+        // Compiled from res/translations at build time.
+        const QString file = u":/ankifuda/translations/ankifuda_" + language.name() + u".qm";
         if (!translator->load(file))
             qFatal("%s missing from the program's resources", qPrintable(file));
     }
@@ -74,11 +74,6 @@ void Install(InstalledTranslations &state)
 }
 
 } // namespace
-
-QString TranslationsFolder()
-{
-    return QStringLiteral(":/ankifuda/translations");
-}
 
 Language CurrentLanguage()
 {

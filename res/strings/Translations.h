@@ -3,13 +3,7 @@
 
 #pragma once
 
-#include <QString>
-
 namespace res {
-
-// The folder of the program's resources that holds its translations,
-// ankifuda_<language>.qm, compiled from res/translations at build time.
-QString TranslationsFolder();
 
 // Installs the current language's translations unless the application
 // object has them already: at the first text asked for, and again for a new
