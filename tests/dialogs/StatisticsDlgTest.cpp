@@ -191,7 +191,7 @@ void StatisticsDlgTest::paintsTheCalendarOffscreen()
         return picture.pixelColor(centre);
     };
     const QDate today = Now().date();
-    QCOMPARE(shade(today), StudyCalendar::LevelColour(4));           // 5, the busiest
+    QCOMPARE(shade(today), StudyCalendar::LevelColour(4));             // 5, the busiest
     QCOMPARE(shade(today.addDays(-1)), StudyCalendar::LevelColour(4)); // 4 of 5
     QCOMPARE(shade(today.addDays(-3)), StudyCalendar::LevelColour(1)); // 1 of 5
     QCOMPARE(shade(today.addDays(-2)), StudyCalendar::LevelColour(0));
