@@ -53,8 +53,11 @@ bool FingerprintSearch::Continue(std::size_t bytes)
         } else if (next->Wrapped) {
             break; // every item has been looked at
         }
-        if (!next->HasItem())
+        if (!next->HasItem()) {
+            // A deck that can no longer be read was not looked through.
+            failed_ = next->Outcome != ReadOutcome::EmptyDeck;
             break;
+        }
         Look(*next);
         read += static_cast<std::size_t>(std::max(reader_.Tell() - before, 1));
     }
@@ -72,6 +75,7 @@ void FingerprintSearch::Clear()
     left_ = 0;
     started_ = false;
     complete_ = false;
+    failed_ = false;
 }
 
 std::optional<DeckReader::Offset> FingerprintSearch::OffsetOf(const ItemFingerprint &line) const

@@ -37,6 +37,9 @@ public:
 
     bool Running() const { return reader_.IsOpen(); }
     bool Complete() const { return complete_; }
+    // The search ended because the deck could no longer be read: what was
+    // not found may still be there.
+    bool Failed() const { return failed_; }
     // Where the item with a wanted fingerprint begins: the first one in the
     // deck. Only once found; before Complete(), nothing may only mean not yet.
     std::optional<DeckReader::Offset> OffsetOf(const ItemFingerprint &line) const;
@@ -49,6 +52,7 @@ private:
     std::size_t left_ = 0; // wanted fingerprints not found yet
     bool started_ = false;
     bool complete_ = false;
+    bool failed_ = false;
 };
 
 } // namespace deck

@@ -166,9 +166,13 @@ bool ReviewStore::Open()
     if (!Migrate())
         return false;
 
-    const auto prepare = [&c](QSqlQuery &query, const QString &statement) {
+    QSqlError unprepared;
+    const auto prepare = [&c, &unprepared](QSqlQuery &query, const QString &statement) {
         query = QSqlQuery(c.db);
-        return query.prepare(statement);
+        if (query.prepare(statement))
+            return true;
+        unprepared = c.LastError(query);
+        return false;
     };
     const bool prepared =
         prepare(c.findItem, u"SELECT id, stability, difficulty, state, last_ms"
@@ -192,7 +196,7 @@ bool ReviewStore::Open()
         prepare(c.countDue, u"SELECT count(*) FROM item WHERE deck_path = ? AND due_ms < ?"_s) &&
         prepare(c.forgetPlace, u"UPDATE item SET deck_path = '' WHERE id = ?"_s);
     if (!prepared)
-        return FailWith(c.db.lastError());
+        return FailWith(unprepared);
     m_failure = {};
     return true;
 }

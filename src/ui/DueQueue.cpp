@@ -146,7 +146,7 @@ void DueQueue::SearchComplete()
     m_placesForgotten = true;
     // What the whole deck does not hold is gone from it.
     std::vector<std::int64_t> gone;
-    if (m_search.Complete()) {
+    if (m_search.Complete() && !m_search.Failed()) {
         for (const DueItem &item : m_searched) {
             if (!m_search.OffsetOf(item.Fingerprint))
                 gone.push_back(item.Id);

@@ -69,6 +69,7 @@ void StudyReviews::Show(std::string_view itemText, std::int64_t offset)
     m_signal.Show();
     m_shown = deck::LineFingerprintOf(itemText);
     m_shownOffset = offset;
+    m_shownDeckPath = m_deckPath;
 }
 
 bool StudyReviews::Leave()
@@ -77,7 +78,10 @@ bool StudyReviews::Leave()
     const std::optional<deck::ItemFingerprint> shown = std::exchange(m_shown, std::nullopt);
     if (!rating || !shown)
         return false;
-    const ReviewedItem item{*shown, DeckKey(), m_shownOffset};
+    // The deck the item was shown in, which another may have replaced by now.
+    const QString deckKey =
+        m_shownDeckPath == m_deckPath ? DeckKey() : ReviewStore::DeckPathKey(m_shownDeckPath);
+    const ReviewedItem item{*shown, deckKey, m_shownOffset};
     if (Store().Record(item, *rating, m_platform.Now(), Scheduler()))
         return true;
     ReportFailure();

@@ -70,6 +70,7 @@ private:
     review::ReviewSignal m_signal;
     std::optional<deck::ItemFingerprint> m_shown;
     std::int64_t m_shownOffset = 0;
+    QString m_shownDeckPath;
     // The scheduler of the retention and weights it was made for.
     std::optional<review::Scheduler> m_scheduler;
     int m_schedulerRetention = 0;

@@ -202,6 +202,17 @@ private Q_SLOTS:
                  QFileInfo(Path("deck.txt")).canonicalFilePath());
     }
 
+    void aReviewBelongsToTheDeckItWasShownIn()
+    {
+        WriteFile(u"other.txt"_s, Fact(5));
+        OpenCard(u"deck.txt"_s, Facts(3));
+        Do(u"N"_s);
+        m_card->ChangeDeck(Path("other.txt"));
+        QCOMPARE(Shown(), Item(5));
+        QCOMPARE(Column(u"SELECT deck_path FROM item"_s).value(0).toString(),
+                 QFileInfo(Path("deck.txt")).canonicalFilePath());
+    }
+
     void anItemKeepsItsMemoryWhereverItsTextIs()
     {
         OpenCard(u"deck.txt"_s, Facts(3));

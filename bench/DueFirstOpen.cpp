@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The card window choosing the large deck with its items due for review
+// shown first, against the option off: the review store holds 100,000 items
+// of the deck, 1,000 of them due. Opening should cost about the same: the
+// first due item is read where it was seen, whatever the deck's size and the
+// number of items in the store.
+
+#include "BenchData.h"
+
+#include "deck/DeckReader.h"
+#include "platform/FakePlatform.h"
+#include "settings/ReviewStore.h"
+#include "settings/Settings.h"
+#include "settings/SettingsStore.h"
+#include "ui/CCardDlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int StoredItems = 100000;
+constexpr int DueItems = 1000;
+// The reviews were recorded then; the window opens a day later, when the
+// items failed then are due and those known are not yet.
+const QDateTime Reviewed(QDate(2026, 1, 5), QTime(19, 0));
+const QDateTime Opened = Reviewed.addDays(1).addSecs(3600);
+
+QString DeckPath()
+{
+    return QString::fromStdString(BenchDataFile("deck-200MB.txt").string());
+}
+
+// The store of the bench, made once beside the decks: the first StoredItems
+// items of the deck reviewed, one in StoredItems / DueItems of them failed.
+bool HoldsTheDueItems(const QString &file, const QString &deckKey)
+{
+    ReviewStore store(file);
+    return QFile::exists(file) && store.CountDue(deckKey, Opened.toMSecsSinceEpoch()) == DueItems;
+}
+
+QString BenchStore()
+{
+    const QString file =
+        QString::fromStdString(BenchDataFile("reviews-100k-items.sqlite").string());
+    const QString deckKey = ReviewStore::DeckPathKey(DeckPath());
+    if (HoldsTheDueItems(file, deckKey))
+        return file;
+    QFile::remove(file);
+    QFile::remove(file + QStringLiteral("-wal"));
+    {
+        ReviewStore store(file);
+        deck::DeckReader reader;
+        const deck::ReadResult *read = &reader.Open(DeckPath().toStdString(), false, 0);
+        const review::Scheduler scheduler;
+        constexpr int Every = StoredItems / DueItems;
+        for (int i = 0; i < StoredItems && read->HasItem() && !read->Wrapped; ++i) {
+            const ReviewedItem item{deck::LineFingerprintOf(read->Text), deckKey,
+                                    reader.CurrentItemOffset()};
+            const auto rating =
+                i % Every == Every / 2 ? review::Rating::Again : review::Rating::Good;
+            if (!store.Record(item, rating, Reviewed, scheduler))
+                return {};
+            read = &reader.Next();
+        }
+    }
+    return HoldsTheDueItems(file, deckKey) ? file : QString();
+}
+
+// A card window on the scripted platform, with settings, check files and
+// the review store in a folder of its own.
+class BenchCard
+{
+public:
+    BenchCard(const QString &store, bool dueFirst)
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Sazanka"));
+        QCoreApplication::setApplicationName(QStringLiteral("ZA zuv Ozorede"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+        qputenv("XDG_DATA_HOME", m_folder.filePath(QStringLiteral("data")).toLocal8Bit());
+        const QString copy = ReviewStore::DefaultFilePath();
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::copy(store, copy);
+        m_stored.WriteProfileInt(SettingsStore::Section, QStringLiteral("DueFirst"),
+                                 dueFirst ? 1 : 0);
+        m_platform.setProgramFilePath(m_folder.filePath(QStringLiteral("ankifuda")));
+        m_platform.setNow(Opened);
+        m_card = std::make_unique<CCardDlg>(m_settings, m_stored, m_platform);
+    }
+
+    FakePlatform &Platform() { return m_platform; }
+    CCardDlg &Card() { return *m_card; }
+
+private:
+    QTemporaryDir m_folder;
+    FakePlatform m_platform;
+    Settings m_settings;
+    SettingsStore m_stored;
+    std::unique_ptr<CCardDlg> m_card;
+};
+
+void ChangeDeck(benchmark::State &state, bool dueFirst)
+{
+    const QString store = BenchStore();
+    if (store.isEmpty()) {
+        state.SkipWithError("the review store could not be made; scripts/bench makes the deck");
+        return;
+    }
+    BenchCard bench(store, dueFirst);
+    const QString deck = DeckPath();
+    for (auto _ : state) {
+        bench.Platform().queueOpenFile(deck);
+        bench.Card().OnOK();
+        // What the window does right after, such as counting the due items.
+        QCoreApplication::processEvents();
+        bench.Platform().clearCalls();
+    }
+    if (bench.Card().DeckMissing() || bench.Card().ShowsDueItems() != dueFirst)
+        state.SkipWithError("the deck did not open as it should");
+}
+
+BENCHMARK_CAPTURE(ChangeDeck, due_first_off, false);
+BENCHMARK_CAPTURE(ChangeDeck, due_first_on, true);
+
+} // namespace
