@@ -172,6 +172,7 @@ TEST(RegularFile, ASwapForAFifoWhileOpeningNeverBlocks)
 }
 #endif
 
+#ifndef _WIN32 // FIFOs and the kernel's messages are POSIX's
 // Whether a read would wait, told without reading. The stand-in for a file
 // whose reads wait for data is a FIFO whose writer is there but writes
 // nothing yet.
@@ -227,5 +228,6 @@ TEST(RegularFile, TheKernelsMessagesAreRefusedWithoutWaiting)
     EXPECT_TRUE(file.Open(dir / "deck.txt"));
     EXPECT_FALSE(file.RefusedAsWaiting());
 }
+#endif
 
 } // namespace
