@@ -70,12 +70,16 @@ private Q_SLOTS:
                                .FileName = QStringLiteral("C:\\学習\\単語, 帳.txt"),
                                .Editor = QStringLiteral("notepad.exe"),
                                .RandomOrder = 1,
-                               .RandomSeed = -7};
+                               .RandomSeed = -7,
+                               .RandomStart = 3,
+                               .RandomPlace = 5,
+                               .RandomCount = 40};
         {
             SettingsStore store(Typed);
             StoreOptions(store, written);
             StoreStudyOptions(store, written);
-            StoreRandomPass(store, written.RandomSeed, 0, 0);
+            StoreRandomPass(store, written.RandomSeed, written.RandomStart, written.RandomPlace,
+                            written.RandomCount);
             StoreDeckPosition(store, written.FilePos);
             StoreDeckPath(store, written.FileName);
         }
