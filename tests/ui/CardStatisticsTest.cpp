@@ -56,8 +56,8 @@ private:
     };
     Shown m_shown;
 
-    // The statistics window is looked for beside the built program; once
-    // the card is open, for the card's check files stay in the test's folder.
+    // The statistics window is looked for beside the built program. Called
+    // once the card is open, so that its check files go to the test's folder.
     void ExpectWindow()
     {
         m_platform->setProgramFilePath(QStringLiteral(BUILT_PROGRAM));
