@@ -18,12 +18,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -39,8 +43,13 @@ QString DeckPath()
     return QString::fromStdString(BenchDataFile("deck-200MB.txt").string());
 }
 
-// The store of the bench, made once beside the decks: the first StoredItems
-// items of the deck reviewed, one in StoredItems / DueItems of them failed.
+// The store of the bench, made once beside the decks: StoredItems items
+// last seen in the deck, DueItems of them due when the window opens. The
+// deck says the same few facts over and over, and an item's memory belongs
+// to its text, so the due items are the first DueItems different lines of
+// the deck, failed on Reviewed, and the rest are known items of texts of
+// their own, placed all over the deck: they are never due in the bench, and
+// never read.
 bool HoldsTheDueItems(const QString &file, const QString &deckKey)
 {
     ReviewStore store(file);
@@ -58,18 +67,27 @@ QString BenchStore()
     QFile::remove(file + QStringLiteral("-wal"));
     {
         ReviewStore store(file);
+        const review::Scheduler scheduler;
         deck::DeckReader reader;
         const deck::ReadResult *read = &reader.Open(DeckPath().toStdString(), false, 0);
-        const review::Scheduler scheduler;
-        constexpr int Every = StoredItems / DueItems;
-        for (int i = 0; i < StoredItems && read->HasItem() && !read->Wrapped; ++i) {
-            const ReviewedItem item{deck::LineFingerprintOf(read->Text), deckKey,
-                                    reader.CurrentItemOffset()};
-            const auto rating =
-                i % Every == Every / 2 ? review::Rating::Again : review::Rating::Good;
-            if (!store.Record(item, rating, Reviewed, scheduler))
+        std::set<std::pair<std::uint32_t, std::uint64_t>> failed;
+        while (failed.size() < DueItems && read->HasItem() && !read->Wrapped) {
+            const deck::ItemFingerprint text = deck::LineFingerprintOf(read->Text);
+            if (failed.emplace(text.Length, text.Hash).second &&
+                !store.Record({text, deckKey, reader.CurrentItemOffset()}, review::Rating::Again,
+                              Reviewed, scheduler))
                 return {};
             read = &reader.Next();
+        }
+        const std::int64_t deckBytes = QFileInfo(DeckPath()).size();
+        for (int i = DueItems; i < StoredItems; ++i) {
+            // A length no line of the deck has: no text of the deck's own.
+            const deck::ItemFingerprint text{static_cast<std::uint32_t>(2000 + i % 500),
+                                             0x9E3779B97F4A7C15u *
+                                                 static_cast<std::uint64_t>(i + 1)};
+            if (!store.Record({text, deckKey, deckBytes / StoredItems * i}, review::Rating::Good,
+                              Reviewed, scheduler))
+                return {};
         }
     }
     return HoldsTheDueItems(file, deckKey) ? file : QString();

@@ -80,6 +80,9 @@ public:
 
     const QString &FilePath() const { return m_filePath; }
     bool IsOpen() const;
+    // The name of the Qt SQL connection the file is open on while IsOpen():
+    // a reader of the record (the statistics window) shares it.
+    const QString &ConnectionName() const { return m_connectionName; }
     // Opens the file (creating it and its folder, bringing an older one up
     // to date) unless it is open already.
     bool Open();

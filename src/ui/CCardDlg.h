@@ -122,11 +122,9 @@ public:
     void OnDeleteFile();
     void OnGoToNumber();
 
-    // The review store the statistics window reads, by the name of its
-    // connection; none (the window then says so) until the application
-    // names one.
-    void SetReviewConnection(const QString &connectionName);
-    // The statistics window over this one ("S", and the context menu).
+    // The statistics window over this one ("S", and the context menu), on
+    // the review store the window records reviews in. A store that cannot
+    // be opened is named in a message, with the reason, instead.
     void OnStatistics();
 
 Q_SIGNALS:
@@ -235,7 +233,6 @@ private:
     // The fingerprint of the item to resume at, as the store held it at start.
     std::optional<deck::ItemFingerprint> m_resumeItem;
     QString m_numberText;
-    QString m_reviewConnection;
     bool m_deckMissing = false;
     bool m_deckEmpty = false;
     QRect m_indicatorRect;

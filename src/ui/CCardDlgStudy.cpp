@@ -6,8 +6,11 @@
 #include "dialogs/StatisticsWindow.h"
 #include "platform/Platform.h"
 #include "settings/FileNameBytes.h"
+#include "settings/ReviewStore.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextSizes.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
 #include "templates/CardDialogTemplate.h"
 #include "ui/DeckText.h"
 #include "ui/DueQueue.h"
@@ -15,6 +18,7 @@
 #include "ui/StudyReviews.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 
 // The card window's study aids: uncovering one hidden piece at a time, the
@@ -60,14 +64,18 @@ void CCardDlg::AddStudyShortcuts()
     add({QKeySequence(Qt::Key_S), QKeySequence(Qt::ALT | Qt::Key_S)}, &CCardDlg::OnStatistics);
 }
 
-void CCardDlg::SetReviewConnection(const QString &connectionName)
-{
-    m_reviewConnection = connectionName;
-}
-
 void CCardDlg::OnStatistics()
 {
-    statisticswindow::Open(m_platform, m_reviewConnection, this);
+    ReviewStore &store = m_reviews->Store();
+    if (!store.Open()) {
+        m_platform.MessageBox(
+            this,
+            res::LoadString(res::StringId::StatisticsUnavailable)
+                .arg(QDir::toNativeSeparators(store.FilePath()), m_reviews->FailureReason()),
+            MessageStyle::Ok());
+        return;
+    }
+    statisticswindow::Open(m_platform, store.ConnectionName(), this);
 }
 
 void CCardDlg::SetTextSize(int textSize)

@@ -99,10 +99,14 @@ void StudyReviews::ReportFailure()
     if (m_reported || m_settings.DueFirst != 1 || !m_store)
         return;
     m_reported = true;
-    const QString text =
-        res::LoadString(res::StringId::ReviewStoreUnusable)
-            .arg(QDir::toNativeSeparators(m_store->FilePath()), ReasonOf(m_store->Failure()));
+    const QString text = res::LoadString(res::StringId::ReviewStoreUnusable)
+                             .arg(QDir::toNativeSeparators(m_store->FilePath()), FailureReason());
     m_platform.MessageBox(m_owner, text, MessageStyle::Ok());
+}
+
+QString StudyReviews::FailureReason() const
+{
+    return m_store ? ReasonOf(m_store->Failure()) : QString();
 }
 
 const review::Scheduler &StudyReviews::Scheduler()

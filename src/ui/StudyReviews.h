@@ -57,6 +57,8 @@ public:
     // Tells the learner what went wrong with the store, once a run, when
     // items due come first.
     void ReportFailure();
+    // Why the store failed last, in the learner's words.
+    QString FailureReason() const;
 
 private:
     const review::Scheduler &Scheduler();

@@ -1,41 +1,85 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
+#include "settings/ReviewStore.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
-#include "support/ReviewDatabase.h"
 #include "templates/ContextMenuTemplate.h"
 
+#include <QAbstractBarSeries>
 #include <QApplication>
+#include <QBarSet>
+#include <QChartView>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMenu>
 #include <QTimer>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The values of the bar set named label in the chart of view.
+QList<qreal> Bars(const QChartView *view, int label)
+{
+    for (QAbstractSeries *series : view ? view->chart()->series() : QList<QAbstractSeries *>()) {
+        const auto *bars = qobject_cast<QAbstractBarSeries *>(series);
+        for (QBarSet *set : bars ? bars->barSets() : QList<QBarSet *>()) {
+            if (set->label() != res::LoadString(label))
+                continue;
+            QList<qreal> values;
+            for (int i = 0; i < set->count(); ++i)
+                values.append(set->at(i));
+            return values;
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 // The way from the card window into the statistics window: a key and the
 // context menu, the window's module loaded from beside the built program,
-// on the review store the application names.
+// on the review store the card window records the learner's reviews in.
 class CardStatisticsTest : public CardWindowFixture
 {
     Q_OBJECT
 
 private:
-    QString m_summary;
+    // What the statistics window showed.
+    struct Shown
+    {
+        QString summary;
+        QString streak;
+        QList<qreal> again; // reviews per day, the last 30 days
+        QList<qreal> good;
+    };
+    Shown m_shown;
 
+    // The statistics window is looked for beside the built program. Called
+    // once the card is open, so that its check files go to the test's folder.
+    void ExpectWindow()
+    {
+        m_platform->setProgramFilePath(QStringLiteral(BUILT_PROGRAM));
+        m_shown = {};
+        m_platform->queueRunModal([this](QDialog &dialog) {
+            const auto text = [&dialog](const QString &name) {
+                const auto *label = dialog.findChild<QLabel *>(name);
+                return label ? label->text() : QString();
+            };
+            m_shown.summary = text(u"summary"_s);
+            m_shown.streak = text(u"streak"_s);
+            const auto *reviews = dialog.findChild<QChartView *>(u"reviewsChart"_s);
+            m_shown.again = Bars(reviews, res::StringId::Again);
+            m_shown.good = Bars(reviews, res::StringId::Good);
+            return int(QDialog::Rejected);
+        });
+    }
     // Opens the card and expects the statistics window once.
     void Expect()
     {
         OpenCard(u"deck.txt"_s, ThreeItems());
-        m_platform->setProgramFilePath(QStringLiteral(BUILT_PROGRAM));
-        m_summary.clear();
-        m_platform->queueRunModal([this](QDialog &dialog) {
-            if (const auto *line = dialog.findChild<QLabel *>(u"summary"_s))
-                m_summary = line->text();
-            return int(QDialog::Rejected);
-        });
+        ExpectWindow();
     }
     int WindowsShown() const
     {
@@ -43,6 +87,16 @@ private:
         for (const FakePlatform::Call &call : m_platform->callsOf(FakePlatform::Kind::RunModal))
             shown += call.text == u"CStatisticsDlg"_s ? 1 : 0;
         return shown;
+    }
+
+    // A day of study at nine o'clock: the card opened on the deck and the
+    // buttons clicked, in order.
+    void StudyDay(const QDate &day, const QList<int> &clicks)
+    {
+        m_platform->setNow(QDateTime(day, QTime(9, 0)));
+        ShowCard();
+        for (const int id : clicks)
+            Click(id);
     }
 
 private Q_SLOTS:
@@ -56,14 +110,12 @@ private Q_SLOTS:
     void keys()
     {
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        ReviewDatabase db;
-        QVERIFY(db.isValid());
         Expect();
-        m_card->SetReviewConnection(db.connectionName());
         Button(Id::Next)->setFocus();
         QTest::keyClick(m_card.get(), Qt::Key_S, modifiers);
         QCOMPARE(WindowsShown(), 1);
-        QCOMPARE(m_summary, res::LoadString(res::StringId::NoReviewsYet));
+        // Nothing was studied yet, and the record says so.
+        QCOMPARE(m_shown.summary, res::LoadString(res::StringId::NoReviewsYet));
         // The card stays as it was.
         QCOMPARE(Number(), u" No.  1 "_s);
     }
@@ -93,8 +145,72 @@ private Q_SLOTS:
 
         QVERIFY(offered);
         QCOMPARE(WindowsShown(), 1);
-        // No store was named: the window says so.
-        QCOMPARE(m_summary, res::LoadString(res::StringId::NoReviewStore));
+        QCOMPARE(m_shown.summary, res::LoadString(res::StringId::NoReviewsYet));
+    }
+
+    void theRecordShowsTheDaysStudied()
+    {
+        WriteFile(u"deck.txt"_s, ThreeItems());
+        StoreDeck(Path("deck.txt"));
+        const QDate first(2024, 3, 4);
+        // Day 1: the first item known, the second forgotten; day 2 both
+        // known; day 3 no study; day 4 the first item known.
+        StudyDay(first, {Id::ShowOriginal, Id::Next, Id::ShowOriginal, Id::AddToCheckFile, Id::Next,
+                         Id::Quit});
+        StudyDay(first.addDays(1),
+                 {Id::ShowOriginal, Id::Next, Id::ShowOriginal, Id::Next, Id::Quit});
+        StudyDay(first.addDays(3), {Id::ShowOriginal, Id::Next});
+        ExpectWindow();
+        QTest::keyClick(m_card.get(), Qt::Key_S);
+
+        QCOMPARE(WindowsShown(), 1);
+        QList<qreal> again(30, 0), good(30, 0);
+        again[26] = 1;
+        good[26] = 1;
+        good[27] = 2;
+        good[29] = 1;
+        QCOMPARE(m_shown.again, again);
+        QCOMPARE(m_shown.good, good);
+        QCOMPARE(m_shown.streak, res::LoadString(res::StringId::StreakWithToday).arg(1) + u'\n' +
+                                     res::LoadString(res::StringId::DaysStudied).arg(3));
+    }
+
+    void aStoreThatCannotBeOpenedIsNamed_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("damaged") << QByteArray(4096, '\x42') << res::StringId::ReviewStoreDamaged;
+        // Its folder cannot be made: a file stands in its place.
+        QTest::newRow("no folder") << QByteArray() << res::StringId::ReviewStoreCannotWrite;
+    }
+
+    void aStoreThatCannotBeOpenedIsNamed()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, reason);
+        const QString file = ReviewStore::DefaultFilePath();
+        const QString folder = QDir(m_dir->path()).relativeFilePath(QFileInfo(file).path());
+        if (content.isEmpty()) {
+            QVERIFY(QDir(m_dir->path()).mkpath(QFileInfo(folder).path()));
+            WriteFile(folder, "not a folder");
+        } else {
+            QVERIFY(QDir(m_dir->path()).mkpath(folder));
+            WriteFile(QDir(folder).filePath(ReviewStore::FileName), content);
+        }
+        OpenCard(u"deck.txt"_s, ThreeItems());
+        m_platform->setProgramFilePath(QStringLiteral(BUILT_PROGRAM));
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        QTest::keyClick(m_card.get(), Qt::Key_S);
+
+        const QList<FakePlatform::Call> boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front().text,
+                 res::LoadString(res::StringId::StatisticsUnavailable)
+                     .arg(QDir::toNativeSeparators(file), res::LoadString(reason)));
+        QCOMPARE(WindowsShown(), 0);
+        // The study goes on.
+        Click(Id::Next);
+        QCOMPARE(Number(), u" No.  2 "_s);
     }
 };
 
