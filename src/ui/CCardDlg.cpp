@@ -23,6 +23,7 @@
 #include "ui/DueQueue.h"
 #include "ui/ItemNumberPainter.h"
 #include "ui/ItemTextPainter.h"
+#include "ui/ProgressStripStyle.h"
 #include "ui/RandomOrder.h"
 #include "ui/StudyReviews.h"
 
@@ -95,6 +96,10 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     m_numberLabel = qobject_cast<QLabel *>(Control(Id::ItemNumber));
     m_progress = qobject_cast<QProgressBar *>(Control(Id::Progress));
     Q_ASSERT(m_textLabel && m_pathLabel && m_numberLabel && m_progress);
+    // The bar moves with the items of a small deck: its groove is drawn at
+    // once, on this thread, rather than through the thread pool.
+    if (QStyle *strips = ProgressStripStyle::ForApplicationStyle(m_progress))
+        m_progress->setStyle(strips);
 
     SetTextColour(m_textLabel, TextColour);
     SetTextColour(m_pathLabel, PathColour);
