@@ -31,6 +31,11 @@ public:
             for (const QString &statement : step)
                 m_valid = m_valid && Run(statement);
         }
+        // Numbered as the program numbers its stores, so that the program
+        // can open this one as its own.
+        m_valid =
+            m_valid &&
+            Run(QStringLiteral("PRAGMA user_version = %1").arg(reviewschema::CurrentVersion()));
     }
     ~ReviewDatabase()
     {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
 #include "dialogs/CConvertDlg.h"
+#include "settings/ReviewStore.h"
 #include "strings/Language.h"
 #include "support/ReviewDatabase.h"
 #include "templates/ContextMenuTemplate.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QStringEncoder>
 
@@ -179,6 +182,9 @@ private Q_SLOTS:
 
     void studyRecord()
     {
+        // The record is made aside and put where the card window keeps its
+        // review store.
+        const QString storeFile = ReviewStore::DefaultFilePath();
         ReviewDatabase db;
         QVERIFY2(db.isValid(), qPrintable(db.lastError()));
         const auto at = [](int daysAgo, int hour) {
@@ -192,10 +198,12 @@ private Q_SLOTS:
         QVERIFY(db.addReview(20, at(45, 8), 1, 2));
         for (int i = 0; i < 12; ++i)
             QVERIFY(db.addItem(1 + i, at(-(i % 6), 8).toMSecsSinceEpoch()));
+        db.database().close();
+        QVERIFY(QDir().mkpath(QFileInfo(storeFile).path()));
+        QVERIFY(QFile::copy(db.file(), storeFile));
 
         OpenGeography(0);
         m_platform->setProgramFilePath(QStringLiteral(BUILT_PROGRAM));
-        m_card->SetReviewConnection(db.connectionName());
         QueuePicture(u"study-record"_s);
         m_card->OnStatistics();
         QCOMPARE(m_platform->callsOf(FakePlatform::Kind::RunModal).size(), 1);
