@@ -241,6 +241,7 @@ QChart *RetentionChart(const std::vector<MonthRetention> &months, const QLocale 
     percent->setTickAnchor(0);
     percent->setTickInterval(10);
     percent->setLabelFormat(u"%d%%"_s);
+    percent->setTruncateLabels(false);
     const auto count = static_cast<int>(months.size());
     AddAxes(chart, IndexAxis(labels, count), percent);
     return chart;
