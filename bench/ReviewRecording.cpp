@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 
 #include <algorithm>
 #include <chrono>
@@ -27,7 +28,8 @@ int main(int argc, char **argv)
     const QString file = QString::fromLocal8Bit(argv[1]);
     const long items = std::atol(argv[2]);
     const long days = std::atol(argv[3]);
-    for (const QString &part : {file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm")})
+    for (const QString &part :
+         QStringList{file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm")})
         QFile::remove(part);
 
     std::vector<double> microseconds;
@@ -64,7 +66,7 @@ int main(int argc, char **argv)
                      microseconds.end());
     const double median = microseconds[microseconds.size() / 2];
     qint64 bytes = 0;
-    for (const QString &part : {file, file + QStringLiteral("-wal")})
+    for (const QString &part : QStringList{file, file + QStringLiteral("-wal")})
         bytes += QFile(part).size();
     std::printf("reviews=%zu median_us=%.1f bytes=%lld bytes_per_review=%.1f\n",
                 microseconds.size(), median, static_cast<long long>(bytes),
