@@ -76,6 +76,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // Without a session bus, the first window does not wait for D-Bus to
+    // look for one (SessionBus.h).
     AccessibilityBusStart accessibilityBus;
     std::optional<QApplication> application;
     {
