@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/PlatformStartWatch.h"
+#include "app/SessionBus.h"
 #include "app/SingleInstanceGuard.h"
 #include "platform/QtPlatform.h"
 #include "settings/FileNameBytes.h"
@@ -75,6 +76,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // Without a session bus, the first window does not wait for D-Bus to
+    // look for one (SessionBus.h).
+    AccessibilityBusStart accessibilityBus;
     std::optional<QApplication> application;
     {
         // A platform plugin that is missing or fails ends the program here
@@ -82,6 +86,7 @@ int main(int argc, char *argv[])
         const PlatformStartWatch watch(display.platform);
         application.emplace(argc, argv);
     }
+    accessibilityBus.Settle();
     // A plugin that starts without a screen (linuxfb without a frame
     // buffer) would abort at the first window.
     if (!QGuiApplication::primaryScreen()) {
