@@ -74,6 +74,17 @@ struct ReviewStore::Connection
     QSqlQuery dueItemsAfter;
     QSqlQuery countDue;
     QSqlQuery forgetPlace;
+    QSqlQuery dataVersion;
+
+    // The count CountDue answered last, while nothing was written since.
+    struct DueCount
+    {
+        QString DeckPath;
+        std::int64_t DueBeforeMs = 0;
+        qint64 DataVersion = 0; // the file's, when it was counted
+        int Count = 0;
+    };
+    std::optional<DueCount> counted;
 
     // Runs a statement without parameters; what went wrong, if anything
     // (an invalid error when nothing did).
@@ -194,7 +205,8 @@ bool ReviewStore::Open()
                                  " WHERE deck_path = ? AND due_ms < ? AND (due_ms, id) > (?, ?)"
                                  " ORDER BY due_ms, id LIMIT ?"_s) &&
         prepare(c.countDue, u"SELECT count(*) FROM item WHERE deck_path = ? AND due_ms < ?"_s) &&
-        prepare(c.forgetPlace, u"UPDATE item SET deck_path = '' WHERE id = ?"_s);
+        prepare(c.forgetPlace, u"UPDATE item SET deck_path = '' WHERE id = ?"_s) &&
+        prepare(c.dataVersion, u"PRAGMA data_version"_s);
     if (!prepared)
         return FailWith(unprepared);
     m_failure = {};
@@ -313,6 +325,7 @@ std::optional<review::Scheduler::Outcome> ReviewStore::Record(const ReviewedItem
         return failed(log);
     if (const QSqlError error = c.Exec(u"COMMIT"_s); error.isValid())
         return failedWith(error);
+    c.counted.reset();
     return outcome;
 }
 
@@ -355,6 +368,17 @@ std::optional<int> ReviewStore::CountDue(const QString &deckPath, std::int64_t d
     if (!Open())
         return std::nullopt;
     Connection &c = *m_connection;
+    // The file's version changes when another program writes to it; what
+    // this store writes forgets the count itself.
+    if (!c.dataVersion.exec() || !c.dataVersion.next()) {
+        FailWith(c.LastError(c.dataVersion));
+        return std::nullopt;
+    }
+    const qint64 version = c.dataVersion.value(0).toLongLong();
+    c.dataVersion.finish();
+    if (c.counted && c.counted->DataVersion == version && c.counted->DeckPath == deckPath &&
+        c.counted->DueBeforeMs == dueBeforeMs)
+        return c.counted->Count;
     c.countDue.addBindValue(deckPath);
     c.countDue.addBindValue(static_cast<qint64>(dueBeforeMs));
     if (!c.countDue.exec() || !c.countDue.next()) {
@@ -363,6 +387,7 @@ std::optional<int> ReviewStore::CountDue(const QString &deckPath, std::int64_t d
     }
     const int count = c.countDue.value(0).toInt();
     c.countDue.finish();
+    c.counted = Connection::DueCount{deckPath, dueBeforeMs, version, count};
     return count;
 }
 
@@ -373,6 +398,7 @@ bool ReviewStore::ForgetPlaces(const std::vector<std::int64_t> &itemIds)
     if (!Open())
         return false;
     Connection &c = *m_connection;
+    c.counted.reset();
     if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid())
         return FailWith(error);
     for (const std::int64_t id : itemIds) {

@@ -102,7 +102,9 @@ public:
     std::optional<std::vector<DueItem>> DueItems(const QString &deckPath, std::int64_t dueBeforeMs,
                                                  std::size_t limit,
                                                  const std::optional<DueItem> &after = {});
-    // How many items last seen in the deck are due before dueBeforeMs.
+    // How many items last seen in the deck are due before dueBeforeMs. The
+    // count is kept while nothing is written to the file, by this program or
+    // another: asked again, the store answers without counting.
     std::optional<int> CountDue(const QString &deckPath, std::int64_t dueBeforeMs);
     // The items are no longer in the deck they were seen in last: they keep
     // their memory, but belong to no deck until they are reviewed again.

@@ -210,7 +210,7 @@ void CCardDlg::OpenDeck()
     m_encodingNote.Begin(m_reader->Lean(), m_reader->HasByteOrderMark());
     m_pathLabel->setToolTip(m_encodingNote.ToolTip(m_pathText));
     m_reviews->SetDeck(m_settings.FileName);
-    if (!ShowFirstDueItem(result))
+    if (!ShowFirstDueItem(result, path))
         ShowItem(result);
     StartRandomOrder(resume);
 }

@@ -19,6 +19,7 @@
 #include <QRect>
 #include <QString>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -153,8 +154,9 @@ private:
     bool ShowItemInOrder(std::size_t item);
     bool CanGoBack() const;
     // Items due for review first: begun when a deck opens with the option
-    // on; the item the deck opened with waits until they are done.
-    bool ShowFirstDueItem(const deck::ReadResult &opened);
+    // on; the item the deck opened with (from path) waits until they are
+    // done.
+    bool ShowFirstDueItem(const deck::ReadResult &opened, const std::filesystem::path &path);
     void ShowDueItem(const deck::ReadResult &due);
     // One step on (or back) among the due items, and on into the deck's own
     // order after the last.

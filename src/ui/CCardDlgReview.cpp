@@ -10,7 +10,6 @@
 #include "ui/RandomOrder.h"
 #include "ui/StudyReviews.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -25,15 +24,13 @@ void CCardDlg::LeaveShownItem()
         ShowDueCount();
 }
 
-bool CCardDlg::ShowFirstDueItem(const deck::ReadResult &opened)
+bool CCardDlg::ShowFirstDueItem(const deck::ReadResult &opened, const std::filesystem::path &path)
 {
     if (m_settings.DueFirst != 1 || !opened.HasItem() || m_ended)
         return false;
     // The count waits until the first item is on screen.
     QTimer::singleShot(0, this, &CCardDlg::ShowDueCount);
-    if (!m_due->Begin(m_reviews->Store(), m_reviews->DeckKey(),
-                      QFileInfo(m_settings.FileName).filesystemFilePath(),
-                      m_reviews->EndOfToday())) {
+    if (!m_due->Begin(m_reviews->Store(), m_reviews->DeckKey(), path, m_reviews->EndOfToday())) {
         m_reviews->ReportFailure();
         return false;
     }

@@ -19,13 +19,15 @@ bool DueQueue::Begin(ReviewStore &store, const QString &deckKey, const std::file
     m_deckKey = deckKey;
     m_path = path;
     m_dueBefore = dueBeforeMs;
-    const std::optional<std::vector<DueItem>> page = store.DueItems(deckKey, dueBeforeMs, PageSize);
-    if (!page) {
+    // The first item alone: the deck is on screen the sooner, and a learner
+    // who studies only that one never waits for the rest.
+    const std::optional<std::vector<DueItem>> first = store.DueItems(deckKey, dueBeforeMs, 1);
+    if (!first) {
         m_store = nullptr;
         return false;
     }
-    m_page = *page;
-    m_storeDone = m_page.size() < PageSize;
+    m_page = *first;
+    m_storeDone = m_page.empty();
     return true;
 }
 

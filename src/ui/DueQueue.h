@@ -17,13 +17,13 @@
 #include <vector>
 
 // The items of a deck that are due for review, in the order they come: most
-// overdue first. Opening a deck stays as quick as ever: the store hands them
-// out a page at a time, and each is read where it was seen last, through a
-// reader of its own, and shown when its text is still there. One that moved a
-// little is found near its place; one that moved further is looked for
-// through the whole deck behind the window, a slice at a time, and shown
-// once found; one that is no longer in the deck is skipped, and the store
-// forgets that it was there.
+// overdue first. Opening a deck stays as quick as ever: the store hands out
+// the first alone and the rest a page at a time, and each is read where it
+// was seen last, through a reader of its own, and shown when its text is
+// still there. One that moved a little is found near its place; one that
+// moved further is looked for through the whole deck behind the window, a
+// slice at a time, and shown once found; one that is no longer in the deck
+// is skipped, and the store forgets that it was there.
 class DueQueue : public QObject
 {
     Q_OBJECT

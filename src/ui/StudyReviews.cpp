@@ -90,8 +90,15 @@ bool StudyReviews::Leave()
 
 std::int64_t StudyReviews::EndOfToday() const
 {
-    const QDateTime now = m_platform.Now().toLocalTime();
-    return QDateTime(now.date().addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
+    const QDateTime now = m_platform.Now();
+    const std::int64_t nowMs = now.toMSecsSinceEpoch();
+    // The local day is worked out once: that takes the time zone's rules.
+    if (nowMs < m_todayBeginsMs || nowMs >= m_todayEndsMs) {
+        const QDate today = now.toLocalTime().date();
+        m_todayBeginsMs = QDateTime(today, QTime(0, 0)).toMSecsSinceEpoch();
+        m_todayEndsMs = QDateTime(today.addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
+    }
+    return m_todayEndsMs;
 }
 
 void StudyReviews::ReportFailure()

@@ -78,4 +78,8 @@ private:
     int m_schedulerRetention = 0;
     QString m_schedulerWeights;
     bool m_reported = false;
+    // The local day EndOfToday worked out last, in ms since the epoch; the
+    // day ends before it begins until then.
+    mutable std::int64_t m_todayBeginsMs = 0;
+    mutable std::int64_t m_todayEndsMs = 0;
 };

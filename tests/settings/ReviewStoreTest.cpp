@@ -194,6 +194,38 @@ private Q_SLOTS:
         QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfFourth), 2);
     }
 
+    // The store keeps a count it made while nothing is written: a review,
+    // here or through another connection to the file, is counted the next
+    // time it is asked.
+    void aCountFollowsEveryWrite_data()
+    {
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("reviewed through this store") << false;
+        QTest::newRow("reviewed by another program") << true;
+    }
+
+    void aCountFollowsEveryWrite()
+    {
+        QFETCH(bool, elsewhere);
+        ReviewStore store(m_file);
+        ReviewStore other(m_file);
+        ReviewStore &writer = elsewhere ? other : store;
+        const qint64 endOfSecond = QDateTime(QDate(2024, 3, 3), QTime(0, 0)).toMSecsSinceEpoch();
+        QVERIFY(store.Record(Item(1, 1), Rating::Again, At(2024, 3, 1), m_scheduler));
+        QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfSecond), 1);
+        QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfSecond), 1);
+
+        QVERIFY(writer.Record(Item(2, 2), Rating::Again, At(2024, 3, 1), m_scheduler));
+        QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfSecond), 2);
+        // Reviewed again on its day, the first is no longer due then.
+        QVERIFY(writer.Record(Item(1, 1), Rating::Good, At(2024, 3, 2), m_scheduler));
+        QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfSecond), 1);
+        // Another deck or another day is counted for itself.
+        QCOMPARE(store.CountDue(u"/d/b.txt"_s, endOfSecond), 0);
+        QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfSecond + 30 * DayMs), 2);
+        QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfSecond), 1);
+    }
+
     void aNewStoreIsAtTheCurrentVersionWithAWriteAheadLog()
     {
         {

@@ -298,6 +298,25 @@ private Q_SLOTS:
         QCOMPARE(DueTip(), QString());
     }
 
+    // A window left open overnight: the deck chosen again the next morning
+    // brings the items due that day, and counts them.
+    void aWindowOpenOvernightKnowsTheNewDay()
+    {
+        Store(u"DueFirst"_s, 1);
+        WriteFile(u"deck.txt"_s, Facts(5));
+        StoreDeck(Path("deck.txt"));
+        m_platform->setNow(Day(1, 23));
+        ShowCard();
+        Do(u"N>NB>N>NB>N>"_s);
+        QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(0));
+
+        m_platform->setNow(Day(2, 23));
+        m_platform->queueOpenFile(Path("deck.txt"));
+        m_card->OnOK();
+        QCOMPARE(Shown(), Item(2));
+        QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(2));
+    }
+
     void aDueItemIsFoundWhereverItMovedAndSkippedWhenGone_data()
     {
         QTest::addColumn<int>("moved");
