@@ -136,8 +136,8 @@ struct Connection
                 return {event, &std::free};
             if (xcb_connection_has_error(c))
                 Fail("the X connection broke");
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - Clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
                 return {nullptr, &std::free};
             pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
@@ -234,7 +234,8 @@ xcb_keycode_t KeycodeOf(Connection &x, xcb_keysym_t keysym)
     const int count = setup->max_keycode - setup->min_keycode + 1;
     std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> reply(
         xcb_get_keyboard_mapping_reply(
-            x.c, xcb_get_keyboard_mapping(x.c, setup->min_keycode, static_cast<std::uint8_t>(count)),
+            x.c,
+            xcb_get_keyboard_mapping(x.c, setup->min_keycode, static_cast<std::uint8_t>(count)),
             nullptr),
         &std::free);
     if (!reply)
@@ -275,9 +276,9 @@ int Start(const std::string &caption, char **argv, bool settled)
 int Keys(const std::string &caption, int presses, char **argv)
 {
     Connection x;
-    const xcb_keycode_t shift = KeycodeOf(x, 0xffe1);  // Shift_L
-    const xcb_keycode_t greater = KeycodeOf(x, 0x3e);  // greater
-    const xcb_keycode_t period = KeycodeOf(x, 0x2e);   // period, where ">" is its shifted symbol
+    const xcb_keycode_t shift = KeycodeOf(x, 0xffe1); // Shift_L
+    const xcb_keycode_t greater = KeycodeOf(x, 0x3e); // greater
+    const xcb_keycode_t period = KeycodeOf(x, 0x2e);  // period, where ">" is its shifted symbol
     const bool shifted = greater == period;
     const Launched launched = LaunchAndWaitForPaint(x, caption, argv);
     Settle(x, std::chrono::milliseconds(300));
