@@ -8,6 +8,7 @@
 #include "templates/ContextMenuTemplate.h"
 #include "templates/MenuBuilder.h"
 #include "templates/OptionDialogTemplate.h"
+#include "ui/ItemTextPainter.h"
 #include "WindowPictures.h"
 
 #include <QApplication>
@@ -135,6 +136,20 @@ private Q_SLOTS:
         Button(Id::AutoManual)->click();
         m_pictures.Check(m_card.get(), u"card-automatic"_s);
         Button(Id::AutoManual)->click();
+    }
+
+    // Readings over the whole card: none over the hidden words, theirs
+    // with them once uncovered. Drawn with the dictionary the scripts
+    // install.
+    void cardWindowWithReadings()
+    {
+        Store(u"Readings"_s, 2);
+        OpenGeography(0);
+        if (m_card->TextPainter().Readings().isEmpty())
+            QSKIP("no readings: the analyser or its dictionary is not installed");
+        m_pictures.Check(m_card.get(), u"card-readings-hidden"_s);
+        Button(Id::ShowOriginal)->click();
+        m_pictures.Check(m_card.get(), u"card-readings-uncovered"_s);
     }
 
     void optionDialogs()
