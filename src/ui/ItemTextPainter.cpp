@@ -30,7 +30,7 @@ qreal ItemTextPainter::LayOutAt(int width)
     QTextOption option(m_label->alignment());
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_layout.setTextOption(option);
-    const qreal rubyBand = m_rubyLine ? QFontMetricsF(RubyFont()).height() : 0;
+    const qreal rubyBand = m_rubyLine ? m_kanaWidths.Metrics().height() : 0;
     m_layout.beginLayout();
     qreal y = 0;
     for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
@@ -70,16 +70,14 @@ void ItemTextPainter::SpreadUnderReadings(const QString &shown)
     // characters spreads them by s = (extra / n): half of s before the
     // first (after the character before it), s between them, half after
     // the last, so that they stay centred under the reading.
-    const QFontMetricsF text(m_label->font());
-    const QFontMetricsF ruby(RubyFont());
     QList<qreal> room(shown.size(), 0);
     m_leads.clear();
     for (const Ruby &reading : std::as_const(m_rubies)) {
         qreal lead = 0;
         const int n = reading.End - reading.Begin;
         if (reading.Begin >= 0 && n > 0 && reading.End <= shown.size()) {
-            const qreal extra = ruby.horizontalAdvance(reading.Kana) -
-                                text.horizontalAdvance(shown.mid(reading.Begin, n));
+            const qreal extra =
+                m_kanaWidths.Of(reading.Kana) - m_textWidths.Of(shown.mid(reading.Begin, n));
             if (extra > 0) {
                 const qreal s = extra / n;
                 lead = reading.Begin > 0 ? s / 2 : 0;
@@ -111,7 +109,7 @@ void ItemTextPainter::SpreadUnderReadings(const QString &shown)
 void ItemTextPainter::PlaceReadings()
 {
     m_placed.clear();
-    const QFontMetricsF metrics(RubyFont());
+    const qreal descent = m_kanaWidths.Metrics().descent();
     const int length = static_cast<int>(m_layout.text().size());
     for (int r = 0; r < m_rubies.size(); ++r) {
         const Ruby &reading = m_rubies[r];
@@ -135,10 +133,10 @@ void ItemTextPainter::PlaceReadings()
             const qreal left =
                 line.cursorToX(begin) - (begin == reading.Begin ? m_leads.value(r) : 0);
             const qreal right = line.cursorToX(end);
-            const qreal width = metrics.horizontalAdvance(kana);
+            const qreal width = m_kanaWidths.Of(kana);
             const qreal x =
                 std::clamp((left + right - width) / 2, 0.0, std::max(0.0, line.width() - width));
-            m_placed.append({QPointF(x, line.y() - metrics.descent()), kana});
+            m_placed.append({QPointF(x, line.y() - descent), kana});
             begin = end;
         }
     }
@@ -160,7 +158,11 @@ void ItemTextPainter::Layout()
     m_laidOut = true;
     m_readingsChanged = false;
     m_laidOutText = text;
-    m_laidOutFont = m_label->font();
+    if (m_label->font() != m_laidOutFont || !m_kanaWidths.HasFont()) {
+        m_laidOutFont = m_label->font();
+        m_textWidths.SetFont(m_laidOutFont);
+        m_kanaWidths.SetFont(RubyFont());
+    }
     m_laidOutSize = m_label->size();
 
     // Line ends break lines; an item's own last LF adds no empty line.

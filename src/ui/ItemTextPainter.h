@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/CardReadings.h"
+#include "ui/TextWidths.h"
 
 #include <QFont>
 #include <QList>
@@ -76,6 +77,8 @@ private:
     QList<Ruby> m_rubies;
     bool m_rubyLine = false;
     bool m_readingsChanged = false;
-    QList<qreal> m_leads; // the room before each reading's first character
+    TextWidths m_textWidths; // in the label's font
+    TextWidths m_kanaWidths; // in the readings' font
+    QList<qreal> m_leads;    // the room before each reading's first character
     QList<PlacedRuby> m_placed;
 };

@@ -197,6 +197,21 @@ private Q_SLOTS:
         QCOMPARE(PaintedCard(), covered);
     }
 
+    void aLargerTextHasItsReadingsMeasuredAnew()
+    {
+        // Widths measured in the smaller font must not place the readings
+        // of the larger one: the card looks as if opened at that size.
+        Store(u"Readings"_s, 2);
+        const QByteArray deck = Tokyo + Desu + Osaka + Kyoto + "\r\n";
+        OpenWithReader(deck);
+        const Painted smaller = PaintedCard();
+        m_card->OnLargerText();
+        const Painted larger = PaintedCard();
+        QVERIFY(larger.origins != smaller.origins);
+        OpenWithReader(deck);
+        QCOMPARE(PaintedCard(), larger);
+    }
+
     void aReadingThatSpellsTheAnswerWaitsForIt()
     {
         Store(u"Readings"_s, 2);
