@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ShiftJisText.h"
 
+#include "deck/ShiftJis.h"
+
 #include <QList>
 #include <QStringDecoder>
 #include <QTest>
 
-#include <optional>
 #include <random>
 
 // FromShiftJis reads code page 932 from its own tables; Qt's windows-31j
@@ -46,11 +47,6 @@ QString Units(const QString &text)
     return u'[' + units.join(u' ') + u']';
 }
 
-bool IsLeadByte(int b)
-{
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
 QList<QByteArray> SingleBytes()
 {
     QList<QByteArray> texts;
@@ -76,7 +72,7 @@ QList<QByteArray> LeadBytesAtTheEnd()
 {
     QList<QByteArray> texts;
     for (int lead = 0; lead < 256; ++lead) {
-        if (!IsLeadByte(lead)) {
+        if (!deck::IsLeadByte(static_cast<unsigned char>(lead))) {
             continue;
         }
         const char b = static_cast<char>(lead);
