@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -196,11 +198,32 @@ void CStatisticsDlg::BuildWindow()
     grid->setColumnStretch(1, 2);
     grid->setRowStretch(0, 1);
 
+    // The summary and the pictures scroll when the screen is too small for
+    // them (the calendar alone is some 700 pixels wide); on a larger screen
+    // the area shows them whole and nothing of it can be seen.
+    auto *pictures = new QWidget;
+    pictures->setObjectName(u"pictures"_s);
+    auto *picturesLayout = new QVBoxLayout(pictures);
+    picturesLayout->setContentsMargins({});
+    picturesLayout->addWidget(m_summary);
+    picturesLayout->addLayout(grid, 1);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(u"picturesArea"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(pictures);
+
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_summary);
-    layout->addLayout(grid, 1);
+    layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
-    resize(1100, 680);
+    FitWithin(screen()->availableGeometry().size());
+}
+
+void CStatisticsDlg::FitWithin(const QSize &available)
+{
+    // Room for the window's frame and title bar, which the window system adds.
+    const QSize frame(16, 48);
+    resize(QSize(1100, 680).boundedTo(available - frame));
 }
 
 void CStatisticsDlg::ShowRecord(const StudyRecord &record)

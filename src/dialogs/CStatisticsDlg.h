@@ -44,6 +44,10 @@ public:
     void OnReviewRange(int days);
     void OnExport();
 
+    // Sizes the window to fit a screen whose free area is available; what
+    // does not fit scrolls.
+    void FitWithin(const QSize &available);
+
 private:
     void BuildWindow();
     void ShowRecord(const StudyRecord &record);

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QTest>
 #include <QTimeZone>
@@ -106,6 +108,8 @@ private Q_SLOTS:
     void showsTheRecord();
     void switchesBetweenAMonthAndAYear();
     void paintsTheCalendarOffscreen();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
     void emptyStoreShowsEmptyPicturesAndALine();
     void noStoreSaysSo();
     void unreadableStoreNamesTheFileAndTheReason();
@@ -176,6 +180,43 @@ void StatisticsDlgTest::switchesBetweenAMonthAndAYear()
     month->click();
     QCOMPARE(dialog.ReviewRange(), CStatisticsDlg::MonthDays);
     QCOMPARE(Bars(reviews, Id::Again).size(), CStatisticsDlg::MonthDays);
+}
+
+void StatisticsDlgTest::fitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("a large screen: all at once") << QSize(1920, 1080) << QSize(1100, 680) << false;
+    QTest::newRow("1024 x 768: the pictures scroll")
+        << QSize(1024, 740) << QSize(1008, 680) << true;
+    QTest::newRow("800 x 600") << QSize(800, 570) << QSize(784, 522) << true;
+}
+
+void StatisticsDlgTest::fitsTheScreen()
+{
+    // The calendar alone is some 700 pixels wide: on a small screen the
+    // window keeps to the screen and its pictures scroll, so that the
+    // learner reaches every one of them.
+    QFETCH(QSize, screen);
+    QFETCH(QSize, window);
+    QFETCH(bool, scrolls);
+    FillStore();
+    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    dialog.FitWithin(screen);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.size(), window);
+    auto *area = Find<QScrollArea>(dialog, u"picturesArea"_s);
+    QVERIFY(area != nullptr);
+    QCOMPARE(area->horizontalScrollBar()->maximum() > 0, scrolls);
+    // Scrolled to its end, the area shows the calendar's last day.
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    auto *calendar = Find<StudyCalendar>(dialog, u"calendar"_s);
+    const QRect today = calendar->CellRect(Now().date());
+    const QRect shown(calendar->mapTo(area->viewport(), today.topLeft()), today.size());
+    QVERIFY(area->viewport()->rect().contains(shown));
 }
 
 void StatisticsDlgTest::paintsTheCalendarOffscreen()

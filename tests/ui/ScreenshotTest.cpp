@@ -82,10 +82,14 @@ private:
     }
 
     // Queues a modal run that checks the dialog's picture, runs then, if
-    // given, and ends the dialog with Cancel.
-    void QueuePicture(const QString &name, std::function<void(QDialog &)> then = {})
+    // given, and ends the dialog with Cancel. The picture is taken at size,
+    // if given, as on a screen that holds the window whole.
+    void QueuePicture(const QString &name, std::function<void(QDialog &)> then = {},
+                      QSize size = {})
     {
-        m_platform->queueRunModal([this, name, then](QDialog &dialog) {
+        m_platform->queueRunModal([this, name, then, size](QDialog &dialog) {
+            if (size.isValid())
+                dialog.resize(size);
             dialog.show();
             m_pictures.Check(&dialog, name);
             if (then)
@@ -219,7 +223,7 @@ private Q_SLOTS:
 
         OpenGeography(0);
         m_platform->setProgramFilePath(QStringLiteral(BUILT_PROGRAM));
-        QueuePicture(u"study-record"_s);
+        QueuePicture(u"study-record"_s, {}, QSize(1100, 680)); // the offscreen screen is smaller
         m_card->OnStatistics();
         QCOMPARE(m_platform->callsOf(FakePlatform::Kind::RunModal).size(), 1);
     }
