@@ -317,6 +317,83 @@ private Q_SLOTS:
         QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(2));
     }
 
+    // Reviews of the day change what is due: the deck chosen again shows the
+    // first item still due, and counts those left.
+    void reviewsOfTheDayShowWhenTheDeckOpensAgain_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<int>("due");
+        QTest::newRow("nothing reviewed") << QString() << Item(2) << 2;
+        QTest::newRow("stepped over: no review") << u">"_s << Item(2) << 2;
+        QTest::newRow("the first known now") << u"N>"_s << Item(4) << 1;
+        QTest::newRow("the first failed again") << u"NB>"_s << Item(4) << 1;
+        QTest::newRow("both known now") << u"N>N>"_s << Item(1) << 0;
+    }
+
+    void reviewsOfTheDayShowWhenTheDeckOpensAgain()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QByteArray, first);
+        QFETCH(int, due);
+        Store(u"DueFirst"_s, 1);
+        WriteFile(u"deck.txt"_s, Facts(5));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(1, u"N>NB>N>NB>N>"_s);
+        m_platform->setNow(Day(2));
+        ShowCard();
+        QCOMPARE(Shown(), Item(2));
+        Do(moves);
+
+        m_platform->queueOpenFile(Path("deck.txt"));
+        m_card->OnOK();
+        QCOMPARE(Shown(), first);
+        QCOMPARE(m_card->ShowsDueItems(), due > 0);
+        QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(due));
+    }
+
+    // Another program writes to the store while the window is open: a
+    // moment after the deck opens the count follows, and so do the due items
+    // still to come.
+    void writesOfAnotherProgramAreSeenAfterTheDeckOpens()
+    {
+        Store(u"DueFirst"_s, 1);
+        const QByteArray deck = Facts(5);
+        WriteFile(u"deck.txt"_s, deck);
+        StoreDeck(Path("deck.txt"));
+        StudyDay(1, u"N>NB>N>NB>N>"_s); // facts 2 and 4 failed
+        m_platform->setNow(Day(2));
+        ShowCard();
+        QCOMPARE(Shown(), Item(2));
+        QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(2));
+
+        {
+            ReviewStore other(StoreFile());
+            const QString deckKey = ReviewStore::DeckPathKey(Path("deck.txt"));
+            const auto fingerprint = [](int n) {
+                return deck::LineFingerprintOf(Item(n).toStdString());
+            };
+            const review::Scheduler scheduler;
+            // Fact 4 known now, facts 5 and 3 failed yesterday.
+            QVERIFY(other.Record({fingerprint(4), deckKey, deck.indexOf(Fact(4))},
+                                 review::Rating::Easy, Day(2, 8), scheduler));
+            QVERIFY(other.Record({fingerprint(5), deckKey, deck.indexOf(Fact(5))},
+                                 review::Rating::Again, Day(1, 10), scheduler));
+            QVERIFY(other.Record({fingerprint(3), deckKey, deck.indexOf(Fact(3))},
+                                 review::Rating::Again, Day(1, 11), scheduler));
+        }
+        m_platform->queueOpenFile(Path("deck.txt"));
+        m_card->OnOK();
+        QCOMPARE(Shown(), Item(2));
+        QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(3));
+        QList<QByteArray> shown;
+        for (int i = 0; i < 3; ++i) {
+            Do(u">"_s);
+            shown.append(Shown());
+        }
+        QCOMPARE(shown, (QList<QByteArray>{Item(5), Item(3), Item(1)}));
+    }
+
     void aDueItemIsFoundWhereverItMovedAndSkippedWhenGone_data()
     {
         QTest::addColumn<int>("moved");
