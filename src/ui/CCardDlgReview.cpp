@@ -45,7 +45,8 @@ bool CCardDlg::ShowFirstDueItem(const deck::ReadResult &opened, const std::files
 
 bool CCardDlg::BeginDueItems(const deck::ReadResult &opened, const std::filesystem::path &path)
 {
-    if (!m_due->Begin(m_reviews->Store(), m_reviews->DeckKey(), path, m_reviews->EndOfToday())) {
+    if (!m_due->Begin(m_reviews->Store(), m_reviews->DeckKey(), path, m_reader->Identity(),
+                      m_reviews->EndOfToday())) {
         m_reviews->ReportFailure();
         return false;
     }

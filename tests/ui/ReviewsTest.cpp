@@ -317,6 +317,50 @@ private Q_SLOTS:
         QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(2));
     }
 
+    // The deck file changed between two openings on the same day: fact 2,
+    // due, is no longer in it, although a line of its length stands where
+    // it stood. The deck is read afresh, and fact 4 comes first.
+    void aDeckChangedBetweenOpeningsIsReadAfresh_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("written over") << false;
+        QTest::newRow("replaced by a new file") << true;
+    }
+
+    void aDeckChangedBetweenOpeningsIsReadAfresh()
+    {
+        QFETCH(bool, replaced);
+        Store(u"DueFirst"_s, 1);
+        WriteFile(u"deck.txt"_s, Facts(5));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(1, u"N>NB>N>NB>N>"_s);
+        m_platform->setNow(Day(2));
+        ShowCard();
+        QCOMPARE(Shown(), Item(2));
+        const QDateTime written = QFileInfo(Path("deck.txt")).lastModified();
+
+        QByteArray edited = Facts(5);
+        edited.replace("word 2", "WORD 2");
+        QCOMPARE(edited.size(), Facts(5).size());
+        if (replaced) {
+            WriteFile(u"deck.new"_s, edited);
+            QFile::remove(Path("deck.txt"));
+            QVERIFY(QFile::rename(Path("deck.new"), Path("deck.txt")));
+        } else {
+            WriteFile(u"deck.txt"_s, edited);
+        }
+        // Written within the same tick of the file system's clock as the
+        // deck before it, the size alone could not tell.
+        QFile file(Path("deck.txt"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(written.addSecs(60), QFileDevice::FileModificationTime));
+        file.close();
+
+        m_platform->queueOpenFile(Path("deck.txt"));
+        m_card->OnOK();
+        QCOMPARE(Shown(), Item(4));
+    }
+
     // Reviews of the day change what is due: the deck chosen again shows the
     // first item still due, and counts those left.
     void reviewsOfTheDayShowWhenTheDeckOpensAgain_data()
