@@ -51,9 +51,15 @@ ReviewStore &StudyReviews::Store()
     return *m_store;
 }
 
-void StudyReviews::SetDeck(const QString &deckPath)
+void StudyReviews::SetDeck(const QString &deckPath, const deck::FileIdentity &file)
 {
+    // The same path may name another file now, through another link: the
+    // key is the file's own path.
+    const bool sameFile = file.Device == m_deckFile.Device && file.File == m_deckFile.File;
+    if (deckPath == m_deckPath && sameFile)
+        return;
     m_deckPath = deckPath;
+    m_deckFile = file;
     m_deckKey.reset();
 }
 

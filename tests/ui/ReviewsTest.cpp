@@ -361,6 +361,34 @@ private Q_SLOTS:
         QCOMPARE(Shown(), Item(4));
     }
 
+    // A deck named through a link that names another deck now: its items
+    // due are that deck's.
+    void aLinkThatNamesAnotherDeckNowBringsItsDueItems()
+    {
+        Store(u"DueFirst"_s, 1);
+        WriteFile(u"a.txt"_s, Facts(5));
+        QByteArray other = Comment;
+        for (int i = 6; i <= 9; ++i)
+            other += Fact(i);
+        WriteFile(u"b.txt"_s, other);
+        QVERIFY(QFile::link(Path("b.txt"), Path("deck.txt")));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(1, u"N>NB>N>N>"_s); // fact 7 failed, in b.txt
+        QVERIFY(QFile::remove(Path("deck.txt")));
+        QVERIFY(QFile::link(Path("a.txt"), Path("deck.txt")));
+        StudyDay(1, u"N>NB>N>N>N>"_s); // fact 2 failed, in a.txt
+
+        m_platform->setNow(Day(2));
+        ShowCard();
+        QCOMPARE(Shown(), Item(2));
+        QVERIFY(QFile::remove(Path("deck.txt")));
+        QVERIFY(QFile::link(Path("b.txt"), Path("deck.txt")));
+        m_platform->queueOpenFile(Path("deck.txt"));
+        m_card->OnOK();
+        QCOMPARE(Shown(), Item(7));
+        QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(1));
+    }
+
     // Reviews of the day change what is due: the deck chosen again shows the
     // first item still due, and counts those left.
     void reviewsOfTheDayShowWhenTheDeckOpensAgain_data()
