@@ -317,6 +317,39 @@ private Q_SLOTS:
         QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(2));
     }
 
+    // The day the window knows ends at midnight, to the millisecond: the
+    // items failed yesterday are due from then on.
+    void theDayEndsAtMidnight_data()
+    {
+        QTest::addColumn<QDateTime>("reopened");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<int>("due");
+        QTest::newRow("the last moment of the day")
+            << QDateTime(QDate(2024, 3, 1), QTime(23, 59, 59, 999)) << Item(1) << 0;
+        QTest::newRow("midnight") << Day(2, 0) << Item(2) << 2;
+        QTest::newRow("a week later") << Day(8, 0) << Item(2) << 5;
+    }
+
+    void theDayEndsAtMidnight()
+    {
+        QFETCH(QDateTime, reopened);
+        QFETCH(QByteArray, first);
+        QFETCH(int, due);
+        Store(u"DueFirst"_s, 1);
+        WriteFile(u"deck.txt"_s, Facts(5));
+        StoreDeck(Path("deck.txt"));
+        m_platform->setNow(Day(1, 0));
+        ShowCard();
+        Do(u"N>NB>N>NB>N>"_s);
+        QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(0));
+
+        m_platform->setNow(reopened);
+        m_platform->queueOpenFile(Path("deck.txt"));
+        m_card->OnOK();
+        QCOMPARE(Shown(), first);
+        QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(due));
+    }
+
     // The deck file changed between two openings on the same day: fact 2,
     // due, is no longer in it, although a line of its length stands where
     // it stood. The deck is read afresh, and fact 4 comes first.
