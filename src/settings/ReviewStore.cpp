@@ -342,6 +342,7 @@ const DueList *ReviewStore::DueListOf(const QString &deckPath, std::int64_t dueB
         return nullptr;
     }
     QSqlQuery &query = c.dueItems;
+    query.setForwardOnly(true); // read once: no rows kept behind
     query.addBindValue(deckPath);
     query.addBindValue(static_cast<qint64>(dueBeforeMs));
     if (!query.exec()) {

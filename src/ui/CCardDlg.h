@@ -226,7 +226,8 @@ private:
     CardReadings m_readings;
     std::unique_ptr<StudyReviews> m_reviews;
     DueQueue *m_due = nullptr;
-    QTimer *m_storeCheck = nullptr; // made at the first deck with due items first
+    QTimer *m_storeCheck = nullptr;     // made at the first deck with due items first
+    std::optional<int> m_dueCountShown; // in the item number's tooltip
     // While due items are shown: the item the deck opened with.
     std::optional<deck::ReadResult> m_usualStart;
 

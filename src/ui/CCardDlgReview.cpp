@@ -124,5 +124,10 @@ void CCardDlg::ShowDueCount()
         if (!due)
             m_reviews->ReportFailure();
     }
+    // Every opening of a deck shows the count: its text is made only when
+    // the count changes.
+    if (due == m_dueCountShown)
+        return;
+    m_dueCountShown = due;
     m_numberLabel->setToolTip(due ? res::LoadString(res::StringId::DueToday).arg(*due) : QString());
 }

@@ -20,7 +20,8 @@ bool DueQueue::Begin(ReviewStore &store, const QString &deckKey, const std::file
         m_reader.Close();
     m_store = &store;
     m_deckKey = deckKey;
-    m_path = path;
+    if (m_path.native() != path.native())
+        m_path = path;
     m_dueBefore = dueBeforeMs;
     // The first item alone: the deck is on screen the sooner, and a learner
     // who studies only that one never waits for the rest.
