@@ -149,6 +149,23 @@ class ReviewsTest : public CardWindowFixture
         Do(moves + u'Q');
     }
 
+    // Day 1 with due items first: the deck of facts 1 to 5 studied, facts 2
+    // and 4 failed.
+    void StudyFiveFactsFailingTwoAndFour()
+    {
+        Store(u"DueFirst"_s, 1);
+        WriteFile(u"deck.txt"_s, Facts(5));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(1, u"N>NB>N>NB>N>"_s);
+    }
+
+    // The learner chooses deck.txt again in the window open.
+    void ChooseTheDeckAgain()
+    {
+        m_platform->queueOpenFile(Path("deck.txt"));
+        m_card->OnOK();
+    }
+
 private Q_SLOTS:
     void aReviewIsAnItemUncoveredByHandAndLeft_data()
     {
@@ -344,8 +361,7 @@ private Q_SLOTS:
         QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(0));
 
         m_platform->setNow(reopened);
-        m_platform->queueOpenFile(Path("deck.txt"));
-        m_card->OnOK();
+        ChooseTheDeckAgain();
         QCOMPARE(Shown(), first);
         QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(due));
     }
@@ -363,10 +379,7 @@ private Q_SLOTS:
     void aDeckChangedBetweenOpeningsIsReadAfresh()
     {
         QFETCH(bool, replaced);
-        Store(u"DueFirst"_s, 1);
-        WriteFile(u"deck.txt"_s, Facts(5));
-        StoreDeck(Path("deck.txt"));
-        StudyDay(1, u"N>NB>N>NB>N>"_s);
+        StudyFiveFactsFailingTwoAndFour();
         m_platform->setNow(Day(2));
         ShowCard();
         QCOMPARE(Shown(), Item(2));
@@ -389,8 +402,7 @@ private Q_SLOTS:
         QVERIFY(file.setFileTime(written.addSecs(60), QFileDevice::FileModificationTime));
         file.close();
 
-        m_platform->queueOpenFile(Path("deck.txt"));
-        m_card->OnOK();
+        ChooseTheDeckAgain();
         QCOMPARE(Shown(), Item(4));
     }
 
@@ -416,8 +428,7 @@ private Q_SLOTS:
         QCOMPARE(Shown(), Item(2));
         QVERIFY(QFile::remove(Path("deck.txt")));
         QVERIFY(QFile::link(Path("b.txt"), Path("deck.txt")));
-        m_platform->queueOpenFile(Path("deck.txt"));
-        m_card->OnOK();
+        ChooseTheDeckAgain();
         QCOMPARE(Shown(), Item(7));
         QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(1));
     }
@@ -441,17 +452,13 @@ private Q_SLOTS:
         QFETCH(QString, moves);
         QFETCH(QByteArray, first);
         QFETCH(int, due);
-        Store(u"DueFirst"_s, 1);
-        WriteFile(u"deck.txt"_s, Facts(5));
-        StoreDeck(Path("deck.txt"));
-        StudyDay(1, u"N>NB>N>NB>N>"_s);
+        StudyFiveFactsFailingTwoAndFour();
         m_platform->setNow(Day(2));
         ShowCard();
         QCOMPARE(Shown(), Item(2));
         Do(moves);
 
-        m_platform->queueOpenFile(Path("deck.txt"));
-        m_card->OnOK();
+        ChooseTheDeckAgain();
         QCOMPARE(Shown(), first);
         QCOMPARE(m_card->ShowsDueItems(), due > 0);
         QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(due));
@@ -462,11 +469,8 @@ private Q_SLOTS:
     // still to come.
     void writesOfAnotherProgramAreSeenAfterTheDeckOpens()
     {
-        Store(u"DueFirst"_s, 1);
+        StudyFiveFactsFailingTwoAndFour();
         const QByteArray deck = Facts(5);
-        WriteFile(u"deck.txt"_s, deck);
-        StoreDeck(Path("deck.txt"));
-        StudyDay(1, u"N>NB>N>NB>N>"_s); // facts 2 and 4 failed
         m_platform->setNow(Day(2));
         ShowCard();
         QCOMPARE(Shown(), Item(2));
@@ -487,8 +491,7 @@ private Q_SLOTS:
             QVERIFY(other.Record({fingerprint(3), deckKey, deck.indexOf(Fact(3))},
                                  review::Rating::Again, Day(1, 11), scheduler));
         }
-        m_platform->queueOpenFile(Path("deck.txt"));
-        m_card->OnOK();
+        ChooseTheDeckAgain();
         QCOMPARE(Shown(), Item(2));
         QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(3));
         QList<QByteArray> shown;
