@@ -45,6 +45,8 @@ public:
 
     // Size in bytes, measured by Open; 0 while closed.
     std::int64_t Size() const { return file_.Size(); }
+    // Which file is open (RegularFile).
+    const FileIdentity &Identity() const { return file_.Identity(); }
 
     // Offset of the next byte to be read.
     std::int64_t Position() const { return bufferStart_ + static_cast<std::int64_t>(pos_); }

@@ -126,6 +126,8 @@ public:
     Offset CurrentItemOffset() const { return currentEntry_; }
     // The file size measured by Open; 0 when closed.
     Offset Size() const { return static_cast<Offset>(file_.Size()); }
+    // Which file is open, as it was when opened; all zero when closed.
+    const FileIdentity &Identity() const { return file_.Identity(); }
     int Index() const { return index_; }
     // Items from the one numbered 1 to the end, as counted at the last wrap;
     // meaningful while AllItemsSeen().

@@ -56,6 +56,17 @@ bool RegularFile::Open(const std::filesystem::path &path)
     }
     handle_ = handle;
     size_ = size.QuadPart;
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    };
+    identity_.Device = information.dwVolumeSerialNumber;
+    identity_.File = join(information.nFileIndexHigh, information.nFileIndexLow);
+    identity_.Size = size_;
+    // 100 ns steps.
+    identity_.ModifiedNs =
+        static_cast<std::int64_t>(join(information.ftLastWriteTime.dwHighDateTime,
+                                       information.ftLastWriteTime.dwLowDateTime)) *
+        100;
     return true;
 }
 
@@ -66,6 +77,7 @@ void RegularFile::Close()
     }
     handle_ = nullptr;
     size_ = 0;
+    identity_ = {};
     refusedAsWaiting_ = false;
 }
 
@@ -138,6 +150,11 @@ bool RegularFile::Open(const std::filesystem::path &path)
     }
     descriptor_ = descriptor;
     size_ = static_cast<std::int64_t>(status.st_size);
+    identity_.Device = static_cast<std::uint64_t>(status.st_dev);
+    identity_.File = static_cast<std::uint64_t>(status.st_ino);
+    identity_.Size = size_;
+    identity_.ModifiedNs =
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
     return true;
 }
 
@@ -148,6 +165,7 @@ void RegularFile::Close()
     }
     descriptor_ = -1;
     size_ = 0;
+    identity_ = {};
     refusedAsWaiting_ = false;
 }
 

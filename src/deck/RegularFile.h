@@ -18,6 +18,18 @@ bool IsRegularFile(const std::filesystem::path &path);
 bool ReadWouldWait(int descriptor);
 #endif
 
+// Which file is open, as it was when opened: the same path may name
+// another file later (saved by putting a new one in its place), and the
+// same file may be written over.
+struct FileIdentity
+{
+    std::uint64_t Device = 0;
+    std::uint64_t File = 0; // its number on the device
+    std::int64_t Size = 0;
+    std::int64_t ModifiedNs = 0; // when it was last written
+    bool operator==(const FileIdentity &) const = default;
+};
+
 // A regular file opened for reading in binary. Anything else is refused
 // without waiting: a FIFO named as a deck would otherwise block its reader
 // until someone writes to it. The kind is checked before the file is opened
@@ -60,6 +72,12 @@ public:
         return size_;
     }
 
+    // Which file is open; all zero while closed.
+    const FileIdentity &Identity() const
+    {
+        return identity_;
+    }
+
     // Moves to offset from the start; false when the move is refused.
     bool Seek(std::int64_t offset);
 
@@ -74,6 +92,7 @@ private:
     int descriptor_ = -1;
 #endif
     std::int64_t size_ = 0;
+    FileIdentity identity_;
     bool refusedAsWaiting_ = false;
 };
 

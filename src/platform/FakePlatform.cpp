@@ -46,6 +46,7 @@ private:
 FakePlatform::FakePlatform()
     : m_programFilePath(QStringLiteral("/opt/ankifuda/ankifuda"))
     , m_now(QDate(2000, 1, 1), QTime(0, 0))
+    , m_nowMs(m_now.toMSecsSinceEpoch())
 {}
 
 void FakePlatform::queueMessageAnswer(MessageAnswer answer)
@@ -129,6 +130,7 @@ void FakePlatform::setProgramFilePath(const QString &path)
 void FakePlatform::setNow(const QDateTime &now)
 {
     m_now = now;
+    m_nowMs = now.toMSecsSinceEpoch();
 }
 
 void FakePlatform::setRandomSeed(quint32 seed)
@@ -239,6 +241,11 @@ QString FakePlatform::ProgramFilePath() const
 QDateTime FakePlatform::Now() const
 {
     return m_now;
+}
+
+qint64 FakePlatform::NowMs() const
+{
+    return m_nowMs;
 }
 
 quint32 FakePlatform::Random()

@@ -113,6 +113,7 @@ public:
               int context = 0) override;
     QString ProgramFilePath() const override;
     QDateTime Now() const override;
+    qint64 NowMs() const override;
     quint32 Random() override;
     RemoveResult RemoveFile(const QString &path) override;
     int RunModal(QDialog &dialog) override;
@@ -149,6 +150,7 @@ private:
     std::vector<std::shared_ptr<TimerSlot>> m_timers;
     QString m_programFilePath;
     QDateTime m_now;
+    qint64 m_nowMs = 0; // m_now's
     QRandomGenerator m_random{1};
     std::optional<int> m_quitCode;
     bool m_helpAvailable = true;

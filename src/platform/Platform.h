@@ -159,6 +159,9 @@ public:
 
     // Now, in local time.
     virtual QDateTime Now() const = 0;
+    // Now, in ms since the epoch: without the time zone's rules, for a
+    // quick look at the clock.
+    virtual qint64 NowMs() const = 0;
 
     // A random number, any of the 2^32 alike likely.
     virtual quint32 Random() = 0;

@@ -249,6 +249,11 @@ QDateTime QtPlatform::Now() const
     return QDateTime::currentDateTime();
 }
 
+qint64 QtPlatform::NowMs() const
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
 RemoveResult QtPlatform::RemoveFile(const QString &path)
 {
     const QFileInfo file(path);

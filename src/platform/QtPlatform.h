@@ -38,6 +38,7 @@ public:
               int context = 0) override;
     QString ProgramFilePath() const override;
     QDateTime Now() const override;
+    qint64 NowMs() const override;
     quint32 Random() override;
     RemoveResult RemoveFile(const QString &path) override;
     int RunModal(QDialog &dialog) override;

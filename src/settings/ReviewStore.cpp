@@ -71,20 +71,21 @@ struct ReviewStore::Connection
     QSqlQuery updateItem;
     QSqlQuery insertReview;
     QSqlQuery dueItems;
-    QSqlQuery dueItemsAfter;
-    QSqlQuery countDue;
     QSqlQuery forgetPlace;
     QSqlQuery dataVersion;
 
-    // The count CountDue answered last, while nothing was written since.
-    struct DueCount
+    // The due items asked for last, kept current by what this store writes.
+    std::optional<DueList> due;
+
+    // The file's version: it moves when another connection commits.
+    std::optional<qint64> DataVersion()
     {
-        QString DeckPath;
-        std::int64_t DueBeforeMs = 0;
-        qint64 DataVersion = 0; // the file's, when it was counted
-        int Count = 0;
-    };
-    std::optional<DueCount> counted;
+        if (!dataVersion.exec() || !dataVersion.next())
+            return std::nullopt;
+        const qint64 version = dataVersion.value(0).toLongLong();
+        dataVersion.finish();
+        return version;
+    }
 
     // Runs a statement without parameters; what went wrong, if anything
     // (an invalid error when nothing did).
@@ -199,12 +200,7 @@ bool ReviewStore::Open()
                 u"INSERT INTO review (item_id, reviewed_ms, rating, state, elapsed_days,"
                 " stability, difficulty) VALUES (?, ?, ?, ?, ?, ?, ?)"_s) &&
         prepare(c.dueItems, u"SELECT id, length, hash, deck_offset, due_ms FROM item"
-                            " WHERE deck_path = ? AND due_ms < ?"
-                            " ORDER BY due_ms, id LIMIT ?"_s) &&
-        prepare(c.dueItemsAfter, u"SELECT id, length, hash, deck_offset, due_ms FROM item"
-                                 " WHERE deck_path = ? AND due_ms < ? AND (due_ms, id) > (?, ?)"
-                                 " ORDER BY due_ms, id LIMIT ?"_s) &&
-        prepare(c.countDue, u"SELECT count(*) FROM item WHERE deck_path = ? AND due_ms < ?"_s) &&
+                            " WHERE deck_path = ? AND due_ms < ?"_s) &&
         prepare(c.forgetPlace, u"UPDATE item SET deck_path = '' WHERE id = ?"_s) &&
         prepare(c.dataVersion, u"PRAGMA data_version"_s);
     if (!prepared)
@@ -325,31 +321,35 @@ std::optional<review::Scheduler::Outcome> ReviewStore::Record(const ReviewedItem
         return failed(log);
     if (const QSqlError error = c.Exec(u"COMMIT"_s); error.isValid())
         return failedWith(error);
-    c.counted.reset();
+    if (c.due)
+        c.due->Put({*id, item.Fingerprint, item.Offset, dueMs}, item.DeckPath);
     return outcome;
 }
 
-std::optional<std::vector<DueItem>> ReviewStore::DueItems(const QString &deckPath,
-                                                          std::int64_t dueBeforeMs,
-                                                          std::size_t limit,
-                                                          const std::optional<DueItem> &after)
+const DueList *ReviewStore::DueListOf(const QString &deckPath, std::int64_t dueBeforeMs)
 {
     if (!Open())
-        return std::nullopt;
+        return nullptr;
     Connection &c = *m_connection;
-    QSqlQuery &query = after ? c.dueItemsAfter : c.dueItems;
+    if (c.due && c.due->IsFor(deckPath, dueBeforeMs))
+        return &*c.due;
+    c.due.reset();
+    // The version first: a write by another program while the items are
+    // read makes them be read again after OthersWrote.
+    const std::optional<qint64> version = c.DataVersion();
+    if (!version) {
+        FailWith(c.LastError(c.dataVersion));
+        return nullptr;
+    }
+    QSqlQuery &query = c.dueItems;
+    query.setForwardOnly(true); // read once: no rows kept behind
     query.addBindValue(deckPath);
     query.addBindValue(static_cast<qint64>(dueBeforeMs));
-    if (after) {
-        query.addBindValue(static_cast<qint64>(after->DueMs));
-        query.addBindValue(static_cast<qint64>(after->Id));
-    }
-    query.addBindValue(static_cast<qint64>(limit));
     if (!query.exec()) {
         FailWith(c.LastError(query));
-        return std::nullopt;
+        return nullptr;
     }
-    std::vector<DueItem> items;
+    DueList list(deckPath, dueBeforeMs, *version);
     while (query.next()) {
         DueItem due;
         due.Id = query.value(0).toLongLong();
@@ -357,38 +357,46 @@ std::optional<std::vector<DueItem>> ReviewStore::DueItems(const QString &deckPat
         due.Fingerprint.Hash = static_cast<std::uint64_t>(query.value(2).toLongLong());
         due.Offset = query.value(3).toLongLong();
         due.DueMs = query.value(4).toLongLong();
-        items.push_back(due);
+        list.Put(due, deckPath);
     }
     query.finish();
-    return items;
+    c.due = std::move(list);
+    return &*c.due;
+}
+
+std::optional<std::vector<DueItem>> ReviewStore::DueItems(const QString &deckPath,
+                                                          std::int64_t dueBeforeMs,
+                                                          std::size_t limit,
+                                                          const std::optional<DueItem> &after)
+{
+    const DueList *list = DueListOf(deckPath, dueBeforeMs);
+    if (list == nullptr)
+        return std::nullopt;
+    return list->Page(limit, after);
 }
 
 std::optional<int> ReviewStore::CountDue(const QString &deckPath, std::int64_t dueBeforeMs)
 {
-    if (!Open())
+    const DueList *list = DueListOf(deckPath, dueBeforeMs);
+    if (list == nullptr)
         return std::nullopt;
+    return list->Count();
+}
+
+bool ReviewStore::OthersWrote()
+{
+    if (!m_connection || !m_connection->due)
+        return false;
     Connection &c = *m_connection;
-    // The file's version changes when another program writes to it; what
-    // this store writes forgets the count itself.
-    if (!c.dataVersion.exec() || !c.dataVersion.next()) {
+    const std::optional<qint64> version = c.DataVersion();
+    if (!version) {
         FailWith(c.LastError(c.dataVersion));
-        return std::nullopt;
+        return true;
     }
-    const qint64 version = c.dataVersion.value(0).toLongLong();
-    c.dataVersion.finish();
-    if (c.counted && c.counted->DataVersion == version && c.counted->DeckPath == deckPath &&
-        c.counted->DueBeforeMs == dueBeforeMs)
-        return c.counted->Count;
-    c.countDue.addBindValue(deckPath);
-    c.countDue.addBindValue(static_cast<qint64>(dueBeforeMs));
-    if (!c.countDue.exec() || !c.countDue.next()) {
-        FailWith(c.LastError(c.countDue));
-        return std::nullopt;
-    }
-    const int count = c.countDue.value(0).toInt();
-    c.countDue.finish();
-    c.counted = Connection::DueCount{deckPath, dueBeforeMs, version, count};
-    return count;
+    if (*version == c.due->DataVersion())
+        return false;
+    c.due.reset();
+    return true;
 }
 
 bool ReviewStore::ForgetPlaces(const std::vector<std::int64_t> &itemIds)
@@ -398,7 +406,6 @@ bool ReviewStore::ForgetPlaces(const std::vector<std::int64_t> &itemIds)
     if (!Open())
         return false;
     Connection &c = *m_connection;
-    c.counted.reset();
     if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid())
         return FailWith(error);
     for (const std::int64_t id : itemIds) {
@@ -412,6 +419,10 @@ bool ReviewStore::ForgetPlaces(const std::vector<std::int64_t> &itemIds)
     if (const QSqlError error = c.Exec(u"COMMIT"_s); error.isValid()) {
         c.Exec(u"ROLLBACK"_s);
         return FailWith(error);
+    }
+    if (c.due) {
+        for (const std::int64_t id : itemIds)
+            c.due->Remove(id);
     }
     return true;
 }

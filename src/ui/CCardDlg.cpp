@@ -209,7 +209,7 @@ void CCardDlg::OpenDeck()
     m_pathLabel->setText(m_pathText);
     m_encodingNote.Begin(m_reader->Lean(), m_reader->HasByteOrderMark());
     m_pathLabel->setToolTip(m_encodingNote.ToolTip(m_pathText));
-    m_reviews->SetDeck(m_settings.FileName);
+    m_reviews->SetDeck(m_settings.FileName, m_reader->Identity());
     if (!ShowFirstDueItem(result, path))
         ShowItem(result);
     StartRandomOrder(resume);

@@ -31,6 +31,7 @@ class StudyReviews;
 class RandomOrder;
 class QLabel;
 class QProgressBar;
+class QTimer;
 class Platform;
 class SettingsStore;
 
@@ -157,6 +158,11 @@ private:
     // on; the item the deck opened with (from path) waits until they are
     // done.
     bool ShowFirstDueItem(const deck::ReadResult &opened, const std::filesystem::path &path);
+    bool BeginDueItems(const deck::ReadResult &opened, const std::filesystem::path &path);
+    // A moment after a deck opens, the review store looks whether another
+    // program wrote to it; the count follows what it wrote.
+    void LookForOtherWritersSoon();
+    void LookForOtherWriters();
     void ShowDueItem(const deck::ReadResult &due);
     // One step on (or back) among the due items, and on into the deck's own
     // order after the last.
@@ -220,6 +226,8 @@ private:
     CardReadings m_readings;
     std::unique_ptr<StudyReviews> m_reviews;
     DueQueue *m_due = nullptr;
+    QTimer *m_storeCheck = nullptr;     // made at the first deck with due items first
+    std::optional<int> m_dueCountShown; // in the item number's tooltip
     // While due items are shown: the item the deck opened with.
     std::optional<deck::ReadResult> m_usualStart;
 

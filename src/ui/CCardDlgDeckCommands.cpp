@@ -9,6 +9,7 @@
 #include "strings/StringId.h"
 #include "templates/CardDialogTemplate.h"
 #include "ui/DeckFileRequest.h"
+#include "ui/DueQueue.h"
 #include "ui/RandomOrder.h"
 
 #include <QAbstractButton>
@@ -43,6 +44,7 @@ void CCardDlg::OnEditDeck()
 {
     m_randomOrder->Stop();
     ForgetDueItems();
+    m_due->Close();
     if (m_reader->IsOpen())
         m_reader->Close();
     m_deckEmpty = false;

@@ -18,6 +18,14 @@
 
 namespace Id = res::CardControl;
 
+namespace {
+
+// How long after a deck opens the review store looks whether another
+// program wrote to it: the look stays off the way to the first item.
+constexpr int StoreCheckDelayMs = 250;
+
+} // namespace
+
 void CCardDlg::LeaveShownItem()
 {
     if (m_reviews->Leave() && m_settings.DueFirst == 1)
@@ -28,9 +36,17 @@ bool CCardDlg::ShowFirstDueItem(const deck::ReadResult &opened, const std::files
 {
     if (m_settings.DueFirst != 1 || !opened.HasItem() || m_ended)
         return false;
-    // The count waits until the first item is on screen.
-    QTimer::singleShot(0, this, &CCardDlg::ShowDueCount);
-    if (!m_due->Begin(m_reviews->Store(), m_reviews->DeckKey(), path, m_reviews->EndOfToday())) {
+    const bool shown = BeginDueItems(opened, path);
+    // The store counts from the due items it holds in memory.
+    ShowDueCount();
+    LookForOtherWritersSoon();
+    return shown;
+}
+
+bool CCardDlg::BeginDueItems(const deck::ReadResult &opened, const std::filesystem::path &path)
+{
+    if (!m_due->Begin(m_reviews->Store(), m_reviews->DeckKey(), path, m_reader->Identity(),
+                      m_reviews->EndOfToday())) {
         m_reviews->ReportFailure();
         return false;
     }
@@ -40,6 +56,27 @@ bool CCardDlg::ShowFirstDueItem(const deck::ReadResult &opened, const std::files
     m_usualStart = opened;
     ShowDueItem(*due);
     return true;
+}
+
+void CCardDlg::LookForOtherWritersSoon()
+{
+    if (m_storeCheck == nullptr) {
+        m_storeCheck = new QTimer(this);
+        m_storeCheck->setSingleShot(true);
+        m_storeCheck->setInterval(StoreCheckDelayMs);
+        connect(m_storeCheck, &QTimer::timeout, this, &CCardDlg::LookForOtherWriters);
+    }
+    // Decks opened one after another are looked at once for all.
+    if (!m_storeCheck->isActive())
+        m_storeCheck->start();
+}
+
+void CCardDlg::LookForOtherWriters()
+{
+    // What another program wrote is read again: the due items that follow,
+    // and the count.
+    if (m_settings.DueFirst == 1 && m_reviews->Store().OthersWrote())
+        ShowDueCount();
 }
 
 void CCardDlg::ShowDueItem(const deck::ReadResult &due)
@@ -87,5 +124,10 @@ void CCardDlg::ShowDueCount()
         if (!due)
             m_reviews->ReportFailure();
     }
+    // Every opening of a deck shows the count: its text is made only when
+    // the count changes.
+    if (due == m_dueCountShown)
+        return;
+    m_dueCountShown = due;
     m_numberLabel->setToolTip(due ? res::LoadString(res::StringId::DueToday).arg(*due) : QString());
 }

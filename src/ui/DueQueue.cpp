@@ -12,12 +12,16 @@ DueQueue::DueQueue(QObject *parent)
 }
 
 bool DueQueue::Begin(ReviewStore &store, const QString &deckKey, const std::filesystem::path &path,
-                     std::int64_t dueBeforeMs)
+                     const deck::FileIdentity &deck, std::int64_t dueBeforeMs)
 {
     Stop();
+    // A deck written over or replaced since is read afresh.
+    if (m_reader.IsOpen() && !(m_reader.Identity() == deck))
+        m_reader.Close();
     m_store = &store;
     m_deckKey = deckKey;
-    m_path = path;
+    if (m_path.native() != path.native())
+        m_path = path;
     m_dueBefore = dueBeforeMs;
     // The first item alone: the deck is on screen the sooner, and a learner
     // who studies only that one never waits for the rest.
@@ -35,7 +39,6 @@ void DueQueue::Stop()
 {
     m_timer.stop();
     m_search.Clear();
-    m_reader.Close();
     m_store = nullptr;
     m_page.clear();
     m_inPage = 0;
@@ -48,6 +51,12 @@ void DueQueue::Stop()
     m_searchBegun = false;
     m_placesForgotten = false;
     m_last = nullptr;
+}
+
+void DueQueue::Close()
+{
+    Stop();
+    m_reader.Close();
 }
 
 std::optional<DueItem> DueQueue::NextFromStore()

@@ -20,10 +20,11 @@
 // overdue first. Opening a deck stays as quick as ever: the store hands out
 // the first alone and the rest a page at a time, and each is read where it
 // was seen last, through a reader of its own, and shown when its text is
-// still there. One that moved a little is found near its place; one that
-// moved further is looked for through the whole deck behind the window, a
-// slice at a time, and shown once found; one that is no longer in the deck
-// is skipped, and the store forgets that it was there.
+// still there. That reader stays open while the deck file is the one it
+// opened, unchanged, so that opening the deck again reads no head twice. One that moved a little is
+// found near its place; one that moved further is looked for through the whole deck behind the
+// window, a slice at a time, and shown once found; one that is no longer in the deck is skipped,
+// and the store forgets that it was there.
 class DueQueue : public QObject
 {
     Q_OBJECT
@@ -37,11 +38,15 @@ public:
 
     // Begins with the items of the deck at path that are due before
     // dueBeforeMs, filed under deckKey in store (which must outlive the
-    // queue's use). False when the store cannot be read.
+    // queue's use). deck: which file the path names now (the card's reader
+    // has just opened it). False when the store cannot be read.
     bool Begin(ReviewStore &store, const QString &deckKey, const std::filesystem::path &path,
-               std::int64_t dueBeforeMs);
-    // Forgets everything; a search in progress ends.
+               const deck::FileIdentity &deck, std::int64_t dueBeforeMs);
+    // Forgets everything; a search in progress ends. The deck stays open
+    // for the next Begin.
     void Stop();
+    // Stops, and closes the deck too.
+    void Close();
 
     // The next due item, read from the deck; nothing when none is left. After
     // Previous, the items already shown come again first.

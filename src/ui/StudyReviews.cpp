@@ -51,9 +51,15 @@ ReviewStore &StudyReviews::Store()
     return *m_store;
 }
 
-void StudyReviews::SetDeck(const QString &deckPath)
+void StudyReviews::SetDeck(const QString &deckPath, const deck::FileIdentity &file)
 {
+    // The same path may name another file now, through another link: the
+    // key is the file's own path.
+    const bool sameFile = file.Device == m_deckFile.Device && file.File == m_deckFile.File;
+    if (deckPath == m_deckPath && sameFile)
+        return;
     m_deckPath = deckPath;
+    m_deckFile = file;
     m_deckKey.reset();
 }
 
@@ -90,11 +96,11 @@ bool StudyReviews::Leave()
 
 std::int64_t StudyReviews::EndOfToday() const
 {
-    const QDateTime now = m_platform.Now();
-    const std::int64_t nowMs = now.toMSecsSinceEpoch();
-    // The local day is worked out once: that takes the time zone's rules.
+    // The local day is worked out once a day: that takes the time zone's
+    // rules; until it ends, a look at the clock tells it still holds.
+    const std::int64_t nowMs = m_platform.NowMs();
     if (nowMs < m_todayBeginsMs || nowMs >= m_todayEndsMs) {
-        const QDate today = now.toLocalTime().date();
+        const QDate today = m_platform.Now().toLocalTime().date();
         m_todayBeginsMs = QDateTime(today, QTime(0, 0)).toMSecsSinceEpoch();
         m_todayEndsMs = QDateTime(today.addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "deck/ItemFingerprint.h"
+#include "deck/RegularFile.h"
 #include "review/FsrsScheduler.h"
 #include "review/ReviewSignal.h"
 
@@ -36,9 +37,10 @@ public:
 
     ReviewStore &Store();
 
-    // The deck now shown, as the settings name it.
-    void SetDeck(const QString &deckPath);
-    // The name its items are filed under in the store.
+    // The deck now shown, as the settings name it, and which file that is.
+    void SetDeck(const QString &deckPath, const deck::FileIdentity &file);
+    // The name its items are filed under in the store: worked out once for
+    // the path and the file it names.
     const QString &DeckKey();
 
     // An item is on show: its text as read and where it was read from.
@@ -68,6 +70,7 @@ private:
     QWidget *m_owner;
     std::unique_ptr<ReviewStore> m_store;
     QString m_deckPath;
+    deck::FileIdentity m_deckFile;
     std::optional<QString> m_deckKey;
     review::ReviewSignal m_signal;
     std::optional<deck::ItemFingerprint> m_shown;

@@ -56,6 +56,15 @@ QByteArray Contents(const QString &file)
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
+// A write of the store to one of the due items of a deck.
+enum class Write
+{
+    Failed,        // due the next day: into the list
+    Known,         // due days later: out of it
+    ToAnotherDeck, // seen in another deck now: out of it
+    Forgotten,     // gone from the deck: out of it
+};
+
 } // namespace
 
 class ReviewStoreTest : public QObject
@@ -194,9 +203,9 @@ private Q_SLOTS:
         QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfFourth), 2);
     }
 
-    // The store keeps a count it made while nothing is written: a review,
-    // here or through another connection to the file, is counted the next
-    // time it is asked.
+    // The store keeps the due items in memory: a review through it is
+    // counted the next time it is asked; one through another connection to
+    // the file once the store has looked for writes of others.
     void aCountFollowsEveryWrite_data()
     {
         QTest::addColumn<bool>("elsewhere");
@@ -215,15 +224,83 @@ private Q_SLOTS:
         QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfSecond), 1);
         QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfSecond), 1);
 
+        QVERIFY(!store.OthersWrote());
+
         QVERIFY(writer.Record(Item(2, 2), Rating::Again, At(2024, 3, 1), m_scheduler));
+        QCOMPARE(store.OthersWrote(), elsewhere);
+        QVERIFY(!store.OthersWrote());
         QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfSecond), 2);
         // Reviewed again on its day, the first is no longer due then.
         QVERIFY(writer.Record(Item(1, 1), Rating::Good, At(2024, 3, 2), m_scheduler));
+        QCOMPARE(store.OthersWrote(), elsewhere);
         QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfSecond), 1);
         // Another deck or another day is counted for itself.
         QCOMPARE(store.CountDue(u"/d/b.txt"_s, endOfSecond), 0);
         QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfSecond + 30 * DayMs), 2);
         QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfSecond), 1);
+    }
+
+    // Every write of the store keeps the due items in memory as the file
+    // has them: another store that reads the file afresh answers the same.
+    void dueItemsInMemoryFollowTheStoresWrites_data()
+    {
+        QTest::addColumn<int>("write");
+        QTest::addColumn<QList<std::int64_t>>("offsets");
+        QTest::newRow("a new item failed") << int(Write::Failed) << QList<std::int64_t>{10, 20, 70};
+        QTest::newRow("a due item known now") << int(Write::Known) << QList<std::int64_t>{20};
+        QTest::newRow("a due item seen in another deck")
+            << int(Write::ToAnotherDeck) << QList<std::int64_t>{20};
+        QTest::newRow("a due item gone from the deck")
+            << int(Write::Forgotten) << QList<std::int64_t>{20};
+    }
+
+    void dueItemsInMemoryFollowTheStoresWrites()
+    {
+        QFETCH(int, write);
+        QFETCH(QList<std::int64_t>, offsets);
+        const qint64 endOfSecond = QDateTime(QDate(2024, 3, 3), QTime(0, 0)).toMSecsSinceEpoch();
+        const auto offsetsIn = [](const std::optional<std::vector<DueItem>> &due) {
+            QList<std::int64_t> found;
+            for (const DueItem &item : due.value_or(std::vector<DueItem>{}))
+                found.append(item.Offset);
+            return found;
+        };
+        ReviewStore store(m_file);
+        QVERIFY(store.Record(Item(1, 1, u"/d/a.txt"_s, 10), Rating::Again, At(2024, 3, 1),
+                             m_scheduler));
+        QVERIFY(store.Record(Item(2, 2, u"/d/a.txt"_s, 20), Rating::Again, At(2024, 3, 1, 10),
+                             m_scheduler));
+        const auto before = store.DueItems(u"/d/a.txt"_s, endOfSecond, 10);
+        QCOMPARE(offsetsIn(before), (QList<std::int64_t>{10, 20}));
+
+        switch (static_cast<Write>(write)) {
+        case Write::Failed:
+            QVERIFY(store.Record(Item(7, 7, u"/d/a.txt"_s, 70), Rating::Again, At(2024, 3, 1, 11),
+                                 m_scheduler));
+            break;
+        case Write::Known:
+            QVERIFY(store.Record(Item(1, 1, u"/d/a.txt"_s, 10), Rating::Easy, At(2024, 3, 1, 11),
+                                 m_scheduler));
+            break;
+        case Write::ToAnotherDeck:
+            QVERIFY(store.Record(Item(1, 1, u"/d/b.txt"_s, 10), Rating::Again, At(2024, 3, 1, 11),
+                                 m_scheduler));
+            break;
+        case Write::Forgotten:
+            QVERIFY(store.ForgetPlaces({before->front().Id}));
+            break;
+        }
+        QVERIFY(!store.OthersWrote());
+        QCOMPARE(offsetsIn(store.DueItems(u"/d/a.txt"_s, endOfSecond, 10)), offsets);
+        QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfSecond), offsets.size());
+        // A page at a time, after the item on show, from memory as well.
+        const auto first = store.DueItems(u"/d/a.txt"_s, endOfSecond, 1);
+        QVERIFY(first && first->size() == 1);
+        QCOMPARE(offsetsIn(store.DueItems(u"/d/a.txt"_s, endOfSecond, 10, first->front())),
+                 offsets.mid(1));
+
+        ReviewStore afresh(m_file);
+        QCOMPARE(offsetsIn(afresh.DueItems(u"/d/a.txt"_s, endOfSecond, 10)), offsets);
     }
 
     void aNewStoreIsAtTheCurrentVersionWithAWriteAheadLog()

@@ -149,6 +149,23 @@ class ReviewsTest : public CardWindowFixture
         Do(moves + u'Q');
     }
 
+    // Day 1 with due items first: the deck of facts 1 to 5 studied, facts 2
+    // and 4 failed.
+    void StudyFiveFactsFailingTwoAndFour()
+    {
+        Store(u"DueFirst"_s, 1);
+        WriteFile(u"deck.txt"_s, Facts(5));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(1, u"N>NB>N>NB>N>"_s);
+    }
+
+    // The learner chooses deck.txt again in the window open.
+    void ChooseTheDeckAgain()
+    {
+        m_platform->queueOpenFile(Path("deck.txt"));
+        m_card->OnOK();
+    }
+
 private Q_SLOTS:
     void aReviewIsAnItemUncoveredByHandAndLeft_data()
     {
@@ -315,6 +332,174 @@ private Q_SLOTS:
         m_card->OnOK();
         QCOMPARE(Shown(), Item(2));
         QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(2));
+    }
+
+    // The day the window knows ends at midnight, to the millisecond: the
+    // items failed yesterday are due from then on.
+    void theDayEndsAtMidnight_data()
+    {
+        QTest::addColumn<QDateTime>("reopened");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<int>("due");
+        QTest::newRow("the last moment of the day")
+            << QDateTime(QDate(2024, 3, 1), QTime(23, 59, 59, 999)) << Item(1) << 0;
+        QTest::newRow("midnight") << Day(2, 0) << Item(2) << 2;
+        QTest::newRow("a week later") << Day(8, 0) << Item(2) << 5;
+    }
+
+    void theDayEndsAtMidnight()
+    {
+        QFETCH(QDateTime, reopened);
+        QFETCH(QByteArray, first);
+        QFETCH(int, due);
+        Store(u"DueFirst"_s, 1);
+        WriteFile(u"deck.txt"_s, Facts(5));
+        StoreDeck(Path("deck.txt"));
+        m_platform->setNow(Day(1, 0));
+        ShowCard();
+        Do(u"N>NB>N>NB>N>"_s);
+        QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(0));
+
+        m_platform->setNow(reopened);
+        ChooseTheDeckAgain();
+        QCOMPARE(Shown(), first);
+        QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(due));
+    }
+
+    // The deck file changed between two openings on the same day: fact 2,
+    // due, is no longer in it, although a line of its length stands where
+    // it stood. The deck is read afresh, and fact 4 comes first.
+    void aDeckChangedBetweenOpeningsIsReadAfresh_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("written over") << false;
+        QTest::newRow("replaced by a new file") << true;
+    }
+
+    void aDeckChangedBetweenOpeningsIsReadAfresh()
+    {
+        QFETCH(bool, replaced);
+        StudyFiveFactsFailingTwoAndFour();
+        m_platform->setNow(Day(2));
+        ShowCard();
+        QCOMPARE(Shown(), Item(2));
+        const QDateTime written = QFileInfo(Path("deck.txt")).lastModified();
+
+        QByteArray edited = Facts(5);
+        edited.replace("word 2", "WORD 2");
+        QCOMPARE(edited.size(), Facts(5).size());
+        if (replaced) {
+            WriteFile(u"deck.new"_s, edited);
+            QFile::remove(Path("deck.txt"));
+            QVERIFY(QFile::rename(Path("deck.new"), Path("deck.txt")));
+        } else {
+            WriteFile(u"deck.txt"_s, edited);
+        }
+        // Written within the same tick of the file system's clock as the
+        // deck before it, the size alone could not tell.
+        QFile file(Path("deck.txt"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(written.addSecs(60), QFileDevice::FileModificationTime));
+        file.close();
+
+        ChooseTheDeckAgain();
+        QCOMPARE(Shown(), Item(4));
+    }
+
+    // A deck named through a link that names another deck now: its items
+    // due are that deck's.
+    void aLinkThatNamesAnotherDeckNowBringsItsDueItems()
+    {
+        Store(u"DueFirst"_s, 1);
+        WriteFile(u"a.txt"_s, Facts(5));
+        QByteArray other = Comment;
+        for (int i = 6; i <= 9; ++i)
+            other += Fact(i);
+        WriteFile(u"b.txt"_s, other);
+        QVERIFY(QFile::link(Path("b.txt"), Path("deck.txt")));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(1, u"N>NB>N>N>"_s); // fact 7 failed, in b.txt
+        QVERIFY(QFile::remove(Path("deck.txt")));
+        QVERIFY(QFile::link(Path("a.txt"), Path("deck.txt")));
+        StudyDay(1, u"N>NB>N>N>N>"_s); // fact 2 failed, in a.txt
+
+        m_platform->setNow(Day(2));
+        ShowCard();
+        QCOMPARE(Shown(), Item(2));
+        QVERIFY(QFile::remove(Path("deck.txt")));
+        QVERIFY(QFile::link(Path("b.txt"), Path("deck.txt")));
+        ChooseTheDeckAgain();
+        QCOMPARE(Shown(), Item(7));
+        QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(1));
+    }
+
+    // Reviews of the day change what is due: the deck chosen again shows the
+    // first item still due, and counts those left.
+    void reviewsOfTheDayShowWhenTheDeckOpensAgain_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<int>("due");
+        QTest::newRow("nothing reviewed") << QString() << Item(2) << 2;
+        QTest::newRow("stepped over: no review") << u">"_s << Item(2) << 2;
+        QTest::newRow("the first known now") << u"N>"_s << Item(4) << 1;
+        QTest::newRow("the first failed again") << u"NB>"_s << Item(4) << 1;
+        QTest::newRow("both known now") << u"N>N>"_s << Item(1) << 0;
+    }
+
+    void reviewsOfTheDayShowWhenTheDeckOpensAgain()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QByteArray, first);
+        QFETCH(int, due);
+        StudyFiveFactsFailingTwoAndFour();
+        m_platform->setNow(Day(2));
+        ShowCard();
+        QCOMPARE(Shown(), Item(2));
+        Do(moves);
+
+        ChooseTheDeckAgain();
+        QCOMPARE(Shown(), first);
+        QCOMPARE(m_card->ShowsDueItems(), due > 0);
+        QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(due));
+    }
+
+    // Another program writes to the store while the window is open: a
+    // moment after the deck opens the count follows, and so do the due items
+    // still to come.
+    void writesOfAnotherProgramAreSeenAfterTheDeckOpens()
+    {
+        StudyFiveFactsFailingTwoAndFour();
+        const QByteArray deck = Facts(5);
+        m_platform->setNow(Day(2));
+        ShowCard();
+        QCOMPARE(Shown(), Item(2));
+        QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(2));
+
+        {
+            ReviewStore other(StoreFile());
+            const QString deckKey = ReviewStore::DeckPathKey(Path("deck.txt"));
+            const auto fingerprint = [](int n) {
+                return deck::LineFingerprintOf(Item(n).toStdString());
+            };
+            const review::Scheduler scheduler;
+            // Fact 4 known now, facts 5 and 3 failed yesterday.
+            QVERIFY(other.Record({fingerprint(4), deckKey, deck.indexOf(Fact(4))},
+                                 review::Rating::Easy, Day(2, 8), scheduler));
+            QVERIFY(other.Record({fingerprint(5), deckKey, deck.indexOf(Fact(5))},
+                                 review::Rating::Again, Day(1, 10), scheduler));
+            QVERIFY(other.Record({fingerprint(3), deckKey, deck.indexOf(Fact(3))},
+                                 review::Rating::Again, Day(1, 11), scheduler));
+        }
+        ChooseTheDeckAgain();
+        QCOMPARE(Shown(), Item(2));
+        QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(3));
+        QList<QByteArray> shown;
+        for (int i = 0; i < 3; ++i) {
+            Do(u">"_s);
+            shown.append(Shown());
+        }
+        QCOMPARE(shown, (QList<QByteArray>{Item(5), Item(3), Item(1)}));
     }
 
     void aDueItemIsFoundWhereverItMovedAndSkippedWhenGone_data()
