@@ -205,6 +205,7 @@ bool ReviewStore::Open()
         prepare(c.dataVersion, u"PRAGMA data_version"_s);
     if (!prepared)
         return FailWith(unprepared);
+    c.dueItems.setForwardOnly(true); // read once: no rows kept behind
     m_failure = {};
     return true;
 }
@@ -342,7 +343,6 @@ const DueList *ReviewStore::DueListOf(const QString &deckPath, std::int64_t dueB
         return nullptr;
     }
     QSqlQuery &query = c.dueItems;
-    query.setForwardOnly(true); // read once: no rows kept behind
     query.addBindValue(deckPath);
     query.addBindValue(static_cast<qint64>(dueBeforeMs));
     if (!query.exec()) {

@@ -21,10 +21,11 @@
 // the first alone and the rest a page at a time, and each is read where it
 // was seen last, through a reader of its own, and shown when its text is
 // still there. That reader stays open while the deck file is the one it
-// opened, unchanged, so that opening the deck again reads no head twice. One that moved a little is
-// found near its place; one that moved further is looked for through the whole deck behind the
-// window, a slice at a time, and shown once found; one that is no longer in the deck is skipped,
-// and the store forgets that it was there.
+// opened, unchanged, so that opening the deck again reads no head twice.
+// One that moved a little is found near its place; one that moved further
+// is looked for through the whole deck behind the window, a slice at a time,
+// and shown once found; one that is no longer in the deck is skipped, and
+// the store forgets that it was there.
 class DueQueue : public QObject
 {
     Q_OBJECT
