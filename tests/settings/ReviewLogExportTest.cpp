@@ -14,6 +14,7 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace Qt::StringLiterals;
 
@@ -190,39 +191,41 @@ private Q_SLOTS:
     // its place: they are refused, and left as they were.
     void onlyARegularFileIsReplaced_data()
     {
-        QTest::addColumn<QString>("target"); // what the chosen name is
+        QTest::addColumn<bool>("device"); // what the chosen name is: a FIFO, or a device
         QTest::addColumn<bool>("throughALink");
 
-        QTest::newRow("a FIFO") << u"fifo"_s << false;
-        QTest::newRow("a link to a FIFO") << u"fifo"_s << true;
-        QTest::newRow("a device") << u"/dev/null"_s << false;
-        QTest::newRow("a link to a device") << u"/dev/null"_s << true;
+        QTest::newRow("a FIFO") << false << false;
+        QTest::newRow("a link to a FIFO") << false << true;
+        QTest::newRow("a device") << true << false;
+        QTest::newRow("a link to a device") << true << true;
     }
 
     void onlyARegularFileIsReplaced()
     {
-        QFETCH(QString, target);
+        QFETCH(bool, device);
         QFETCH(bool, throughALink);
         QVERIFY(m_db->addReview(1, 1767225600000, 3, 0));
-        if (target == u"fifo"_s) {
-            target = m_db->folder() + u"/revlog.csv"_s;
-            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
-        }
+        // The test's own device (a second /dev/null), so that no export
+        // ever reaches one of the system's.
+        const QString target = m_db->folder() + u"/revlog.csv"_s;
+        const QByteArray name = QFile::encodeName(target);
+        if (device && ::mknod(name.constData(), S_IFCHR | 0644, ::makedev(1, 3)) != 0)
+            QSKIP("making a device takes root");
+        if (!device)
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
         QString path = target;
         if (throughALink) {
             path = m_db->folder() + u"/link.csv"_s;
             QVERIFY(QFile::link(target, path));
         }
-        struct stat before
-        {};
-        QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
+        struct stat before = {};
+        QCOMPARE(::stat(name.constData(), &before), 0);
 
         const ReviewLogExport written = ExportReviewLog(m_db->database(), path);
         QVERIFY(!written.Written());
         QVERIFY(written.notARegularFile);
-        struct stat after
-        {};
-        QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
+        struct stat after = {};
+        QCOMPARE(::stat(name.constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(after.st_mode, before.st_mode);
         if (throughALink)
