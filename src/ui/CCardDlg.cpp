@@ -13,19 +13,19 @@
 #include "settings/SettingsStore.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "study/DeckText.h"
+#include "study/DueQueue.h"
+#include "study/RandomOrder.h"
+#include "study/StudyReviews.h"
 #include "templates/CardDialogTemplate.h"
 #include "templates/ContextMenuTemplate.h"
 #include "templates/DialogBuilder.h"
 #include "templates/MenuBuilder.h"
 #include "templates/Mnemonic.h"
 #include "ui/ButtonPresser.h"
-#include "ui/DeckText.h"
-#include "ui/DueQueue.h"
 #include "ui/ItemNumberPainter.h"
 #include "ui/ItemTextPainter.h"
 #include "ui/ProgressStripStyle.h"
-#include "ui/RandomOrder.h"
-#include "ui/StudyReviews.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>

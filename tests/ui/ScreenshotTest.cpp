@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
 #include "dialogs/CConvertDlg.h"
-#include "settings/ReviewStore.h"
+#include "reviewstore/ReviewStore.h"
 #include "strings/Language.h"
 #include "support/ReviewDatabase.h"
 #include "templates/ContextMenuTemplate.h"

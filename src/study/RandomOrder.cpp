@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/RandomOrder.h"
+#include "study/RandomOrder.h"
 
 RandomOrder::RandomOrder(QObject *parent)
     : QObject(parent)

@@ -4,7 +4,7 @@
 // another without end, and prints the number of each review once it is
 // written, so that a test can end it at any moment and count what stayed.
 
-#include "settings/ReviewStore.h"
+#include "reviewstore/ReviewStore.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/StudyReviews.h"
+#include "study/StudyReviews.h"
 
 #include "platform/Platform.h"
-#include "settings/ReviewStore.h"
+#include "reviewstore/ReviewStore.h"
 #include "settings/Settings.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"

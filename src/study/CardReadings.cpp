@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/CardReadings.h"
+#include "study/CardReadings.h"
 
 #include "reading/AnswerGuard.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
-#include "ui/DeckText.h"
+#include "study/DeckText.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ShiftJisText.h"
+#include "study/ShiftJisText.h"
 
 #include "deck/ShiftJis.h"
-#include "ui/ShiftJisTables.h"
+#include "deck/ShiftJisTables.h"
 
 QString FromShiftJis(std::string_view bytes)
 {

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/CheckFileCommand.h"
+#include "study/CheckFileCommand.h"
 
 #include "platform/Platform.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
-#include "ui/CheckFileFolder.h"
+#include "study/CheckFileFolder.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "deck/ItemFingerprint.h"
 #include "review/FsrsScheduler.h"
-#include "settings/DueList.h"
+#include "reviewstore/DueList.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/ReviewStore.h"
-#include "settings/ReviewSchema.h"
+#include "reviewstore/ReviewStore.h"
+#include "reviewstore/ReviewSchema.h"
 #include "support/SmallMount.h"
 
 #include <QDir>

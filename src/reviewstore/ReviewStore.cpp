@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/ReviewStore.h"
+#include "reviewstore/ReviewStore.h"
 
-#include "settings/ReviewSchema.h"
+#include "reviewstore/ReviewSchema.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // The characters of code page 932, as Qt's windows-31j decoder reads them,
-// written into src/ui/ShiftJisTables.cpp by tools/shift-jis-tables. A lead
+// written into src/deck/ShiftJisTables.cpp by tools/shift-jis-tables. A lead
 // byte (deck::IsLeadByte) and a trail byte (deck::IsTrailByte) read as one
 // character of PairCharacters; every other byte reads as one character of
 // SingleByteCharacters.

@@ -4,7 +4,7 @@
 
 #include "deck/DeckReader.h"
 #include "deck/FingerprintSearch.h"
-#include "settings/ReviewStore.h"
+#include "reviewstore/ReviewStore.h"
 
 #include <QObject>
 #include <QTimer>

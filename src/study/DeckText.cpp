@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/DeckText.h"
+#include "study/DeckText.h"
 
 #include "deck/ShiftJis.h"
 #include "deck/Utf8.h"
-#include "ui/ShiftJisText.h"
+#include "study/ShiftJisText.h"
 
 namespace {
 
