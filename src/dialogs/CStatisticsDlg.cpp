@@ -8,7 +8,7 @@
 #include "reviewstore/ReviewLogExport.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
-#include "templates/TemplateFont.h"
+#include "widgets/TemplateFont.h"
 
 #include <QButtonGroup>
 #include <QChart>

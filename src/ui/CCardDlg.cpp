@@ -19,13 +19,13 @@
 #include "study/StudyReviews.h"
 #include "templates/CardDialogTemplate.h"
 #include "templates/ContextMenuTemplate.h"
-#include "templates/DialogBuilder.h"
-#include "templates/MenuBuilder.h"
 #include "templates/Mnemonic.h"
 #include "ui/ButtonPresser.h"
 #include "ui/ItemNumberPainter.h"
 #include "ui/ItemTextPainter.h"
 #include "ui/ProgressStripStyle.h"
+#include "widgets/DialogBuilder.h"
+#include "widgets/MenuBuilder.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>

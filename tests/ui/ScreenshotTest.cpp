@@ -6,9 +6,9 @@
 #include "strings/Language.h"
 #include "support/ReviewDatabase.h"
 #include "templates/ContextMenuTemplate.h"
-#include "templates/MenuBuilder.h"
 #include "templates/OptionDialogTemplate.h"
 #include "ui/ItemTextPainter.h"
+#include "widgets/MenuBuilder.h"
 #include "WindowPictures.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "templates/TemplateFont.h"
+#include "widgets/TemplateFont.h"
 
 #include <QFontDatabase>
 #include <QHash>

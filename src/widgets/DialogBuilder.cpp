@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "templates/DialogBuilder.h"
+#include "widgets/DialogBuilder.h"
 
 #include "strings/LoadString.h"
 #include "templates/Mnemonic.h"
-#include "templates/TemplateFont.h"
+#include "widgets/TemplateFont.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "templates/MenuBuilder.h"
+#include "widgets/MenuBuilder.h"
 
 #include "strings/LoadString.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "templates/DialogTemplate.h"
-#include "templates/DialogUnits.h"
+#include "widgets/DialogUnits.h"
 
 #include <QWidget>
 
