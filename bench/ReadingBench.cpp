@@ -10,8 +10,8 @@
 #include "deck/MaskItem.h"
 #include "deck/MaskStyle.h"
 #include "reading/MecabAnalyser.h"
-#include "ui/CardReadings.h"
-#include "ui/DeckText.h"
+#include "study/CardReadings.h"
+#include "study/DeckText.h"
 
 #include <benchmark/benchmark.h>
 

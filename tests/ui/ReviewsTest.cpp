@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
 
-#include "settings/ReviewStore.h"
+#include "reviewstore/ReviewStore.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "study/RandomOrder.h"
 #include "support/SmallMount.h"
-#include "ui/RandomOrder.h"
 
 #include <QDir>
 #include <QSqlDatabase>

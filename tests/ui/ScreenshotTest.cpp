@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
 #include "dialogs/CConvertDlg.h"
-#include "settings/ReviewStore.h"
+#include "reviewstore/ReviewStore.h"
 #include "strings/Language.h"
 #include "support/ReviewDatabase.h"
 #include "templates/ContextMenuTemplate.h"
-#include "templates/MenuBuilder.h"
 #include "templates/OptionDialogTemplate.h"
 #include "ui/ItemTextPainter.h"
+#include "widgets/MenuBuilder.h"
 #include "WindowPictures.h"
 
 #include <QApplication>
