@@ -95,7 +95,7 @@ double Scheduler::SameDayStability(const MemoryState &memory, Rating rating) con
 {
     const double s = memory.Stability;
     const double factor = std::pow(s, -m_w[19]) * std::exp(m_w[17] * (Grade(rating) - 3 + m_w[18]));
-    // Only a failure lowers the stability on the day.
+    // A success on the day never lowers the stability.
     const double kept = rating == Rating::Again ? factor : std::max(factor, 1.0);
     return Round8(std::clamp(s * kept, MinimumStability, MaximumStability));
 }
