@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace {
@@ -94,24 +96,28 @@ QList<Ruby> CardReadings::ReadingsOver(const QString &shownText,
     if (shown == ReadingsShown::Off)
         return {};
     // The pieces as the control shows them; they must make its text, or
-    // the readings would stand over other characters.
+    // the readings would stand over other characters. A covered piece is
+    // known by its mask alone: what it hides is never read, so that neither
+    // the analysis nor the guard can tell of it.
     QString text;
+    QByteArray utf8;
     std::vector<TextPiece> textPieces;
-    std::vector<std::string> covered;
+    std::vector<std::size_t> coveredAt; // in utf8
     for (const deck::ShownPiece &piece : pieces) {
         const int begin = static_cast<int>(text.size());
-        text += DeckText(piece.Bytes, encoding);
-        textPieces.push_back({begin, static_cast<int>(text.size()), piece.Kind});
+        const QString shownPiece = DeckText(piece.Bytes, encoding);
         if (piece.Kind == deck::ShownKind::Covered)
-            covered.push_back(DeckText(piece.Hidden, encoding).toStdString());
+            coveredAt.push_back(static_cast<std::size_t>(utf8.size()));
+        text += shownPiece;
+        utf8 += shownPiece.toUtf8();
+        textPieces.push_back({begin, static_cast<int>(text.size()), piece.Kind});
     }
     if (text != shownText || !Load())
         return {};
 
-    const QByteArray utf8 = text.toUtf8();
     const std::string_view bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     const std::vector<reading::KanjiReading> readings =
-        reading::WithoutHiddenAnswers(bytes, m_analyser->ReadingsOf(bytes), covered);
+        reading::WithoutHiddenAnswers(bytes, m_analyser->ReadingsOf(bytes), coveredAt);
     const std::vector<int> positions = PositionsOf(utf8);
 
     QList<Ruby> rubies;
@@ -120,15 +126,12 @@ QList<Ruby> CardReadings::ReadingsOver(const QString &shownText,
             continue;
         const Ruby ruby{positions[found.Begin], positions[found.End],
                         QString::fromStdString(found.Kana)};
-        bool overCovered = false;
-        bool overUncovered = false;
-        for (const TextPiece &piece : textPieces) {
-            if (!Overlaps(ruby, piece))
-                continue;
-            overCovered = overCovered || piece.Kind == deck::ShownKind::Covered;
-            overUncovered = overUncovered || piece.Kind == deck::ShownKind::Uncovered;
-        }
-        if (overCovered || (shown == ReadingsShown::Uncovered && !overUncovered))
+        // None is left over a covered piece: the guard leaves its line bare.
+        // On answers only, a reading stands over an uncovered piece.
+        const bool overUncovered = std::ranges::any_of(textPieces, [&ruby](const TextPiece &piece) {
+            return piece.Kind == deck::ShownKind::Uncovered && Overlaps(ruby, piece);
+        });
+        if (shown == ReadingsShown::Uncovered && !overUncovered)
             continue;
         rubies.append(ruby);
     }

@@ -47,9 +47,10 @@ public:
     explicit CardReadings(Loader load = [] { return reading::MecabAnalyser::Load(); });
 
     // The readings over shownText, the card's text made of pieces (in the
-    // line's encoding). None for a covered piece, nor any that would spell
-    // a hidden answer; on the uncovered pieces alone when shown is
-    // Uncovered. None when the pieces do not make shownText.
+    // line's encoding). None on a line while a piece of it is covered, so
+    // that no reading tells a hidden answer, nor its absence what is hidden;
+    // on the uncovered pieces alone when shown is Uncovered. None when the
+    // pieces do not make shownText.
     QList<Ruby> ReadingsOver(const QString &shownText, const std::vector<deck::ShownPiece> &pieces,
                              deck::LineEncoding encoding, ReadingsShown shown);
 
