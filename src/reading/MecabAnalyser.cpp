@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/MecabAnalyser.h"
 
+#include "reading/IterationMarks.h"
 #include "reading/Kana.h"
 #include "reading/MecabLibrary.h"
 #include "reading/Morphemes.h"
@@ -123,10 +124,18 @@ std::vector<KanjiReading> MecabAnalyser::ReadingsOf(std::string_view utf8)
     if (utf8.empty() || utf8.size() > LongestText)
         return {};
     // Line breaks split no word the card shows: they read as spaces.
-    m_buffer.assign(utf8);
+    std::string text(utf8);
     std::replace_if(
-        m_buffer.begin(), m_buffer.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
 
+    std::vector<Morpheme> morphemes = Words(text);
+    ReadIterationMarksAgain(text, morphemes, [this](std::string_view part) { return Words(part); });
+    return ReadingsOfMorphemes(text, morphemes);
+}
+
+std::vector<Morpheme> MecabAnalyser::Words(std::string_view text)
+{
+    m_buffer.assign(text);
     std::vector<Morpheme> morphemes;
     const mecab_node_t *node = m_library->ParseToNode(m_tagger, m_buffer.data(), m_buffer.size());
     for (; node != nullptr; node = node->next) {
@@ -147,7 +156,7 @@ std::vector<KanjiReading> MecabAnalyser::ReadingsOf(std::string_view utf8)
         word.Counter = fields[1] == "接尾" && fields[2] == "助数詞";
         morphemes.push_back(std::move(word));
     }
-    return ReadingsOfMorphemes(m_buffer, morphemes);
+    return morphemes;
 }
 
 } // namespace reading
