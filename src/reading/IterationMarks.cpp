@@ -28,7 +28,8 @@ bool IsLoneMark(std::string_view text, const std::vector<Morpheme> &words, std::
         return false;
     const Morpheme &mark = words[i];
     const Morpheme &before = words[i - 1];
-    if (text.substr(mark.Begin, mark.End - mark.Begin) != Mark || IsKanaReading(mark.Reading) ||
+    if (mark.End > text.size() || mark.Begin > mark.End || before.Begin > before.End ||
+        text.substr(mark.Begin, mark.End - mark.Begin) != Mark || IsKanaReading(mark.Reading) ||
         before.End != mark.Begin || before.End - before.Begin != Mark.size())
         return false;
     const std::u32string kanji = DecodeText(text.substr(before.Begin, Mark.size())).Characters;
