@@ -10,7 +10,7 @@
 #include "deck/DeckReader.h"
 #include "deck/MaskItem.h"
 #include "platform/QtPlatform.h"
-#include "ui/AutoDisplay.h"
+#include "study/AutoDisplay.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 
 #include "BenchData.h"
 #include "deck/DeckIndex.h"
-#include "ui/RandomOrder.h"
+#include "study/RandomOrder.h"
 
 #include <iostream>
 

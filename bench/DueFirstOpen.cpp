@@ -10,7 +10,7 @@
 
 #include "deck/DeckReader.h"
 #include "platform/FakePlatform.h"
-#include "settings/ReviewStore.h"
+#include "reviewstore/ReviewStore.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 #include "ui/CCardDlg.h"

@@ -10,8 +10,8 @@
 #include "deck/MaskItem.h"
 #include "deck/MaskStyle.h"
 #include "reading/MecabAnalyser.h"
-#include "ui/CardReadings.h"
-#include "ui/DeckText.h"
+#include "study/CardReadings.h"
+#include "study/DeckText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,11 +68,11 @@ void CardReadingsOfBenchItems(benchmark::State &state)
              deck::ShownPieces(item, deck::BracketPairs[0], deck::MaskSymbols[0],
                                deck::MaskWidth::PerTwoBytes, 0, deck::LineEncoding::ShiftJis)});
     }
-    if (readings
-            .ReadingsOver(shown[0].text, shown[0].pieces, deck::LineEncoding::ShiftJis,
-                          ReadingsShown::WholeCard)
-            .isEmpty() ||
-        !readings.Available()) {
+    // The analyser reads each card whole, the lines that wait for their
+    // hidden words too; the first card loads it.
+    readings.ReadingsOver(shown[0].text, shown[0].pieces, deck::LineEncoding::ShiftJis,
+                          ReadingsShown::WholeCard);
+    if (!readings.Available()) {
         state.SkipWithError("no readings: install libmecab2 and mecab-ipadic-utf8");
         return;
     }

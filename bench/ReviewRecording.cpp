@@ -8,7 +8,7 @@
 //
 // usage: review_recording STORE ITEMS DAYS
 
-#include "settings/ReviewStore.h"
+#include "reviewstore/ReviewStore.h"
 
 #include <QCoreApplication>
 #include <QFile>

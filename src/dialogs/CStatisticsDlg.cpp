@@ -5,10 +5,10 @@
 #include "dialogs/StatisticsCharts.h"
 #include "dialogs/StudyCalendar.h"
 #include "platform/Platform.h"
-#include "settings/ReviewLogExport.h"
+#include "reviewstore/ReviewLogExport.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
-#include "templates/TemplateFont.h"
+#include "widgets/TemplateFont.h"
 
 #include <QButtonGroup>
 #include <QChart>

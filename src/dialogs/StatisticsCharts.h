@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "settings/ReviewStatistics.h"
+#include "reviewstore/ReviewStatistics.h"
 
 #include <QColor>
 #include <QDate>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "templates/DialogBuilder.h"
+#include "widgets/DialogBuilder.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -4,23 +4,28 @@
 
 #include "reading/ReadingAnalyser.h"
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 namespace reading {
 
-// Leaves out the readings that would tell a hidden answer. A deck that asks
+// Leaves out the readings that could tell a hidden answer. A deck that asks
 // how a word is read shows the word and hides its reading
 // (紫陽花は「あじさい」と読む): the reading above 紫陽花 would be the answer.
-// Every reading is left out that, with the text around it read as it
-// sounds, spells some run of two or more kana of a hidden piece
-// (紫陽花は reads あじさいは, which holds あじさい).
+// Which reading would give it away cannot be told without looking at the
+// hidden piece, and whatever is left out for that reason would tell of the
+// piece in turn (a bare 橋 beside a hidden はし, and はし over it beside a
+// hidden さじ). So every reading of a line waits while a piece of that line
+// is covered, whatever the piece holds; lines without a covered piece keep
+// theirs. The hidden pieces themselves are never looked at: the card
+// looks the same for every hidden piece behind the same mask.
 //
-// shown: the text on the card (UTF-8); readings: the readings of its runs,
-// left to right; hidden: the hidden pieces still covered (UTF-8).
+// shown: the text on the card (UTF-8), its lines ending with LF, each
+// covered piece as its mask; readings: the readings of its runs;
+// coveredAt: where each covered piece's mask begins (byte offsets).
 std::vector<KanjiReading> WithoutHiddenAnswers(std::string_view shown,
                                                std::vector<KanjiReading> readings,
-                                               const std::vector<std::string> &hidden);
+                                               const std::vector<std::size_t> &coveredAt);
 
 } // namespace reading

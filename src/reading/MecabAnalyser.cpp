@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/MecabAnalyser.h"
 
+#include "reading/IterationMarks.h"
 #include "reading/Kana.h"
 #include "reading/MecabLibrary.h"
 #include "reading/Morphemes.h"
@@ -127,17 +128,24 @@ std::vector<KanjiReading> MecabAnalyser::ReadingsOf(std::string_view utf8)
     std::replace_if(
         m_buffer.begin(), m_buffer.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
 
+    std::vector<Morpheme> morphemes = Words(m_buffer);
+    ReadIterationMarksAgain(m_buffer, morphemes,
+                            [this](std::string_view part) { return Words(part); });
+    return ReadingsOfMorphemes(m_buffer, morphemes);
+}
+
+std::vector<Morpheme> MecabAnalyser::Words(std::string_view text)
+{
     std::vector<Morpheme> morphemes;
-    const mecab_node_t *node = m_library->ParseToNode(m_tagger, m_buffer.data(), m_buffer.size());
+    const mecab_node_t *node = m_library->ParseToNode(m_tagger, text.data(), text.size());
     for (; node != nullptr; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
             continue;
         // The words point into the text given; anything else is not trusted.
-        if (node->surface < m_buffer.data() ||
-            node->surface + node->length > m_buffer.data() + m_buffer.size())
+        if (node->surface < text.data() || node->surface + node->length > text.data() + text.size())
             continue;
         Morpheme word;
-        word.Begin = static_cast<std::size_t>(node->surface - m_buffer.data());
+        word.Begin = static_cast<std::size_t>(node->surface - text.data());
         word.End = word.Begin + node->length;
         const std::array<std::string_view, 8> fields =
             FeatureFields(node->feature != nullptr ? node->feature : "");
@@ -147,7 +155,7 @@ std::vector<KanjiReading> MecabAnalyser::ReadingsOf(std::string_view utf8)
         word.Counter = fields[1] == "接尾" && fields[2] == "助数詞";
         morphemes.push_back(std::move(word));
     }
-    return ReadingsOfMorphemes(m_buffer, morphemes);
+    return morphemes;
 }
 
 } // namespace reading

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "reading/Morphemes.h"
 #include "reading/ReadingAnalyser.h"
 
 #include <filesystem>
@@ -47,7 +48,8 @@ struct LoadedAnalyser
 
 // The readings of a text from the morphological analyser MeCab with a
 // dictionary in UTF-8: its words with their readings go through
-// ReadingsOfMorphemes.
+// ReadingsOfMorphemes, after the iteration marks it cut off are read again
+// (ReadIterationMarksAgain).
 class MecabAnalyser final : public ReadingAnalyser
 {
 public:
@@ -63,6 +65,9 @@ public:
 
 private:
     MecabAnalyser(std::unique_ptr<MecabLibrary> library, mecab_t *tagger);
+
+    // The words of a text as the analyser cuts them, by byte offsets in it.
+    std::vector<Morpheme> Words(std::string_view text);
 
     std::unique_ptr<MecabLibrary> m_library;
     mecab_t *m_tagger;

@@ -36,7 +36,14 @@ public:
                 i += read;
                 continue;
             }
-            Emit(*begin, Written(word), ToHiragana(word.Reading));
+            if (const std::size_t marks = MarksAfter(i); marks != 0) {
+                Emit(*begin, Characters(word.Begin, m_morphemes[i + marks].End),
+                     RepeatedKana(i, marks));
+                end = m_morphemes[i + marks].End;
+                i += marks + 1;
+                continue;
+            }
+            Emit(*begin, Written(word), KanaOf(word));
             end = word.End;
             ++i;
         }
@@ -64,6 +71,57 @@ private:
     std::u32string_view Written(const Morpheme &word) const
     {
         return Characters(word.Begin, word.End);
+    }
+
+    // The reading of a word in hiragana; none where the dictionary gives
+    // the mark itself (々, 〆) for it. 〆 and 〇 alone are read as marks.
+    std::u32string KanaOf(const Morpheme &word) const
+    {
+        if (!word.Reading.empty() && std::all_of(word.Reading.begin(), word.Reading.end(), IsKana))
+            return ToHiragana(word.Reading);
+        if (Written(word) == U"〆")
+            return U"しめ";
+        if (Written(word) == U"〇")
+            return U"まる";
+        return {};
+    }
+
+    // How many words after word i are iteration marks (々) that repeat its
+    // last kanji.
+    std::size_t MarksAfter(std::size_t i) const
+    {
+        const std::u32string_view written = Written(m_morphemes[i]);
+        if (!IsKanji(written.back()))
+            return 0;
+        std::size_t last = i;
+        while (Adjoin(last, last + 1)) {
+            const std::u32string_view mark = Written(m_morphemes[last + 1]);
+            if (!std::all_of(mark.begin(), mark.end(), [](char32_t c) { return c == U'々'; }))
+                break;
+            ++last;
+        }
+        return last - i;
+    }
+
+    // The reading of word i and the marks after it, as one run: a mark the
+    // dictionary gives no reading repeats the reading of the one kanji
+    // before it (延々 えんえん); after a longer word what it repeats is not
+    // known, and the run gets no reading.
+    std::u32string RepeatedKana(std::size_t i, std::size_t marks) const
+    {
+        const std::u32string repeated = KanaOf(m_morphemes[i]);
+        std::u32string kana = repeated;
+        for (std::size_t k = i + 1; k <= i + marks && !kana.empty(); ++k) {
+            const std::u32string own = KanaOf(m_morphemes[k]);
+            if (!own.empty())
+                kana += own;
+            else if (Written(m_morphemes[i]).size() == 1)
+                for (std::size_t n = 0; n < Written(m_morphemes[k]).size(); ++n)
+                    kana += repeated;
+            else
+                kana.clear();
+        }
+        return kana;
     }
 
     bool Adjoin(std::size_t first, std::size_t second) const
@@ -135,8 +193,11 @@ private:
             written += counterWritten;
             Emit(numeralBegin, written, kana->Number + kana->Counter);
         } else {
-            // Digits are not written over; the counter carries the word's
-            // reading when it is a word of its own (2日, ふつか).
+            // Digits are not written over: the counter carries its own
+            // part of the reading (3人 にん, 18日 にち, 14日 よっか), or the
+            // whole word where number and counter make a word of their own
+            // whose sounds cannot be split between them (1人 ひとり, 2日
+            // ふつか, 20日 はつか).
             Emit(*CharacterAt(counter.Begin), counterWritten, kana->Counter);
         }
         return last - i + 2;

@@ -24,8 +24,10 @@ struct Morpheme
 // The readings of the kanji runs of text, from its words left to right:
 // each word's reading in hiragana is split among its runs of kanji so that
 // its kana are not repeated (KanaAlignment), and a number with the counter
-// after it is read as one (NumberReading). Words whose reading is unknown
-// give nothing.
+// after it is read as one (NumberReading). An iteration mark (々) cut off
+// as a word of its own joins the run of the kanji it repeats. Words whose
+// reading is unknown, or given as a mark (々, 〆) rather than kana, give
+// nothing.
 std::vector<KanjiReading> ReadingsOfMorphemes(std::string_view text,
                                               const std::vector<Morpheme> &morphemes);
 

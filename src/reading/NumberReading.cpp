@@ -224,8 +224,8 @@ constexpr Counter Counters[] = {
     {U"年間", U"ねんかん", U"", U"", U"", None, U"よ"},
     {U"年生", U"ねんせい", U"", U"", U"", None, U"よ"},
     {U"円", U"えん", U"", U"", U"", None, U"よ"},
-    {U"日", U"にち", U"", U"", U"", None},
-    {U"日間", U"にちかん", U"", U"", U"", None},
+    {U"日", U"にち", U"", U"", U"", None, U"", U"しち", U"く"},
+    {U"日間", U"にちかん", U"", U"", U"", None, U"", U"しち", U"く"},
     {U"枚", U"まい", U"", U"", U"", None},
     {U"台", U"だい", U"", U"", U"", None},
     {U"度", U"ど", U"", U"", U"", None},
@@ -249,40 +249,12 @@ const Counter *CounterOf(std::u32string_view written)
     return nullptr;
 }
 
-// The days of the month, and as many days: ふつか is both the second and two days.
-constexpr std::array<std::u32string_view, 32> DayKana{
-    U"",
-    U"いちにち",
-    U"ふつか",
-    U"みっか",
-    U"よっか",
-    U"いつか",
-    U"むいか",
-    U"なのか",
-    U"ようか",
-    U"ここのか",
-    U"とおか",
-    U"じゅういちにち",
-    U"じゅうににち",
-    U"じゅうさんにち",
-    U"じゅうよっか",
-    U"じゅうごにち",
-    U"じゅうろくにち",
-    U"じゅうしちにち",
-    U"じゅうはちにち",
-    U"じゅうくにち",
-    U"はつか",
-    U"にじゅういちにち",
-    U"にじゅうににち",
-    U"にじゅうさんにち",
-    U"にじゅうよっか",
-    U"にじゅうごにち",
-    U"にじゅうろくにち",
-    U"にじゅうしちにち",
-    U"にじゅうはちにち",
-    U"にじゅうくにち",
-    U"さんじゅうにち",
-    U"さんじゅういちにち",
+// The days of the month, and as many days, that are words of their own:
+// ふつか is both the second and two days. 一日 is いちにち but for the first
+// of a month (ついたち); the other days are read as numbers with にち.
+constexpr std::array<std::u32string_view, 11> DayKana{
+    U"",       U"",       U"ふつか", U"みっか",   U"よっか", U"いつか",
+    U"むいか", U"なのか", U"ようか", U"ここのか", U"とおか",
 };
 
 std::optional<CountedKana> WordOfItsOwn(std::uint64_t value, std::u32string_view counter,
@@ -291,10 +263,23 @@ std::optional<CountedKana> WordOfItsOwn(std::uint64_t value, std::u32string_view
     const auto fused = [](std::u32string_view kana) {
         return CountedKana{{}, std::u32string(kana), true};
     };
-    if (counter == U"日" && value >= 1 && value < DayKana.size())
-        return fused(value == 1 && afterMonth ? U"ついたち" : DayKana[value]);
-    if (counter == U"日間" && value >= 1 && value < DayKana.size())
-        return fused(std::u32string(DayKana[value]) + U"かん");
+    if (counter == U"日" || counter == U"日間") {
+        const std::u32string_view span = counter == U"日間" ? U"かん" : U"";
+        std::u32string_view day;
+        if (value == 1 && afterMonth && span.empty())
+            day = U"ついたち";
+        else if (value == 20)
+            day = U"はつか";
+        else if (value >= 2 && value < DayKana.size())
+            day = DayKana[value];
+        if (!day.empty())
+            return fused(std::u32string(day) + std::u32string(span));
+        // 十四日 じゅうよっか, 二十四日 にじゅうよっか: the tens are read as
+        // a number, the four days after them as the word of their own, which
+        // is the counter's part (14日 has よっか over 日).
+        if (value > 10 && value % 10 == 4)
+            return CountedKana{NumberKana(value - 4), U"よっか" + std::u32string(span), false};
+    }
     if (counter == U"人" && value == 1)
         return fused(U"ひとり");
     if (counter == U"人" && value == 2)

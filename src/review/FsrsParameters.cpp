@@ -16,8 +16,8 @@ constexpr Parameters Defaults = {
 };
 
 // Where the optimizer keeps each weight. Stabilities are days, at least a
-// minute and a half; w19 may be 0, as every review of this program is a day's
-// review apart or counts as one.
+// minute and a half; w19 may be 0 (a review on the same day then changes the
+// stability by a share that does not depend on it).
 constexpr std::array<ParameterRange, ParameterCount> Ranges = {{
     {0.001, 100}, {0.001, 100},  {0.001, 100}, {0.001, 100},  // first stabilities
     {1, 10},      {0.001, 4},    {0.001, 4},   {0.001, 0.75}, // difficulty

@@ -91,16 +91,29 @@ double Scheduler::LapseStability(const MemoryState &memory, double retrievabilit
     return std::min(std::max(Round8(s), MinimumStability), after);
 }
 
-MemoryState Scheduler::NextMemory(const std::optional<MemoryState> &memory, double retrievability,
-                                  Rating rating) const
+double Scheduler::SameDayStability(const MemoryState &memory, Rating rating) const
+{
+    const double s = memory.Stability;
+    const double factor = std::pow(s, -m_w[19]) * std::exp(m_w[17] * (Grade(rating) - 3 + m_w[18]));
+    // A success on the day never lowers the stability.
+    const double kept = rating == Rating::Again ? factor : std::max(factor, 1.0);
+    return Round8(std::clamp(s * kept, MinimumStability, MaximumStability));
+}
+
+MemoryState Scheduler::NextMemory(const std::optional<MemoryState> &memory, bool sameDay,
+                                  double retrievability, Rating rating) const
 {
     if (!memory) {
         return {std::max(m_w[static_cast<std::size_t>(Grade(rating) - 1)], MinimumFirstStability),
                 std::clamp(InitialDifficulty(rating), 1.0, 10.0)};
     }
-    const double stability = rating == Rating::Again
-                                 ? LapseStability(*memory, retrievability)
-                                 : RecallStability(*memory, retrievability, rating);
+    double stability = 0;
+    if (sameDay)
+        stability = SameDayStability(*memory, rating);
+    else if (rating == Rating::Again)
+        stability = LapseStability(*memory, retrievability);
+    else
+        stability = RecallStability(*memory, retrievability, rating);
     return {stability, NextDifficulty(memory->Difficulty, rating)};
 }
 
@@ -115,12 +128,15 @@ Scheduler::Outcome Scheduler::Review(const std::optional<MemoryState> &memory, i
 {
     // A state that no review can have left (a damaged store) starts afresh.
     const std::optional<MemoryState> known = memory && IsPossible(*memory) ? memory : std::nullopt;
+    // A review on the day of the one before (or before it, by a clock put
+    // back) follows the model's rule for the same day.
+    const bool sameDay = known && elapsedDays <= 0;
     const double retrievability =
         known ? Retrievability(std::max(elapsedDays, 0), known->Stability) : 1;
     // The intervals of the four ratings keep their order, each at least a
     // day longer than the one before it (Again none longer than Hard).
     const auto intervalOf = [&](Rating r) {
-        return Interval(NextMemory(known, retrievability, r).Stability);
+        return Interval(NextMemory(known, sameDay, retrievability, r).Stability);
     };
     const int hardAlone = intervalOf(Rating::Hard);
     const int again = std::min(intervalOf(Rating::Again), hardAlone);
@@ -132,7 +148,7 @@ Scheduler::Outcome Scheduler::Review(const std::optional<MemoryState> &memory, i
         const int good = std::max(intervalOf(Rating::Good), hard + 1);
         interval = rating == Rating::Good ? good : std::max(intervalOf(Rating::Easy), good + 1);
     }
-    return {NextMemory(known, retrievability, rating), interval, ItemState::Review};
+    return {NextMemory(known, sameDay, retrievability, rating), interval, ItemState::Review};
 }
 
 } // namespace review

@@ -39,10 +39,11 @@ struct MemoryState
 };
 
 // The scheduler of the memory model FSRS-6, reviews counted in whole days:
-// a review on the day of the one before counts as no time passed, and an item
-// comes back no sooner than the next day. (The model's steps of minutes for
-// new and failed items are not used: the program brings items back when a
-// deck is opened, that is once a study day.)
+// a review on the day of the one before changes the stability by the model's
+// rule for the same day (weights w17 .. w19), and an item comes back no
+// sooner than the next day. (The model's steps of minutes for new and failed
+// items are not used: the program brings items back when a deck is opened,
+// that is once a study day.)
 //
 // Every figure is rounded to 8 decimals where it is worked out, so that a
 // history of reviews gives the same state on every machine and in the
@@ -79,12 +80,15 @@ public:
     double Retention() const { return m_retention; }
 
 private:
-    MemoryState NextMemory(const std::optional<MemoryState> &memory, double retrievability,
-                           Rating rating) const;
+    MemoryState NextMemory(const std::optional<MemoryState> &memory, bool sameDay,
+                           double retrievability, Rating rating) const;
     double InitialDifficulty(Rating rating) const;
     double NextDifficulty(double difficulty, Rating rating) const;
     double RecallStability(const MemoryState &memory, double retrievability, Rating rating) const;
     double LapseStability(const MemoryState &memory, double retrievability) const;
+    // S * e^(w17 * (G - 3 + w18)) * S^-w19, for a review on the day of the
+    // one before.
+    double SameDayStability(const MemoryState &memory, Rating rating) const;
     int Interval(double stability) const;
 
     Parameters m_w;

@@ -5,12 +5,12 @@
 #include "deck/DeckReader.h"
 #include "deck/ItemText.h"
 #include "settings/Settings.h"
-#include "ui/AutoDisplay.h"
+#include "study/AutoDisplay.h"
+#include "study/CardReadings.h"
+#include "study/CheckFileCommand.h"
+#include "study/DeckEncodingNote.h"
+#include "study/FrontEndMarkCheck.h"
 #include "ui/CardButtons.h"
-#include "ui/CardReadings.h"
-#include "ui/CheckFileCommand.h"
-#include "ui/DeckEncodingNote.h"
-#include "ui/FrontEndMarkCheck.h"
 
 #include <QColor>
 #include <QDialog>

@@ -7,10 +7,10 @@
 #include "platform/Platform.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "study/DueQueue.h"
+#include "study/RandomOrder.h"
 #include "templates/CardDialogTemplate.h"
 #include "ui/DeckFileRequest.h"
-#include "ui/DueQueue.h"
-#include "ui/RandomOrder.h"
 
 #include <QAbstractButton>
 

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CCardDlg.h"
 
-#include "settings/ReviewStore.h"
+#include "reviewstore/ReviewStore.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "study/DueQueue.h"
+#include "study/RandomOrder.h"
+#include "study/StudyReviews.h"
 #include "templates/CardDialogTemplate.h"
-#include "ui/DueQueue.h"
-#include "ui/RandomOrder.h"
-#include "ui/StudyReviews.h"
 
 #include <QLabel>
 #include <QTimer>

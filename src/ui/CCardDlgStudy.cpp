@@ -5,17 +5,17 @@
 #include "deck/MaskStyle.h"
 #include "dialogs/StatisticsWindow.h"
 #include "platform/Platform.h"
+#include "reviewstore/ReviewStore.h"
 #include "settings/FileNameBytes.h"
-#include "settings/ReviewStore.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextSizes.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "study/DeckText.h"
+#include "study/DueQueue.h"
+#include "study/RandomOrder.h"
+#include "study/StudyReviews.h"
 #include "templates/CardDialogTemplate.h"
-#include "ui/DeckText.h"
-#include "ui/DueQueue.h"
-#include "ui/RandomOrder.h"
-#include "ui/StudyReviews.h"
 
 #include <QAction>
 #include <QDir>

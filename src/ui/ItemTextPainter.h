@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/CardReadings.h"
+#include "study/CardReadings.h"
 #include "ui/TextWidths.h"
 
 #include <QFont>

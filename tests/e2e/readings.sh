@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 アンキフダ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Readings above the kanji in the real program, with the analyser's library
-# and dictionary that the scripts install: the card with readings on looks
-# otherwise than with them off, Y turns them off (the card then looks as it
+# and dictionary that the scripts install: the card uncovered with readings on
+# looks otherwise than with them off, Y turns them off (the card then looks as it
 # did without them) and the choice is stored; the program ends cleanly with
 # the analyser loaded.
 #
@@ -36,8 +36,10 @@ card_picture() {
 }
 
 card_picture 0 "$work/off.png" "$1"
-card_picture 2 "$work/on.png" "$1"
-[[ $(compare -metric AE "$work/off.png" "$work/on.png" null: 2>&1 || true) != 0 ]] ||
+# The line's readings wait for its hidden word: N uncovers it.
+card_picture 0 "$work/off-uncovered.png" "$1" n
+card_picture 2 "$work/on.png" "$1" n
+[[ $(compare -metric AE "$work/off-uncovered.png" "$work/on.png" null: 2>&1 || true) != 0 ]] ||
   fail "the card looks the same with readings on the whole card as with none"
 grep -qx 'Readings=2' "$conf" || fail "Readings is not kept: $(cat "$conf")"
 echo "readings: the card shows readings on the whole card"

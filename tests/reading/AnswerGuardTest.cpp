@@ -22,22 +22,33 @@ std::vector<KanjiReading> ReadingsOf(const BracketedSentence &sentence)
     return readings;
 }
 
+// The cases write each covered piece as a run of □, its mask.
+std::vector<std::size_t> MasksIn(const std::string &plain)
+{
+    const std::string mask = "□";
+    std::vector<std::size_t> at;
+    for (std::size_t found = plain.find(mask); found != std::string::npos;
+         found = plain.find(mask, found + mask.size()))
+        if (found < mask.size() || plain.compare(found - mask.size(), mask.size(), mask) != 0)
+            at.push_back(found);
+    return at;
+}
+
 struct GuardCase
 {
     const char *sentence; // as shown, with the readings the analyser gives
-    std::vector<std::string> hidden;
-    const char *kept; // the readings left
+    const char *kept;     // the readings left
 };
 
 class AnswerGuard : public testing::TestWithParam<GuardCase>
 {};
 
-TEST_P(AnswerGuard, LeavesOutTheReadingsThatSpellAHiddenAnswer)
+TEST_P(AnswerGuard, LeavesNoReadingOnALineWithACoveredPiece)
 {
     const BracketedSentence sentence = ParseBracketed(GetParam().sentence);
     ASSERT_EQ(sentence.Error, "");
     EXPECT_EQ(Bracketed(sentence.Plain, WithoutHiddenAnswers(sentence.Plain, ReadingsOf(sentence),
-                                                             GetParam().hidden)),
+                                                             MasksIn(sentence.Plain))),
               GetParam().kept);
 }
 
@@ -45,20 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cards, AnswerGuard,
     testing::Values(
         // The word whose reading is asked for.
-        GuardCase{"紫陽花[あじさい]は□□□□と読[よ]む。", {"あじさい"}, "紫陽花は□□□□と読[よ]む。"},
-        // In katakana, or with the okurigana after the kanji.
-        GuardCase{
-            "承[うけたまわ]るは□□□□□□と読[よ]む。", {"ウケタマワル"}, "承るは□□□□□□と読[よ]む。"},
-        // Spread over several runs.
-        GuardCase{
-            "走[はし]り去[さ]るの読[よ]みは□□□□□", {"はしりさる"}, "走り去るの読[よ]みは□□□□□"},
-        // A hidden piece of kanji tells nothing the readings could give away.
-        GuardCase{"首都[しゅと]は□□です", {"東京"}, "首都[しゅと]は□□です"},
-        // One kana alone is too common to count.
-        GuardCase{"木[き]の下[した]で□", {"き"}, "木[き]の下[した]で□"},
-        // Nothing hidden: everything stays.
-        GuardCase{"土産[みやげ]はみやげと読[よ]む。", {}, "土産[みやげ]はみやげと読[よ]む。"},
-        // Kana shown on the card alone do not count: only readings are left out.
-        GuardCase{"みやげの土産[みやげ]", {"みやげ"}, "みやげの土産"}));
+        GuardCase{"紫陽花[あじさい]は□□□□と読[よ]む。", "紫陽花は□□□□と読む。"},
+        // Whatever the mask hides: the reading over 橋 waits for はし and
+        // さじ alike, or its absence would tell which.
+        GuardCase{"橋[はし]は□□", "橋は□□"},
+        GuardCase{"□□□の前[まえ]に滑[すべ]る", "□□□の前に滑る"},
+        // The lines without a covered piece keep their readings.
+        GuardCase{"首都[しゅと]は□□です\n大阪[おおさか]", "首都は□□です\n大阪[おおさか]"},
+        GuardCase{"大阪[おおさか]\n□□の首都[しゅと]", "大阪[おおさか]\n□□の首都"},
+        GuardCase{"大阪[おおさか]\n首都[しゅと]は□□\n", "大阪[おおさか]\n首都は□□\n"},
+        // Nothing covered: everything stays.
+        GuardCase{"土産[みやげ]はみやげと読[よ]む。", "土産[みやげ]はみやげと読[よ]む。"}));
 
 } // namespace

@@ -74,6 +74,43 @@ TEST_F(Mecab, AMaskSymbolIsNoWordToRead)
     EXPECT_EQ(Read("首都は□□です"), "首都[しゅと]は□□です");
 }
 
+struct SentenceCase
+{
+    const char *name;
+    const char *text;
+    const char *expected;
+};
+
+class MecabSentences : public Mecab, public testing::WithParamInterface<SentenceCase>
+{};
+
+TEST_P(MecabSentences, AreReadAsTheProgramShowsThem)
+{
+    EXPECT_EQ(Read(GetParam().text), GetParam().expected);
+}
+
+// The analyser cuts a 々 off a word it does not know (年々益々 gives 益
+// えき and 々 read 々); the mark is read with the kanji it repeats: the two
+// known as a word on their own, or with the kanji written twice (精精,
+// 昏昏と). 〆 and 〇 among kanji are marks; 〇 in a number is its zero. After
+// digits the counter has its own part of the reading, 日 as every other.
+INSTANTIATE_TEST_SUITE_P(
+    Mecab, MecabSentences,
+    testing::Values(SentenceCase{"MarkWithItsKanji", "物価は年々益々",
+                                 "物価[ぶっか]は年々[ねんねん]益々[ますます]"},
+                    SentenceCase{"MarkAsKanjiTwice", "精々頑張れ", "精々[せいぜい]頑張[がんば]れ"},
+                    SentenceCase{"MarkAsKanjiTwiceWithTheWordAfter", "昏々と眠る",
+                                 "昏々[こんこん]と眠[ねむ]る"},
+                    SentenceCase{"MarksOfKnownWords", "山々の木々", "山々[やまやま]の木々[きぎ]"},
+                    SentenceCase{"MarkWithNothingToRepeat", "々", "々"},
+                    SentenceCase{"Shime", "〆鯖", "〆[しめ]鯖[さば]"},
+                    SentenceCase{"Maru", "答えに〇をつける", "答[こた]えに〇[まる]をつける"},
+                    SentenceCase{"KanjiZero", "二〇二五年", "二〇二五年[にせんにじゅうごねん]"},
+                    SentenceCase{"DayAfterDigits", "18日に会う", "18日[にち]に会[あ]う"},
+                    SentenceCase{"PeopleAfterDigits", "3人で会う", "3人[にん]で会[あ]う"},
+                    SentenceCase{"DayOfItsOwnAfterDigits", "20日に会う", "20日[はつか]に会[あ]う"}),
+    [](const testing::TestParamInfo<SentenceCase> &info) { return std::string(info.param.name); });
+
 TEST_F(Mecab, BytesThatAreNoUtf8DoNotStopIt)
 {
     const std::string broken = "東京\xFF\xFE大阪";

@@ -74,8 +74,15 @@ TEST(Morphemes, AfterDigitsOnlyTheCounterIsWrittenOver)
 {
     EXPECT_EQ(ReadingsOf({{"3", U"", true}, {"本", U"ホン", false, true}}), "3本[ぼん]");
     EXPECT_EQ(ReadingsOf({{"1600", U"", true}, {"年", U"ネン", false, true}}), "1600年[ねん]");
-    // A word of its own is read whole above its counter.
+    // A word of its own is read whole above its counter; other days have
+    // their own part only, as other counters do.
     EXPECT_EQ(ReadingsOf({{"2", U"ニ", true}, {"日", U"ニチ", false, true}}), "2日[ふつか]");
+    EXPECT_EQ(ReadingsOf({{"20", U"", true}, {"日", U"ニチ", false, true}}), "20日[はつか]");
+    EXPECT_EQ(ReadingsOf({{"18", U"", true}, {"日", U"ニチ", false, true}}), "18日[にち]");
+    EXPECT_EQ(ReadingsOf({{"14", U"", true}, {"日", U"ニチ", false, true}}), "14日[よっか]");
+    EXPECT_EQ(ReadingsOf({{"1", U"", true}, {"日", U"ニチ", false, true}}), "1日[にち]");
+    EXPECT_EQ(ReadingsOf({{"18", U"", true}, {"日間", U"ニチカン", false, true}}),
+              "18日間[にちかん]");
     // 月 after a number is a month, whatever the dictionary took it for.
     EXPECT_EQ(ReadingsOf({{"5", U"", true}, {"月", U"ツキ"}}), "5月[がつ]");
 }
@@ -95,6 +102,38 @@ TEST(Morphemes, CountersOfNoKnownSoundChangeKeepTheDictionarysReading)
     EXPECT_EQ(ReadingsOf({{"3", U"", true}, {"万", U"マン", true}, {"人", U"ニン", false, true}}),
               "3万[まん]人[にん]");
 }
+
+struct MarkCase
+{
+    const char *name;
+    std::vector<Word> words;
+    const char *expected;
+};
+
+class IterationMarks : public testing::TestWithParam<MarkCase>
+{};
+
+TEST_P(IterationMarks, AreReadAsPartOfTheirRun)
+{
+    EXPECT_EQ(ReadingsOf(GetParam().words), GetParam().expected);
+}
+
+// The dictionary gives a mark cut off on its own the mark itself for reading.
+INSTANTIATE_TEST_SUITE_P(
+    Morphemes, IterationMarks,
+    testing::Values(
+        MarkCase{"RepeatsTheOneKanjiBefore", {{"延", U"エン"}, {"々", U"々"}}, "延々[えんえん]"},
+        MarkCase{"RepeatsItOnceForEachMark",
+                 {{"延", U"エン"}, {"々", U"々"}, {"々", U"々"}},
+                 "延々々[えんえんえん]"},
+        MarkCase{"TakesAReadingOfItsOwn", {{"益", U"マス"}, {"々", U"マス"}}, "益々[ますます]"},
+        MarkCase{"AfterALongerWordIsNotKnown", {{"年益", U"ネンエキ"}, {"々", U"々"}}, "年益々"},
+        MarkCase{"AfterAKanjiOfNoReadingHasNone", {{"昏", U""}, {"々", U"々"}}, "昏々"},
+        MarkCase{"AfterKanaRepeatsNothing", {{"あ", U"ア"}, {"々", U"々"}}, "あ々"},
+        MarkCase{"OthersAreReadAsMarks",
+                 {{"〆", U"〆"}, {"鯖", U"サバ"}, {"に", U"ニ"}, {"〇", U"〇"}},
+                 "〆[しめ]鯖[さば]に〇[まる]"}),
+    [](const testing::TestParamInfo<MarkCase> &info) { return std::string(info.param.name); });
 
 TEST(Morphemes, WordsThatDoNotFitTheTextAreSkipped)
 {

@@ -94,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         CountedCase{24, U"日", true, U"にじゅうよっか"},
         CountedCase{15, U"日", false, U"じゅうごにち"},
         CountedCase{365, U"日", false, U"さんびゃくろくじゅうごにち"},
+        CountedCase{17, U"日", false, U"じゅうしちにち"},
+        CountedCase{19, U"日", false, U"じゅうくにち"},
+        CountedCase{30, U"日", false, U"さんじゅうにち"},
+        CountedCase{34, U"日", false, U"さんじゅうよっか"},
         CountedCase{std::nullopt, U"日", false, U"なんにち"},
         CountedCase{2, U"日間", false, U"ふつかかん"},
         CountedCase{1, U"日間", true, U"いちにちかん"},
@@ -110,6 +114,44 @@ TEST(CountedReading, WordsOfTheirOwnAreNotSplit)
     EXPECT_EQ(split->Number, U"さん");
     EXPECT_EQ(split->Counter, U"ぼん");
 }
+
+struct PartsCase
+{
+    std::uint64_t value;
+    const char32_t *counter;
+    bool afterMonth;
+    const char32_t *number; // empty: a word of its own, all of it the counter's
+    const char32_t *counted;
+};
+
+class CountedParts : public testing::TestWithParam<PartsCase>
+{};
+
+// What the counter takes of the reading is what is written over it after
+// digits (18日 にち).
+TEST_P(CountedParts, GiveTheCounterItsOwnPart)
+{
+    const PartsCase &c = GetParam();
+    const std::optional<CountedKana> kana = CountedReading(c.value, c.counter, c.afterMonth);
+    ASSERT_TRUE(kana.has_value()) << ToUtf8(c.counter);
+    EXPECT_EQ(ToUtf8(kana->Number), ToUtf8(c.number)) << c.value << ToUtf8(c.counter);
+    EXPECT_EQ(ToUtf8(kana->Counter), ToUtf8(c.counted)) << c.value << ToUtf8(c.counter);
+    EXPECT_EQ(kana->Fused, std::u32string_view(c.number).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, CountedParts,
+                         testing::Values(PartsCase{3, U"人", false, U"さん", U"にん"},
+                                         PartsCase{1, U"人", false, U"", U"ひとり"},
+                                         PartsCase{18, U"日", false, U"じゅうはち", U"にち"},
+                                         PartsCase{1, U"日", false, U"いち", U"にち"},
+                                         PartsCase{1, U"日", true, U"", U"ついたち"},
+                                         PartsCase{2, U"日", false, U"", U"ふつか"},
+                                         PartsCase{10, U"日", false, U"", U"とおか"},
+                                         PartsCase{20, U"日", false, U"", U"はつか"},
+                                         PartsCase{14, U"日", false, U"じゅう", U"よっか"},
+                                         PartsCase{24, U"日", true, U"にじゅう", U"よっか"},
+                                         PartsCase{18, U"日間", false, U"じゅうはち", U"にちかん"},
+                                         PartsCase{3, U"日間", false, U"", U"みっかかん"}));
 
 TEST(CountedReading, UnknownCountersAreLeftToTheDictionary)
 {

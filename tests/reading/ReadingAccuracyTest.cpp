@@ -19,8 +19,8 @@
 
 namespace {
 
-// Set from the measurement of the dictionary in use: IPADIC read 1225 of the
-// 1260 runs right (97.2 %), NAIST-jdic 1216 (96.5 %);
+// Set from the measurement of the dictionary in use: IPADIC read 1262 of the
+// 1297 runs right (97.3 %), NAIST-jdic 1251 (96.5 %);
 // a change that reads worse than this fails.
 constexpr double Floor = 0.97;
 

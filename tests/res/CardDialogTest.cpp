@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BuiltDialogFixture.h"
 #include "templates/CardDialogTemplate.h"
-#include "templates/DialogBuilder.h"
+#include "widgets/DialogBuilder.h"
 
 #include <QDialog>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "templates/ContextMenuTemplate.h"
-#include "templates/MenuBuilder.h"
+#include "widgets/MenuBuilder.h"
 
 #include <QMenu>
 #include <QTest>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "templates/DialogBuilder.h"
+#include "widgets/DialogBuilder.h"
 #include "BuiltDialogFixture.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "templates/DialogUnits.h"
+#include "widgets/DialogUnits.h"
 #include "templates/CardDialogTemplate.h"
-#include "templates/TemplateFont.h"
+#include "widgets/TemplateFont.h"
 
 #include <QFontInfo>
 #include <QTest>

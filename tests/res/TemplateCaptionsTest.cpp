@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "strings/Language.h"
 #include "strings/TextId.h"
-#include "templates/DialogBuilder.h"
 #include "templates/DialogTemplates.h"
 #include "templates/Mnemonic.h"
+#include "widgets/DialogBuilder.h"
 
 #include "TsFile.h"
 

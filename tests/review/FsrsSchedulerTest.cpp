@@ -19,7 +19,9 @@ using review::Scheduler;
 namespace {
 
 constexpr Rating Again = Rating::Again;
+constexpr Rating Hard = Rating::Hard;
 constexpr Rating Good = Rating::Good;
+constexpr Rating Easy = Rating::Easy;
 
 const Parameters &Defaults = review::DefaultParameters();
 // A list of the kind the optimizer prints for a learner of its own.
@@ -49,18 +51,26 @@ struct History
 //
 //   f = fsrs({request_retention, w (the defaults when not given),
 //             enable_fuzz: false, enable_short_term: false})
+//   f.next_state = (memory, t, g, r) => t === 0 && memory is a card's
+//       ? {difficulty: f.next_difficulty(memory.difficulty, g),
+//          stability: f.next_short_term_stability(memory.stability, g)}
+//       : the package's own next_state(memory, t, g, r)
 //   card = createEmptyCard(now) with now = 2024-01-01 12:00 UTC
 //   for each step: now += elapsedDays days (the interval just scheduled,
-//                  where a history reviews "when due");
+//                  where a history reviews "when due"), or an hour for 0;
 //                  card = f.next(card, now, Rating.Good or Rating.Again).card;
 //                  print card.stability and card.difficulty (8 decimals)
 //                  and card.scheduled_days.
 //
 // Fuzz is off: the program spreads no intervals at random, so that the same
-// reviews always give the same days. Short-term scheduling is off: the
-// program brings items back when a deck is opened, so a failed item is due
-// the next day rather than in minutes, and a second review on the same day
-// changes the memory by the day's rules of the long-term model only.
+// reviews always give the same days. The long-term scheduler (short-term
+// off) orders the intervals of the ratings and brings a failed item back the
+// next day rather than in minutes, as the program brings items back when a
+// deck is opened; its algorithm is given the package's own same-day
+// stability (w17 .. w19) for a review 0 days after the one before. (The
+// package's short-term scheduler with no steps would not do: it orders the
+// intervals otherwise, caps the stability after a failure and raises w19 to
+// at least 0.01.)
 const std::vector<History> Histories = {
     {"good at every due day",
      0.90,
@@ -106,11 +116,30 @@ const std::vector<History> Histories = {
          {10, Good, 25.10871981, 2.11121424, 25},
          {2, Good, 32.92813023, 2.10433140, 33},
          {0, Good, 32.92813023, 2.09745544, 34},
-         {0, Again, 2.16276236, 7.38771571, 2},
-         {1, Good, 4.19976836, 7.37555636, 4},
-         {60, Good, 28.53567424, 7.36340917, 29},
-         {365, Again, 3.24976279, 9.11859890, 3},
-         {3, Good, 5.80485409, 9.10470867, 6},
+         {0, Again, 9.28942427, 7.38771571, 9},
+         {1, Good, 11.14001821, 7.37555636, 11},
+         {60, Good, 49.27061336, 7.36340917, 49},
+         {365, Again, 3.73643015, 9.11859890, 4},
+         {3, Good, 6.32538516, 9.10470867, 6},
+     }},
+    {"good, good three days later, again that evening",
+     0.90,
+     Defaults,
+     {
+         {0, Good, 2.30650000, 2.11810397, 3},
+         {3, Good, 13.82690327, 2.11121424, 14},
+         {0, Again, 4.12993166, 7.39223814, 4},
+         {4, Good, 10.32440554, 7.38007427, 10},
+     }},
+    {"again and good on the first day",
+     0.90,
+     Defaults,
+     {
+         {0, Again, 0.21200000, 6.41330000, 1},
+         {0, Good, 0.24668919, 6.40211507, 3},
+         {0, Again, 0.09603384, 8.80262806, 1},
+         {0, Again, 0.03977942, 9.59166035, 1},
+         {1, Good, 0.26916835, 9.57729706, 3},
      }},
     {"again every day",
      0.90,
@@ -152,8 +181,20 @@ const std::vector<History> Histories = {
          {25, Again, 2.92111698, 7.20592990, 5},
          {5, Good, 10.20791656, 7.18130759, 18},
          {40, Good, 45.61058101, 7.15678377, 82},
-         {0, Again, 3.38057526, 8.70560436, 6},
-         {2, Good, 5.57932372, 8.67498335, 10},
+         {0, Again, 15.45798590, 8.70560436, 28},
+         {2, Good, 17.45998745, 8.67498335, 32},
+     }},
+    {"own parameters, every rating on the first day",
+     0.90,
+     Own,
+     {
+         {0, Again, 0.40000000, 6.10000000, 1},
+         {0, Good, 0.59175555, 6.07980141, 3},
+         {0, Good, 0.84181459, 6.05968361, 3},
+         {0, Again, 0.42529342, 8.21995469, 1},
+         {1, Good, 1.70554002, 8.19127628, 3},
+         {0, Hard, 1.70554002, 8.66312615, 2},
+         {0, Easy, 3.59841550, 8.26280662, 4},
      }},
     {"own parameters, retention 0.95",
      0.95,
@@ -230,6 +271,22 @@ TEST(Scheduler, AnImpossibleStoredMemoryStartsAfresh)
         const Scheduler::Outcome outcome = scheduler.Review(damaged, 3, Good);
         EXPECT_EQ(outcome.Memory, fresh.Memory);
         EXPECT_EQ(outcome.IntervalDays, fresh.IntervalDays);
+    }
+}
+
+TEST(Scheduler, EachSameDayWeightChangesASecondReviewOnTheDay)
+{
+    const MemoryState memory{13.8, 2.1};
+    const Scheduler::Outcome usual = Scheduler().Review(memory, 0, Again);
+    for (const std::size_t weight : {17, 18, 19}) {
+        Parameters changed = Defaults;
+        changed[weight] += 0.2;
+        const Scheduler::Outcome outcome = Scheduler(changed).Review(memory, 0, Again);
+        EXPECT_NE(outcome.Memory.Stability, usual.Memory.Stability) << "w" << weight;
+        // The weights of the day are no business of a review days later.
+        EXPECT_EQ(Scheduler(changed).Review(memory, 3, Again).Memory,
+                  Scheduler().Review(memory, 3, Again).Memory)
+            << "w" << weight;
     }
 }
 

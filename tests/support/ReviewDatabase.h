@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "settings/ReviewSchema.h"
+#include "reviewstore/ReviewSchema.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>

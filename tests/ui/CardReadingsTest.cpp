@@ -8,6 +8,7 @@
 #include "ui/ItemTextPainter.h"
 
 #include <QDir>
+#include <QImage>
 
 #include <memory>
 
@@ -29,6 +30,7 @@ public:
         static const std::pair<std::string_view, std::string_view> Words[] = {
             {"首都", "しゅと"},     {"東京", "とうきょう"}, {"大阪", "おおさか"},
             {"紫陽花", "あじさい"}, {"読", "よ"},           {"京都", "きょうと"},
+            {"橋", "はし"},         {"日本", "にっぽん"},   {"滑", "すべ"},
         };
         m_asked.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         std::vector<reading::KanjiReading> readings;
@@ -115,6 +117,9 @@ class CardReadingsTest : public CardWindowFixture
         return painted;
     }
 
+    // The card's text as painted, readings and all.
+    QImage PaintedText() const { return m_card->Control(Id::ItemText)->grab().toImage(); }
+
     bool AskedAbout(const QString &word) const
     {
         return std::any_of(m_asked.begin(), m_asked.end(),
@@ -144,7 +149,7 @@ private Q_SLOTS:
         Store(u"Readings"_s, 2);
         OpenWithReader(Capital + Open + Tokyo + Close + Desu + "\r\n" + Osaka + "\r\n");
         QCOMPARE(Text(Id::ItemText), Sjis(Capital + Square + Square + Desu + "\n"));
-        QCOMPARE(Rubies(), (QList<Ruby>{{0, 2, u"しゅと"_s}}));
+        QCOMPARE(Rubies(), QList<Ruby>{}); // the line's readings wait for its hidden word
         QVERIFY(Painter().HasRubyLine());
         // The hidden word never reaches the analyser while it is covered.
         QVERIFY(!AskedAbout(Sjis(Tokyo)));
@@ -166,7 +171,7 @@ private Q_SLOTS:
         QVERIFY(Painter().HasRubyLine()); // the room is there before anything is uncovered
 
         QTest::keyClick(m_card.get(), Qt::Key_Period);
-        QCOMPARE(Rubies(), (QList<Ruby>{{3, 5, u"とうきょう"_s}}));
+        QCOMPARE(Rubies(), QList<Ruby>{});        // while a word of the line is hidden
         QCOMPARE(Painter().TextHeight(), height); // uncovering moves no line
         Click(Id::ShowOriginal);
         QCOMPARE(Rubies(), (QList<Ruby>{{3, 5, u"とうきょう"_s}, {6, 8, u"おおさか"_s}}));
@@ -197,6 +202,62 @@ private Q_SLOTS:
         QCOMPARE(PaintedCard(), covered);
     }
 
+    void aLineLooksTheSameWhateverItHides_data()
+    {
+        QTest::addColumn<int>("readings");
+        QTest::addColumn<int>("maskWidth");
+        QTest::addColumn<int>("uncovered"); // the hidden words uncovered before looking
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        // Each pair shows the same mask; the first hides what a reading on
+        // its line would spell, wholly or in part, the second hides nothing
+        // of the kind.
+        QTest::newRow("a reading spelt")
+            << 2 << 0 << 0 << QByteArray("橋は「はし」と読む") << QByteArray("橋は「さじ」と読む");
+        QTest::newRow("a longer reading spelt")
+            << 2 << 0 << 0 << QByteArray("日本は「にっぽん」") << QByteArray("日本は「ひのもと」");
+        QTest::newRow("a reading spelt in part")
+            << 2 << 0 << 0 << QByteArray("滑る前に「食べる」") << QByteArray("滑る前に「見える」");
+        QTest::newRow("the fixed mask") << 2 << 1 << 0 << QByteArray("橋は「はし」と読む")
+                                        << QByteArray("橋は「にっぽん」と読む");
+        QTest::newRow("an answer uncovered before another")
+            << 1 << 0 << 1 << QByteArray("「橋」は「はし」と読む")
+            << QByteArray("「橋」は「さじ」と読む");
+    }
+
+    void aLineLooksTheSameWhateverItHides()
+    {
+        // Whether a reading stands over the line's kanji must not tell
+        // what the mask hides.
+        QFETCH(int, readings);
+        QFETCH(int, maskWidth);
+        QFETCH(int, uncovered);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        Store(u"Readings"_s, readings);
+        Store(u"MaskWidth"_s, maskWidth);
+        OpenWithReader(first + "\r\n" + second + "\r\n", u"utf8.txt"_s);
+        QList<QImage> painted;
+        QList<QList<Ruby>> rubies;
+        QStringList texts;
+        for (int item = 0; item < 2; ++item) {
+            if (item > 0)
+                Click(Id::Next);
+            for (int i = 0; i < uncovered; ++i)
+                QTest::keyClick(m_card.get(), Qt::Key_Period);
+            texts.append(Text(Id::ItemText));
+            rubies.append(Rubies());
+            painted.append(PaintedText());
+        }
+        QCOMPARE(texts[1], texts[0]);
+        QCOMPARE(rubies[1], rubies[0]);
+        QCOMPARE(painted[1].size(), painted[0].size());
+        QVERIFY(painted[1] == painted[0]);
+
+        Click(Id::ShowOriginal); // the line's readings come with its answers
+        QVERIFY(!Rubies().isEmpty());
+    }
+
     void aLargerTextHasItsReadingsMeasuredAnew()
     {
         // Widths measured in the smaller font must not place the readings
@@ -217,7 +278,7 @@ private Q_SLOTS:
         Store(u"Readings"_s, 2);
         OpenWithReader("紫陽花は「あじさい」と読む。\r\n");
         QCOMPARE(Text(Id::ItemText), u"紫陽花は□□□□と読む。\n"_s);
-        QCOMPARE(Rubies(), (QList<Ruby>{{9, 10, u"よ"_s}}));
+        QCOMPARE(Rubies(), QList<Ruby>{});
         Click(Id::ShowOriginal);
         QCOMPARE(Rubies(), (QList<Ruby>{{0, 3, u"あじさい"_s}, {9, 10, u"よ"_s}}));
     }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
-#include "settings/ReviewStore.h"
+#include "reviewstore/ReviewStore.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "templates/ContextMenuTemplate.h"

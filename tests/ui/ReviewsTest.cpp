@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
 
-#include "settings/ReviewStore.h"
+#include "reviewstore/ReviewStore.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "study/RandomOrder.h"
+#include "support/LocalTimeZone.h"
 #include "support/ScratchFileSystem.h"
 #include "support/SmallMount.h"
-#include "ui/RandomOrder.h"
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -314,6 +315,58 @@ private Q_SLOTS:
         ShowCard();
         QCOMPARE(Shown(), Item(1));
         QCOMPARE(DueTip(), QString());
+    }
+
+    void aFailedItemComesBackTheNextDayAcrossAChangeOfTheClock_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("failed");  // local time in the zone
+        QTest::addColumn<QDateTime>("notDue");  // later that day
+        QTest::addColumn<QDateTime>("nextDay"); // the next morning
+        const auto at = [](int month, int day, int hour, int minute) {
+            return QDateTime(QDate(2025, month, day), QTime(hour, minute));
+        };
+        // The clock is put back in the night to 26 October (Berlin) and to
+        // 2 November (New York), forward to 30 March and to 9 March.
+        QTest::newRow("Berlin, the long day")
+            << "Europe/Berlin"_ba << at(10, 26, 0, 30) << at(10, 26, 23, 45) << at(10, 27, 7, 0);
+        QTest::newRow("Berlin, before the short day")
+            << "Europe/Berlin"_ba << at(3, 29, 23, 30) << at(3, 29, 23, 50) << at(3, 30, 7, 0);
+        QTest::newRow("New York, the long day")
+            << "America/New_York"_ba << at(11, 2, 0, 30) << at(11, 2, 23, 45) << at(11, 3, 7, 0);
+        QTest::newRow("New York, before the short day")
+            << "America/New_York"_ba << at(3, 8, 23, 30) << at(3, 8, 23, 50) << at(3, 9, 7, 0);
+    }
+
+    // Days of 23 or 25 hours: a fact failed comes first on the next
+    // calendar day, neither the same evening nor a day late.
+    void aFailedItemComesBackTheNextDayAcrossAChangeOfTheClock()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, failed);
+        QFETCH(QDateTime, notDue);
+        QFETCH(QDateTime, nextDay);
+        const LocalTimeZone local(zone);
+        // Made in the zone: the row's fields were made before it was set.
+        const auto inZone = [](const QDateTime &time) {
+            return QDateTime(time.date(), time.time());
+        };
+        Store(u"DueFirst"_s, 1);
+        WriteFile(u"deck.txt"_s, Facts(3));
+        StoreDeck(Path("deck.txt"));
+        m_platform->setNow(inZone(failed));
+        ShowCard();
+        Do(u"N>NB>Q"_s); // fact 2 failed
+
+        m_platform->setNow(inZone(notDue));
+        ShowCard();
+        QCOMPARE(Shown(), Item(1));
+        Do(u"Q"_s);
+
+        m_platform->setNow(inZone(nextDay));
+        ShowCard();
+        QCOMPARE(Shown(), Item(2));
+        Do(u"Q"_s);
     }
 
     // A window left open overnight: the deck chosen again the next morning

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
 #include "dialogs/CConvertDlg.h"
-#include "settings/ReviewStore.h"
+#include "reviewstore/ReviewStore.h"
 #include "strings/Language.h"
 #include "support/ReviewDatabase.h"
 #include "templates/ContextMenuTemplate.h"
-#include "templates/MenuBuilder.h"
 #include "templates/OptionDialogTemplate.h"
 #include "ui/ItemTextPainter.h"
+#include "widgets/MenuBuilder.h"
 #include "WindowPictures.h"
 
 #include <QApplication>
@@ -142,14 +142,14 @@ private Q_SLOTS:
         Button(Id::AutoManual)->click();
     }
 
-    // Readings over the whole card: none over the hidden words, theirs
-    // with them once uncovered. Drawn with the dictionary the scripts
-    // install.
+    // Readings over the whole card: none on the line while a word of it is
+    // hidden, the room for them alone; all of them once it is uncovered.
+    // Drawn with the dictionary the scripts install.
     void cardWindowWithReadings()
     {
         Store(u"Readings"_s, 2);
         OpenGeography(0);
-        if (m_card->TextPainter().Readings().isEmpty())
+        if (!m_card->TextPainter().HasRubyLine())
             QSKIP("no readings: the analyser or its dictionary is not installed");
         m_pictures.Check(m_card.get(), u"card-readings-hidden"_s);
         Button(Id::ShowOriginal)->click();

@@ -5,10 +5,10 @@
 #include "deck/ItemOrder.h"
 #include "dialogs/DialogControls.h"
 #include "settings/TextSizes.h"
+#include "study/RandomOrder.h"
 #include "templates/OptionDialogTemplate.h"
 #include "templates/StudyOptionDialogTemplate.h"
 #include "ui/ItemTextPainter.h"
-#include "ui/RandomOrder.h"
 
 #include <QScrollBar>
 #include <QSet>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReviewSample.h"
 
-#include "settings/ReviewSchema.h"
+#include "reviewstore/ReviewSchema.h"
 
 #include <QRandomGenerator>
 #include <QSqlError>

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "deck/MaskStyle.h"
+#include "reading/MecabAnalyser.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// A reading shown above the card's text: the characters of the text it
+// stands over (UTF-16 positions) and its kana.
+struct Ruby
+{
+    int Begin = 0;
+    int End = 0;
+    QString Kana;
+
+    bool operator==(const Ruby &) const = default;
+};
+
+// Where readings are shown (the Readings setting).
+enum class ReadingsShown
+{
+    Off = 0,
+    Uncovered = 1, // on the hidden words once they are uncovered: on the answers
+    WholeCard = 2, // on every word shown
+};
+
+ReadingsShown ReadingsShownAt(int readings);
+
+// The readings the card shows above its text. The analyser is loaded the
+// first time readings are asked for; when it cannot be loaded, the card
+// shows none, and the reason is told once.
+class CardReadings
+{
+public:
+    using Loader = std::function<reading::LoadedAnalyser()>;
+
+    // load: how the analyser is loaded (the morphological analyser with the
+    // dictionaries installed, unless a test gives another).
+    explicit CardReadings(Loader load = [] { return reading::MecabAnalyser::Load(); });
+
+    // The readings over shownText, the card's text made of pieces (in the
+    // line's encoding). None on a line while a piece of it is covered, so
+    // that no reading tells a hidden answer, nor its absence what is hidden;
+    // on the uncovered pieces alone when shown is Uncovered. None when the
+    // pieces do not make shownText.
+    QList<Ruby> ReadingsOver(const QString &shownText, const std::vector<deck::ShownPiece> &pieces,
+                             deck::LineEncoding encoding, ReadingsShown shown);
+
+    // True unless loading the analyser failed.
+    bool Available() const { return !m_failed; }
+
+    // What to tell the user once loading failed; none afterwards.
+    std::optional<QString> TakeProblem();
+
+private:
+    bool Load();
+
+    Loader m_load;
+    std::unique_ptr<reading::ReadingAnalyser> m_analyser;
+    bool m_failed = false;
+    std::optional<QString> m_problem;
+};

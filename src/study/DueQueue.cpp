@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "study/DueQueue.h"
+
+#include <limits>
+
+DueQueue::DueQueue(QObject *parent)
+    : QObject(parent)
+{
+    m_timer.setInterval(0);
+    connect(&m_timer, &QTimer::timeout, this, &DueQueue::SearchSlice);
+}
+
+bool DueQueue::Begin(ReviewStore &store, const QString &deckKey, const std::filesystem::path &path,
+                     const deck::FileIdentity &deck, std::int64_t dueBeforeMs)
+{
+    Stop();
+    // A deck written over or replaced since is read afresh.
+    if (m_reader.IsOpen() && !(m_reader.Identity() == deck))
+        m_reader.Close();
+    m_store = &store;
+    m_deckKey = deckKey;
+    if (m_path.native() != path.native())
+        m_path = path;
+    m_dueBefore = dueBeforeMs;
+    // The first item alone: the deck is on screen the sooner, and a learner
+    // who studies only that one never waits for the rest.
+    const std::optional<std::vector<DueItem>> first = store.DueItems(deckKey, dueBeforeMs, 1);
+    if (!first) {
+        m_store = nullptr;
+        return false;
+    }
+    m_page = *first;
+    m_storeDone = m_page.empty();
+    return true;
+}
+
+void DueQueue::Stop()
+{
+    m_timer.stop();
+    m_search.Clear();
+    m_store = nullptr;
+    m_page.clear();
+    m_inPage = 0;
+    m_storeDone = true;
+    m_seen.clear();
+    m_history.clear();
+    m_place = 0;
+    m_waiting.clear();
+    m_searched.clear();
+    m_searchBegun = false;
+    m_placesForgotten = false;
+    m_last = nullptr;
+}
+
+void DueQueue::Close()
+{
+    Stop();
+    m_reader.Close();
+}
+
+std::optional<DueItem> DueQueue::NextFromStore()
+{
+    if (m_inPage == m_page.size()) {
+        if (m_storeDone || m_page.empty() || m_store == nullptr)
+            return std::nullopt;
+        const auto page = m_store->DueItems(m_deckKey, m_dueBefore, PageSize, m_page.back());
+        if (!page)
+            return std::nullopt;
+        m_page = *page;
+        m_inPage = 0;
+        m_storeDone = m_page.size() < PageSize;
+        if (m_page.empty())
+            return std::nullopt;
+    }
+    return m_page[m_inPage++];
+}
+
+bool DueQueue::ReadAt(std::int64_t offset, const deck::ItemFingerprint &line)
+{
+    if (offset < 0 || offset > std::numeric_limits<deck::DeckReader::Offset>::max())
+        return false;
+    const auto at = static_cast<deck::DeckReader::Offset>(offset);
+    m_last = m_reader.IsOpen() ? &m_reader.ReadFrom(at) : &m_reader.Open(m_path, true, at);
+    return m_last->HasItem() && deck::LineFingerprintOf(m_last->Text) == line;
+}
+
+bool DueQueue::ReadNear(const DueItem &item)
+{
+    if (ReadAt(item.Offset, item.Fingerprint))
+        return true;
+    // Once the whole deck is being looked through, that finds it.
+    if (m_searchBegun || item.Offset < 0 ||
+        item.Offset > std::numeric_limits<deck::DeckReader::Offset>::max())
+        return false;
+    // As a resume looks for the item it stopped at: near its offset.
+    m_last = &m_reader.Open(m_path, true, static_cast<deck::DeckReader::Offset>(item.Offset),
+                            deck::WithLineEnd(item.Fingerprint));
+    return m_last->HasItem() && deck::LineFingerprintOf(m_last->Text) == item.Fingerprint;
+}
+
+const deck::ReadResult *DueQueue::Shown(const DueItem &item)
+{
+    DueItem shown = item;
+    shown.Offset = m_reader.CurrentItemOffset();
+    m_seen.insert(item.Id);
+    m_history.push_back(shown);
+    m_place = m_history.size() - 1;
+    return m_last;
+}
+
+const deck::ReadResult *DueQueue::ShownAgain(const DueItem &item)
+{
+    // The deck may have changed since: whatever is there now is shown.
+    ReadAt(item.Offset, item.Fingerprint);
+    return m_last != nullptr && m_last->HasItem() ? m_last : nullptr;
+}
+
+void DueQueue::Wait(const DueItem &item)
+{
+    m_waiting.push_back(item);
+    if (m_searchBegun)
+        return;
+    m_searchBegun = true;
+    // The whole deck is read once, for every item due: those that wait now
+    // and those that may wait later.
+    if (const auto due = m_store->DueItems(m_deckKey, m_dueBefore, std::numeric_limits<int>::max()))
+        m_searched = *due;
+    std::vector<deck::ItemFingerprint> wanted{item.Fingerprint};
+    for (const DueItem &dueItem : m_searched)
+        wanted.push_back(dueItem.Fingerprint);
+    if (m_search.Begin(m_path, wanted) && !m_search.Complete())
+        m_timer.start();
+    else
+        SearchComplete();
+}
+
+void DueQueue::SearchSlice()
+{
+    if (m_search.Continue(SliceBytes))
+        SearchComplete();
+}
+
+void DueQueue::FinishSearch()
+{
+    if (m_search.Running()) {
+        m_search.Continue(std::numeric_limits<std::size_t>::max());
+        SearchComplete();
+    }
+}
+
+void DueQueue::SearchComplete()
+{
+    m_timer.stop();
+    if (m_store == nullptr || m_placesForgotten)
+        return;
+    m_placesForgotten = true;
+    // What the whole deck does not hold is gone from it.
+    std::vector<std::int64_t> gone;
+    if (m_search.Complete() && !m_search.Failed()) {
+        for (const DueItem &item : m_searched) {
+            if (!m_search.OffsetOf(item.Fingerprint))
+                gone.push_back(item.Id);
+        }
+    }
+    if (!gone.empty() && m_store->ForgetPlaces(gone))
+        Q_EMIT PlacesForgotten();
+}
+
+const deck::ReadResult *DueQueue::FromWaiting()
+{
+    // Items found by the search come first: they were due before the ones
+    // the store still holds. One not found yet lets those go first.
+    while (!m_waiting.empty()) {
+        const DueItem item = m_waiting.front();
+        const std::optional<deck::DeckReader::Offset> found = m_search.OffsetOf(item.Fingerprint);
+        if (!found && m_search.Running())
+            return nullptr;
+        m_waiting.pop_front();
+        if (found && !m_seen.contains(item.Id) && ReadAt(*found, item.Fingerprint))
+            return Shown(item);
+    }
+    return nullptr;
+}
+
+const deck::ReadResult *DueQueue::Next()
+{
+    if (m_store == nullptr)
+        return nullptr;
+    if (m_place + 1 < m_history.size())
+        return ShownAgain(m_history[++m_place]);
+    for (;;) {
+        if (const deck::ReadResult *found = FromWaiting())
+            return found;
+        const std::optional<DueItem> item = NextFromStore();
+        if (!item) {
+            if (m_waiting.empty() || !m_search.Running())
+                return nullptr;
+            // The learner is quicker than the search: it finishes now.
+            FinishSearch();
+            continue;
+        }
+        if (m_seen.contains(item->Id))
+            continue;
+        if (ReadNear(*item))
+            return Shown(*item);
+        Wait(*item);
+    }
+}
+
+const deck::ReadResult *DueQueue::Previous()
+{
+    if (m_place == 0 || m_history.empty())
+        return nullptr;
+    return ShownAgain(m_history[--m_place]);
+}
