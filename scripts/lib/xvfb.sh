@@ -39,19 +39,29 @@ xvfb_stop() {
   return 0
 }
 
+# Prints the ids of the visible windows with exactly this caption, one a
+# line. Captions are compared whole, as xdotool prints them: its --name
+# pattern does not match captions in every script (a Chinese one never
+# matched), nor any but ASCII ones in a locale that is not UTF-8 (LANG unset).
+windows_named() {
+  local caption=$1 id
+  for id in $(xdotool search --onlyvisible --class '.' 2>/dev/null); do
+    if [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$caption" ]]; then
+      echo "$id"
+    fi
+  done
+}
+
 # Prints the id of the visible top-level window with exactly this caption,
-# waiting at most seconds for it; fails when it does not appear. Captions are
-# compared whole, as xdotool prints them: its --name pattern does not match
-# captions in every script (a Chinese one never matched).
+# waiting at most seconds for it; fails when it does not appear.
 wait_for_window() {
-  local caption=$1 seconds=$2 tries id
+  local caption=$1 seconds=$2 tries ids
   for ((tries = 0; tries <= seconds * 10; tries++)); do
-    for id in $(xdotool search --onlyvisible --class '.' 2>/dev/null); do
-      if [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$caption" ]]; then
-        echo "$id"
-        return 0
-      fi
-    done
+    ids=$(windows_named "$caption")
+    if [[ -n $ids ]]; then
+      head -n 1 <<<"$ids"
+      return 0
+    fi
     sleep 0.1
   done
   return 1

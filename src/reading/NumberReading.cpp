@@ -343,28 +343,32 @@ std::optional<std::uint64_t> NumeralValue(std::u32string_view numeral)
     // multiplies it; a unit without one counts once.
     std::uint64_t total = 0;
     std::uint64_t group = 0;
-    std::optional<std::uint64_t> digits;
+    std::uint64_t digits = 0; // those since the last unit, as a number
+    bool hasDigits = false;
     std::uint64_t lastLarge = Limit;
     for (const char32_t c : numeral) {
         if (const std::optional<int> digit = DigitOf(c)) {
-            digits = digits.value_or(0) * 10 + static_cast<std::uint64_t>(*digit);
-            if (*digits >= 10'000)
+            digits = digits * 10 + static_cast<std::uint64_t>(*digit);
+            hasDigits = true;
+            if (digits >= 10'000)
                 return std::nullopt;
         } else if (const std::uint64_t unit = SmallUnitOf(c)) {
-            group += digits.value_or(1) * unit;
-            digits.reset();
+            group += (hasDigits ? digits : 1) * unit;
+            digits = 0;
+            hasDigits = false;
         } else {
             const std::uint64_t large = LargeUnitOf(c);
-            const std::uint64_t inGroup = group + digits.value_or(0);
+            const std::uint64_t inGroup = group + digits;
             if (large >= lastLarge || inGroup >= 10'000)
                 return std::nullopt;
             total += (inGroup == 0 ? 1 : inGroup) * large;
             lastLarge = large;
             group = 0;
-            digits.reset();
+            digits = 0;
+            hasDigits = false;
         }
     }
-    total += group + digits.value_or(0);
+    total += group + digits;
     if (total >= Limit)
         return std::nullopt;
     return total;

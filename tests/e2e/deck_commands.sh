@@ -45,7 +45,7 @@ change_deck() {
   for ((i = 0; i < 5; i++)); do
     xdotool key --clearmodifiers Return
     sleep 0.5
-    xdotool search --onlyvisible --name '^アンキフダ用ファイル$' >/dev/null || return 0
+    [[ -n $(windows_named 'アンキフダ用ファイル') ]] || return 0
   done
   fail "the file dialog did not take the typed path"
 }

@@ -7,14 +7,17 @@
 # did without them) and the choice is stored; the program ends cleanly with
 # the analyser loaded.
 #
-# usage: readings.sh PROGRAM SAMPLE_DECK
+# usage: readings.sh PROGRAM SAMPLE_DECK LIBRARY_PROBE
 set -euo pipefail
+status=0
+why=$("$3") || status=$?
+if ((status == 1)); then
+  echo "readings: skipped, the analyser's library is not installed (Debian package libmecab2): $why"
+  exit 77
+fi
+((status == 0)) || { echo "readings: the library probe ended with $status: $why" >&2; exit 1; }
 source "$(dirname "$0")/session.sh"
 e2e_begin "$2"
-ldconfig -p | grep -q 'libmecab\.so\.2 ' || {
-  echo "readings: skipped, the analyser's library is not installed (Debian package libmecab2)"
-  exit 0
-}
 
 printf '%s\n' '日本の首都は「東京」です。' >define.txt
 mkdir -p "$(dirname "$conf")"

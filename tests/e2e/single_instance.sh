@@ -20,7 +20,7 @@ printf '[Option]\nSapn=5\n' >"$conf"
 
 # The program's windows on show.
 card_windows() {
-  xdotool search --onlyvisible --name '^アンキフダ$' 2>/dev/null | wc -l
+  windows_named 'アンキフダ' | wc -l
 }
 
 # Starts the first copy; sets first and window.
@@ -54,7 +54,7 @@ second_start_comes_forward() {
 
   # The first comes to the front and takes the focus (it may take a moment).
   for ((i = 0; i < 100; i++)); do
-    window=$(xdotool search --onlyvisible --name '^アンキフダ$' | head -n 1) || true
+    window=$(windows_named 'アンキフダ' | head -n 1)
     if [[ -n $window ]] && stacked_above "$window" "$cover_window" &&
       [[ $(xdotool getwindowfocus) == "$window" ]]; then
       break

@@ -120,7 +120,7 @@ int main()
             rows.push_back(row);
             rowLeads.emplace_back();
         }
-        rowLeads[at->second] += " " + Hex(lead);
+        rowLeads[at->second].append(" ").append(Hex(lead));
         leadRows[lead] = at->second;
     }
 
