@@ -280,7 +280,9 @@ void CStatisticsDlg::OnExport()
     QGuiApplication::restoreOverrideCursor();
     if (!written.Written()) {
         m_exportStatus->clear();
-        m_platform.MessageBox(this, LoadString(Id::ExportFailed).arg(*path, written.error),
+        const QString reason =
+            written.notARegularFile ? LoadString(Id::NotARegularFile) : written.error;
+        m_platform.MessageBox(this, LoadString(Id::ExportFailed).arg(*path, reason),
                               MessageStyle::Ok());
         return;
     }

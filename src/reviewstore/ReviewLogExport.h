@@ -25,12 +25,16 @@
 // day begins; the file cannot tell those.
 struct ReviewLogExport
 {
-    qint64 reviews = 0; // lines written below the header
-    QString error;      // why the file was not written; empty when it was
+    qint64 reviews = 0;           // lines written below the header
+    QString error;                // why the file was not written; empty when it was
+    bool notARegularFile = false; // the path names a FIFO, a device or a socket
 
-    bool Written() const { return error.isEmpty(); }
+    bool Written() const { return error.isEmpty() && !notARegularFile; }
 };
 
 // Writes the log of database to the file at path, replacing the file whole
-// or leaving it as it was.
+// or leaving it as it was: every write is checked before the new file takes
+// the old one's place, so a full disk leaves the earlier export as it was.
+// Only a regular file (or a link to one) is replaced, or a new one made: a
+// FIFO or a device there is refused, and nothing is written.
 ReviewLogExport ExportReviewLog(const QSqlDatabase &database, const QString &path);

@@ -7,12 +7,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +31,7 @@ constexpr int SqliteLocked = 6;
 constexpr int SqliteReadOnly = 8;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteFull = 13;
+constexpr int SqliteIoError = 10;
 constexpr int SqliteCantOpen = 14;
 constexpr int SqlitePermission = 3;
 constexpr int SqliteNotADatabase = 26;
@@ -50,7 +55,18 @@ qint64 DueMsOf(const QDateTime &when, int days)
     return (due.isValid() && due.date() == dueDay ? due : dueDay.startOfDay()).toMSecsSinceEpoch();
 }
 
-ReviewStoreProblem ProblemOf(const QSqlError &error)
+// The system's error (errno) behind the last I/O error SQLite met on db.
+int SystemErrorOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.isValid() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return 0;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    return connection != nullptr ? sqlite3_system_errno(connection) : 0;
+}
+
+// systemError: the system's error behind it, where SQLite met one.
+ReviewStoreProblem ProblemOf(const QSqlError &error, int systemError)
 {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff; // the primary code
@@ -69,6 +85,10 @@ ReviewStoreProblem ProblemOf(const QSqlError &error)
         return ReviewStoreProblem::Damaged;
     case SqliteFull:
         return ReviewStoreProblem::DiskFull;
+    case SqliteIoError:
+        // The shared-memory file of the log that cannot grow, say, as a
+        // store there is opened on a full disk.
+        return systemError == ENOSPC ? ReviewStoreProblem::DiskFull : ReviewStoreProblem::Other;
     default:
         return ReviewStoreProblem::Other;
     }
@@ -167,7 +187,8 @@ bool ReviewStore::Fail(ReviewStoreProblem problem, const QString &detail)
 bool ReviewStore::FailWith(const QSqlError &error)
 {
     // SQLite's own words, without what Qt says of them.
-    return Fail(ProblemOf(error),
+    const int systemError = m_connection ? SystemErrorOf(m_connection->db) : 0;
+    return Fail(ProblemOf(error, systemError),
                 error.databaseText().isEmpty() ? error.text() : error.databaseText());
 }
 

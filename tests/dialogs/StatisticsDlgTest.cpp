@@ -7,6 +7,7 @@
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "support/ReviewDatabase.h"
+#include "support/ScratchFileSystem.h"
 
 #include <QAbstractButton>
 #include <QBarSet>
@@ -22,7 +23,11 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 namespace Id = res::StringId;
@@ -85,6 +90,15 @@ private:
         QVERIFY(m_db->addItem(3, DaysAgo(-5, 8).toMSecsSinceEpoch()));
     }
 
+    // Exports to path, which fails: the message boxes shown, answered.
+    QList<FakePlatform::Call> ExportFailing(CStatisticsDlg &dialog, const QString &path)
+    {
+        m_platform->queueSaveFile(path);
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        Find<QAbstractButton>(dialog, u"export"_s)->click();
+        return m_platform->callsOf(FakePlatform::Kind::MessageBox);
+    }
+
     std::unique_ptr<ReviewDatabase> m_db;
     std::unique_ptr<FakePlatform> m_platform;
 
@@ -117,6 +131,8 @@ private Q_SLOTS:
     void exportWritesTheChosenFile();
     void exportCancelledWritesNothing();
     void exportThatFailsNamesTheFile();
+    void exportThatFailsKeepsTheEarlierFile_data();
+    void exportThatFailsKeepsTheEarlierFile();
     void calendarLevels_data();
     void calendarLevels();
     void calendarPlacesDaysInWeeks();
@@ -340,12 +356,8 @@ void StatisticsDlgTest::exportCancelledWritesNothing()
 void StatisticsDlgTest::exportThatFailsNamesTheFile()
 {
     const QString path = m_db->folder() + u"/no such folder/revlog.csv"_s;
-    m_platform->queueSaveFile(path);
-    m_platform->queueMessageAnswer(MessageAnswer::Ok);
     CStatisticsDlg dialog(m_db->database(), *m_platform);
-    Find<QAbstractButton>(dialog, u"export"_s)->click();
-
-    const QList<FakePlatform::Call> boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
+    const QList<FakePlatform::Call> boxes = ExportFailing(dialog, path);
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.first().text.startsWith(res::LoadString(Id::ExportFailed).arg(path, u""_s)),
              qPrintable(boxes.first().text));
@@ -353,6 +365,53 @@ void StatisticsDlgTest::exportThatFailsNamesTheFile()
     QCOMPARE(boxes.first().owner.data(), &dialog);
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(Find<QLabel>(dialog, u"exportStatus"_s)->text().isEmpty());
+}
+
+void StatisticsDlgTest::exportThatFailsKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<QString>("earlier"); // what the chosen name is now
+    QTest::addColumn<int>("reason");      // a string of the program's, or 0: the disk's words
+    QTest::newRow("an export, on a full disk") << u"export"_s << 0;
+    QTest::newRow("a FIFO") << u"fifo"_s << Id::NotARegularFile;
+}
+
+void StatisticsDlgTest::exportThatFailsKeepsTheEarlierFile()
+{
+    QFETCH(QString, earlier);
+    QFETCH(int, reason);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(m_db->addReview(7, 1767225600000 + i, 3, 0));
+    const QString folder = m_db->folder() + u"/disk"_s;
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + u"/old.csv"_s;
+    std::unique_ptr<ScratchFileSystem> disk;
+    const QByteArray before = "card_id,review_time,review_rating,review_state,review_duration\n"
+                              "7,1767225600000,3,0,0\n"_ba;
+    if (earlier == u"export"_s) {
+        disk = std::make_unique<ScratchFileSystem>(folder.toStdString(), 1 << 20);
+        if (!disk->Mounted())
+            QSKIP("this system refuses to mount a small file system");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+        file.close();
+        QVERIFY(disk->FillLeaving("filler", 0));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    }
+    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    const QList<FakePlatform::Call> boxes = ExportFailing(dialog, path);
+    QCOMPARE(boxes.size(), 1);
+    const QString why =
+        reason != 0 ? res::LoadString(reason) : QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QCOMPARE(boxes.first().text, res::LoadString(Id::ExportFailed).arg(path, why));
+    QVERIFY(Find<QLabel>(dialog, u"exportStatus"_s)->text().isEmpty());
+    if (earlier == u"export"_s) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    } else {
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    }
 }
 
 void StatisticsDlgTest::calendarLevels_data()

@@ -2,13 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/ReviewLogExport.h"
 #include "support/ReviewDatabase.h"
+#include "support/ScratchFileSystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +34,19 @@ private:
     {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    // count reviews of 97 items, a minute apart.
+    bool AddReviews(int count)
+    {
+        if (!m_db->database().transaction())
+            return false;
+        for (int i = 0; i < count; ++i) {
+            if (!m_db->addReview(1 + i % 97, 1767225600000 + qint64(i) * 60000, 1 + 2 * (i % 2),
+                                 i < 97 ? 0 : 2))
+                return false;
+        }
+        return m_db->database().commit();
     }
 
     std::unique_ptr<ReviewDatabase> m_db;
@@ -76,12 +95,8 @@ private Q_SLOTS:
 
     void largeLogIsWrittenWhole()
     {
-        QVERIFY(m_db->database().transaction());
         const int reviews = 6000; // pieces of the writer's buffer, and a part of one
-        for (int i = 0; i < reviews; ++i)
-            QVERIFY(m_db->addReview(1 + i % 97, 1767225600000 + qint64(i) * 60000, 1 + 2 * (i % 2),
-                                    i < 97 ? 0 : 2));
-        QVERIFY(m_db->database().commit());
+        QVERIFY(AddReviews(reviews));
 
         const QString path = m_db->folder() + u"/revlog.csv"_s;
         const ReviewLogExport written = ExportReviewLog(m_db->database(), path);
@@ -125,6 +140,96 @@ private Q_SLOTS:
             QCOMPARE(Read(path), before);
         else
             QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    // The disk is full before the export begins, or fills up as it is
+    // written: the export before it stays as it was, and the reason is the
+    // disk's.
+    void aFullDiskKeepsTheEarlierExport_data()
+    {
+        QTest::addColumn<int>("reviews");
+        QTest::addColumn<QString>("room"); // what fits of the new export
+
+        QTest::newRow("nothing") << 5 << u"nothing"_s;
+        QTest::newRow("half of it") << 3200 << u"half"_s;
+        QTest::newRow("all but its end") << 3200 << u"all but its end"_s;
+    }
+
+    void aFullDiskKeepsTheEarlierExport()
+    {
+        QFETCH(int, reviews);
+        QFETCH(QString, room);
+        QVERIFY(AddReviews(reviews));
+        const QString whole = m_db->folder() + u"/whole.csv"_s;
+        QVERIFY(ExportReviewLog(m_db->database(), whole).Written());
+        const qint64 size = QFileInfo(whole).size();
+        const qint64 page = 4096; // what the small disk gives a file at a time
+        const qint64 bytes = room == u"nothing"_s ? 0
+                             : room == u"half"_s  ? size / 2 / page * page
+                                                  : (size - 1) / page * page;
+
+        const QString folder = m_db->folder() + u"/disk"_s;
+        QVERIFY(QDir().mkpath(folder));
+        ScratchFileSystem disk(folder.toStdString(), 1 << 20);
+        if (!disk.Mounted())
+            QSKIP("this system refuses to mount a small file system");
+        const QString path = folder + u"/old.csv"_s;
+        const QByteArray before = "card_id,review_time,review_rating,review_state,review_duration\n"
+                                  "7,1767225600000,3,0,0\n"_ba;
+        QVERIFY(Write(path, before));
+        QVERIFY(disk.FillLeaving("filler", static_cast<std::size_t>(bytes)));
+
+        const ReviewLogExport written = ExportReviewLog(m_db->database(), path);
+        QVERIFY(!written.Written());
+        QCOMPARE(written.error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QCOMPARE(Read(path), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+                 (QStringList{u"filler"_s, u"old.csv"_s}));
+    }
+
+    // Answering "replace" to a FIFO or a device would put a regular file in
+    // its place: they are refused, and left as they were.
+    void onlyARegularFileIsReplaced_data()
+    {
+        QTest::addColumn<bool>("device"); // what the chosen name is: a FIFO, or a device
+        QTest::addColumn<bool>("throughALink");
+
+        QTest::newRow("a FIFO") << false << false;
+        QTest::newRow("a link to a FIFO") << false << true;
+        QTest::newRow("a device") << true << false;
+        QTest::newRow("a link to a device") << true << true;
+    }
+
+    void onlyARegularFileIsReplaced()
+    {
+        QFETCH(bool, device);
+        QFETCH(bool, throughALink);
+        QVERIFY(m_db->addReview(1, 1767225600000, 3, 0));
+        // The test's own device (a second /dev/null), so that no export
+        // ever reaches one of the system's.
+        const QString target = m_db->folder() + u"/revlog.csv"_s;
+        const QByteArray name = QFile::encodeName(target);
+        if (device && ::mknod(name.constData(), S_IFCHR | 0644, ::makedev(1, 3)) != 0)
+            QSKIP("making a device takes root");
+        if (!device)
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        QString path = target;
+        if (throughALink) {
+            path = m_db->folder() + u"/link.csv"_s;
+            QVERIFY(QFile::link(target, path));
+        }
+        struct stat before = {};
+        QCOMPARE(::stat(name.constData(), &before), 0);
+
+        const ReviewLogExport written = ExportReviewLog(m_db->database(), path);
+        QVERIFY(!written.Written());
+        QVERIFY(written.notARegularFile);
+        struct stat after = {};
+        QCOMPARE(::stat(name.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        if (throughALink)
+            QVERIFY(QFileInfo(path).isSymLink());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "strings/StringId.h"
 #include "study/RandomOrder.h"
 #include "support/LocalTimeZone.h"
+#include "support/ScratchFileSystem.h"
 #include "support/SmallMount.h"
 
 #include <QDir>
@@ -669,6 +670,49 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), before);
         }
+        m_card.reset();
+    }
+
+    // A full disk is called full wherever the store meets it: making the
+    // store, opening one there at start, recording a review.
+    void aFullDiskIsCalledFull_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("no store yet") << u"no store yet"_s;
+        QTest::newRow("a store there, at start") << u"at start"_s;
+        QTest::newRow("during study") << u"during study"_s;
+    }
+
+    void aFullDiskIsCalledFull()
+    {
+        QFETCH(QString, when);
+        const QString folder = QFileInfo(StoreFile()).path();
+        QVERIFY(QDir().mkpath(folder));
+        ScratchFileSystem disk(folder.toStdString(), 1 << 20);
+        if (!disk.Mounted())
+            QSKIP("this system refuses to mount a small file system");
+        if (when == u"no store yet"_s) {
+            Store(u"DueFirst"_s, 1);
+            WriteFile(u"deck.txt"_s, Facts(5));
+            StoreDeck(Path("deck.txt"));
+        } else {
+            StudyFiveFactsFailingTwoAndFour();
+            m_card.reset(); // the program ends, and the store is closed
+        }
+        if (when != u"during study"_s)
+            QVERIFY(disk.FillLeaving("filler", 0));
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        m_platform->setNow(Day(2));
+        ShowCard();
+        if (when == u"during study"_s)
+            QVERIFY(disk.FillLeaving("filler", 0));
+        Do(u"N>N>N>"_s);
+
+        const auto boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front().text, res::LoadString(res::StringId::ReviewStoreUnusable)
+                                         .arg(QDir::toNativeSeparators(StoreFile()),
+                                              res::LoadString(res::StringId::ReviewStoreDiskFull)));
         m_card.reset();
     }
 };
