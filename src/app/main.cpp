@@ -7,6 +7,7 @@
 #include "app/SessionBus.h"
 #include "app/SingleInstanceGuard.h"
 #include "platform/QtPlatform.h"
+#include "reading/MecabAnalyser.h"
 #include "settings/FileNameBytes.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
@@ -58,6 +59,11 @@ CommandLine ReadCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // The trial of a reading dictionary the program runs before it reads
+    // with one (ui/DictionaryTrial.h): a dictionary that crashes the
+    // analyser ends this child, not the window.
+    if (argc == 3 && argv[1] == reading::DictionaryTrialOption)
+        return reading::MecabAnalyser::ReadsTrialSentence(argv[2]) ? 0 : 1;
     const CommandLine command = ReadCommandLine(argc, argv);
     switch (command.action) {
     case CommandLine::Action::Print:

@@ -160,6 +160,7 @@ void CCardDlg::showEvent(QShowEvent *event)
     if (!m_initialised) {
         m_initialised = true;
         OnInitDialog();
+        LetReadingsLoadAfterShow();
     }
     QDialog::showEvent(event);
 }

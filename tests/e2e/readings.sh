@@ -11,6 +11,7 @@
 set -euo pipefail
 source "$(dirname "$0")/session.sh"
 e2e_begin "$2"
+export XDG_CACHE_HOME=$work/cache # the dictionary's verdict
 ldconfig -p | grep -q 'libmecab\.so\.2 ' || {
   echo "readings: skipped, the analyser's library is not installed (Debian package libmecab2)"
   exit 0
