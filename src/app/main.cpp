@@ -62,8 +62,12 @@ int main(int argc, char *argv[])
     // The trial of a reading dictionary the program runs before it reads
     // with one (ui/DictionaryTrial.h): a dictionary that crashes the
     // analyser ends this child, not the window.
-    if (argc == 3 && argv[1] == reading::DictionaryTrialOption)
-        return reading::MecabAnalyser::ReadsTrialSentence(argv[2]) ? 0 : 1;
+    if (argc == 3 && argv[1] == reading::DictionaryTrialOption) {
+        if (!reading::MecabAnalyser::ReadsTrialSentence(argv[2]))
+            return 1;
+        std::fputs(reading::DictionaryTrialPassed.data(), stdout);
+        return 0;
+    }
     const CommandLine command = ReadCommandLine(argc, argv);
     switch (command.action) {
     case CommandLine::Action::Print:

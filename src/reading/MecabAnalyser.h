@@ -37,8 +37,10 @@ std::vector<MecabDictionary> MecabDictionaries();
 using DictionaryTrial = std::function<bool(const std::filesystem::path &folder)>;
 
 // The program's hidden option that runs the trial of the dictionary in the
-// folder after it, in a child process: status 0 when it reads.
+// folder after it, in a child process: when it reads, the child prints
+// DictionaryTrialPassed and ends with status 0.
 inline constexpr std::string_view DictionaryTrialOption = "--trial-reading-dictionary";
+inline constexpr std::string_view DictionaryTrialPassed = "the dictionary reads\n";
 
 // Why the analyser could not be loaded.
 enum class LoadProblem

@@ -19,6 +19,8 @@ namespace {
 
 // A trial that takes longer than this is taken for a hung analyser.
 constexpr int TrialTimeoutMs = 30000;
+// Set in the environment of the child.
+constexpr char ChildMark[] = "ANKIFUDA_DICTIONARY_TRIAL";
 // The verdicts kept: the newest, one a line.
 constexpr qsizetype KeptVerdicts = 16;
 
@@ -50,14 +52,20 @@ bool DictionaryTrial::operator()(const std::filesystem::path &folder) const
     if (!identity.isEmpty() && Passed(identity))
         return true;
 
+    // A child that is itself a trial tries nothing: a program that does not
+    // know the option and runs its windows instead cannot start another.
+    if (qEnvironmentVariableIsSet(ChildMark))
+        return false;
     QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(ChildMark), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
     child.setProgram(m_program);
     child.setArguments(
         {QString::fromUtf8(reading::DictionaryTrialOption.data(),
                            static_cast<qsizetype>(reading::DictionaryTrialOption.size())),
          QString::fromStdString(folder.string())});
     child.setStandardInputFile(QProcess::nullDevice());
-    child.setStandardOutputFile(QProcess::nullDevice());
     child.setStandardErrorFile(QProcess::nullDevice());
     child.start();
     if (!child.waitForStarted() || !child.waitForFinished(TrialTimeoutMs)) {
@@ -65,7 +73,13 @@ bool DictionaryTrial::operator()(const std::filesystem::path &folder) const
         child.waitForFinished();
         return false;
     }
-    const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    // Only the program's own trial says so; any other program that ends
+    // well does not.
+    const bool passed =
+        child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+        child.readAllStandardOutput() ==
+            QByteArrayView(reading::DictionaryTrialPassed.data(),
+                           static_cast<qsizetype>(reading::DictionaryTrialPassed.size()));
     // The files must still be those tried.
     if (passed && !identity.isEmpty() &&
         identity == QString::fromStdString(reading::DictionaryIdentity(folder)))

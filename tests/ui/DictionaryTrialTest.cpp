@@ -87,6 +87,12 @@ private Q_SLOTS:
         QCOMPARE(without(folder), passes);
     }
 
+    void anotherProgramThatEndsWellPassesNothing()
+    {
+        const fs::path folder = DamagedCopy(u"other"_s, 0, 0);
+        QVERIFY(!DictionaryTrial(u"/bin/true"_s, Verdicts())(folder));
+    }
+
     void aVerdictHoldsForTheSameFilesOnly()
     {
         const fs::path folder = DamagedCopy(u"replaced"_s, 0, 0);
