@@ -201,6 +201,7 @@ private:
     // The readings over the text shown, as the Readings setting asks.
     void UpdateReadings();
     void TellReadingsProblem();
+    void KeepReadingsOnOnlyWhenTheyLoad(int readingsBefore);
     void LetReadingsLoadAfterShow();
     void EndOnReadFailure();
     void Enable(int id, bool enabled);

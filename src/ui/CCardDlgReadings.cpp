@@ -41,6 +41,17 @@ void CCardDlg::OnToggleReadings()
     UpdateReadings();
 }
 
+void CCardDlg::KeepReadingsOnOnlyWhenTheyLoad(int readingsBefore)
+{
+    // As with the readings key: turned on in the options, readings are
+    // stored on only once the analyser reads.
+    if (readingsBefore != 0 || m_settings.Readings == 0 || m_readings.Load())
+        return;
+    m_settings.Readings = 0;
+    StoreReadings(m_store, m_settings);
+    TellReadingsProblem();
+}
+
 void CCardDlg::TellReadingsProblem()
 {
     if (const std::optional<QString> problem = m_readings.TakeProblem())

@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
 
+#include "dialogs/DialogControls.h"
 #include "reading/MecabAnalyser.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "templates/OptionDialogTemplate.h"
+#include "templates/StudyOptionDialogTemplate.h"
 #include "ui/ItemTextPainter.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 
 #include <memory>
@@ -340,6 +345,38 @@ private Q_SLOTS:
         QCOMPARE(Stored(u"Readings"_s).toInt(), 0);
         QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), 1);
         QCOMPARE(m_loads, 1);
+    }
+
+    void theOptionsStoreReadingsOnOnlyWhenTheAnalyserReads_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("analyser reads") << false;
+        QTest::newRow("analyser fails") << true;
+    }
+
+    void theOptionsStoreReadingsOnOnlyWhenTheAnalyserReads()
+    {
+        QFETCH(bool, fails);
+        if (fails) {
+            m_problem = reading::LoadProblem::DictionaryUnusable;
+            m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        }
+        OpenWithReader(Capital + Open + Tokyo + Close + "\r\n");
+        m_platform->queueRunModal([](QDialog &options) {
+            ControlOf<QAbstractButton>(options, res::OptionControl::StudyOptions)->click();
+            ControlOf<QAbstractButton>(options, res::IdOk)->click();
+            return options.result();
+        });
+        m_platform->queueRunModal([](QDialog &study) {
+            ControlOf<QComboBox>(study, res::StudyOptionControl::Readings)->setCurrentIndex(2);
+            ControlOf<QAbstractButton>(study, res::IdOk)->click();
+            return study.result();
+        });
+        QTest::mouseClick(Button(Id::Options), Qt::LeftButton);
+        QCOMPARE(Stored(u"Readings"_s).toInt(), fails ? 0 : 2);
+        QCOMPARE(Stored(u"ReadingsOn"_s).toInt(), 2);
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), fails ? 1 : 0);
+        QCOMPARE(Painter().HasRubyLine(), !fails);
     }
 
     void checkFilesKeepTheItemsBytes()
