@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/DictionaryFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -103,8 +104,8 @@ DictionaryCheck CheckWordList(const std::filesystem::path &file, WordListHeader 
         return Fault(DictionaryFault::Damaged, file);
     if (declared != size || (header.Magic ^ WordListMagic) != size)
         return Truncated(file, size, declared);
-    const std::string charset(header.Charset.data(),
-                              strnlen(header.Charset.data(), header.Charset.size()));
+    const std::string charset(header.Charset.begin(),
+                              std::find(header.Charset.begin(), header.Charset.end(), '\0'));
     if (!IsUtf8Charset(charset)) {
         check = Fault(DictionaryFault::WrongEncoding, file);
         check.Charset = charset;

@@ -136,6 +136,9 @@ LoadedAnalyser MecabAnalyser::Open(std::unique_ptr<MecabLibrary> &library,
     }
     const mecab_dictionary_info_t *info = library->DictionaryInfo(tagger);
     if (info == nullptr || info->charset == nullptr || !IsUtf8Charset(info->charset)) {
+        loaded.Fault.Fault = DictionaryFault::WrongEncoding;
+        loaded.Fault.File = folder;
+        loaded.Fault.Charset = info != nullptr && info->charset != nullptr ? info->charset : "";
         library->Destroy(tagger);
         loaded.Problem = LoadProblem::DictionaryUnusable;
         loaded.Detail = folderName + ": not a dictionary in UTF-8";

@@ -18,7 +18,7 @@
 namespace {
 
 // A trial that takes longer than this is taken for a hung analyser.
-constexpr int TrialTimeoutMs = 30000;
+constexpr int TrialTimeoutMs = 10000;
 // Set in the environment of the child.
 constexpr char ChildMark[] = "ANKIFUDA_DICTIONARY_TRIAL";
 // The verdicts kept: the newest, one a line.
@@ -41,15 +41,17 @@ DictionaryTrial::DictionaryTrial(QString program, QString verdicts)
 
 DictionaryTrial DictionaryTrial::OfThisProgram()
 {
+    // Without a cache folder every start tries the dictionary again.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     return DictionaryTrial(QCoreApplication::applicationFilePath(),
-                           QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                               QStringLiteral("/reading-dictionaries"));
+                           cache.isEmpty() ? QString()
+                                           : cache + QStringLiteral("/reading-dictionaries"));
 }
 
 bool DictionaryTrial::operator()(const std::filesystem::path &folder) const
 {
     const QString identity = QString::fromStdString(reading::DictionaryIdentity(folder));
-    if (!identity.isEmpty() && Passed(identity))
+    if (!identity.isEmpty() && !m_verdicts.isEmpty() && Passed(identity))
         return true;
 
     // A child that is itself a trial tries nothing: a program that does not
@@ -81,7 +83,7 @@ bool DictionaryTrial::operator()(const std::filesystem::path &folder) const
             QByteArrayView(reading::DictionaryTrialPassed.data(),
                            static_cast<qsizetype>(reading::DictionaryTrialPassed.size()));
     // The files must still be those tried.
-    if (passed && !identity.isEmpty() &&
+    if (passed && !identity.isEmpty() && !m_verdicts.isEmpty() &&
         identity == QString::fromStdString(reading::DictionaryIdentity(folder)))
         RememberPassed(identity);
     return passed;

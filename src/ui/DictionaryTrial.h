@@ -18,7 +18,7 @@ class DictionaryTrial
 {
 public:
     // program: the program to run as the child; verdicts: the file of the
-    // dictionaries that passed.
+    // dictionaries that passed (none when empty).
     DictionaryTrial(QString program, QString verdicts);
 
     // The running program, with its verdicts in the user's cache folder.
