@@ -151,6 +151,14 @@ inline constexpr int ManyReviews = 34532;
 // the dictionary refused, %1 the reason.
 inline constexpr int ReadingsNeedPackages = 35000;
 inline constexpr int ReadingsDictionaryUnusable = 35001;
+// What is wrong with the dictionary, for ReadingsDictionaryUnusable's %1:
+// %1 the file (the dictionary's folder for the trial); %2 its size and %3
+// the size its header declares; %2 the encoding it is in.
+inline constexpr int DictionaryPartMissing = 35002;
+inline constexpr int DictionaryTruncated = 35003;
+inline constexpr int DictionaryWrongEncoding = 35004;
+inline constexpr int DictionaryDamaged = 35005;
+inline constexpr int DictionaryTrialFailed = 35006;
 // The review store that cannot be used: %1 the file, %2 one of the reasons
 // after it (ReviewStoreOther: %1 what the database said).
 inline constexpr int ReviewStoreUnusable = 34000;

@@ -626,6 +626,26 @@
 %1
 このまま読み仮名なしで表示します。</translation>
     </message>
+    <message id="s35002">
+        <source>%1 がありません。</source>
+        <translation>%1 がありません。</translation>
+    </message>
+    <message id="s35003">
+        <source>%1 が途中で切れています（%2 バイト、ヘッダーによれば %3 バイト）。</source>
+        <translation>%1 が途中で切れています（%2 バイト、ヘッダーによれば %3 バイト）。</translation>
+    </message>
+    <message id="s35004">
+        <source>%1 の文字コードが %2 です。読み仮名には UTF-8 の辞書が必要です。</source>
+        <translation>%1 の文字コードが %2 です。読み仮名には UTF-8 の辞書が必要です。</translation>
+    </message>
+    <message id="s35005">
+        <source>%1 が壊れています（ヘッダーが辞書のものではありません）。</source>
+        <translation>%1 が壊れています（ヘッダーが辞書のものではありません）。</translation>
+    </message>
+    <message id="s35006">
+        <source>%1 の辞書が壊れています（試しの解析に失敗しました）。</source>
+        <translation>%1 の辞書が壊れています（試しの解析に失敗しました）。</translation>
+    </message>
     <message id="s57344">
         <source>ZA zuv Ozorede</source>
         <extracomment>The program&apos;s name: the title of its message boxes and the name of its settings. Keep it exactly as it is.</extracomment>

@@ -626,6 +626,26 @@
 %1
 现在将不带注音显示。</translation>
     </message>
+    <message id="s35002">
+        <source>%1 がありません。</source>
+        <translation>缺少 %1。</translation>
+    </message>
+    <message id="s35003">
+        <source>%1 が途中で切れています（%2 バイト、ヘッダーによれば %3 バイト）。</source>
+        <translation>%1 不完整：文件有 %2 字节，而其文件头声明为 %3 字节。</translation>
+    </message>
+    <message id="s35004">
+        <source>%1 の文字コードが %2 です。読み仮名には UTF-8 の辞書が必要です。</source>
+        <translation>%1 的编码为 %2；注音需要 UTF-8 编码的词典。</translation>
+    </message>
+    <message id="s35005">
+        <source>%1 が壊れています（ヘッダーが辞書のものではありません）。</source>
+        <translation>%1 已损坏：其文件头不是词典的文件头。</translation>
+    </message>
+    <message id="s35006">
+        <source>%1 の辞書が壊れています（試しの解析に失敗しました）。</source>
+        <translation>%1 中的词典已损坏：试验分析失败。</translation>
+    </message>
     <message id="s57344">
         <source>ZA zuv Ozorede</source>
         <extracomment>The program&apos;s name: the title of its message boxes and the name of its settings. Keep it exactly as it is.</extracomment>

@@ -7,6 +7,7 @@
 #include "app/SessionBus.h"
 #include "app/SingleInstanceGuard.h"
 #include "platform/QtPlatform.h"
+#include "reading/MecabAnalyser.h"
 #include "settings/FileNameBytes.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
@@ -58,6 +59,15 @@ CommandLine ReadCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // The trial of a reading dictionary the program runs before it reads
+    // with one (study/DictionaryTrial.h): a dictionary that crashes the
+    // analyser ends this child, not the window.
+    if (argc == 3 && argv[1] == reading::DictionaryTrialOption) {
+        if (!reading::MecabAnalyser::ReadsTrialSentence(argv[2]))
+            return 1;
+        std::fputs(reading::DictionaryTrialPassed.data(), stdout);
+        return 0;
+    }
     const CommandLine command = ReadCommandLine(argc, argv);
     switch (command.action) {
     case CommandLine::Action::Print:

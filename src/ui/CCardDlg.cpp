@@ -160,6 +160,7 @@ void CCardDlg::showEvent(QShowEvent *event)
     if (!m_initialised) {
         m_initialised = true;
         OnInitDialog();
+        LetReadingsLoadAfterShow();
     }
     QDialog::showEvent(event);
 }
@@ -512,9 +513,11 @@ void CCardDlg::OnOptions()
     const int randomOrder = m_settings.RandomOrder;
     const int textSize = m_settings.TextSize;
     const int dueFirst = m_settings.DueFirst;
+    const int readings = m_settings.Readings;
     COptionDlg options(m_settings, m_store, m_platform, AutoMode() == 1, this);
     if (m_platform.RunModal(options) != QDialog::Accepted)
         return;
+    KeepReadingsOnOnlyWhenTheyLoad(readings);
     if (m_settings.TextSize != textSize)
         SetTextSize(m_settings.TextSize);
     if (m_settings.RandomOrder != randomOrder)

@@ -8,6 +8,7 @@
 #include "ui/ItemTextPainter.h"
 
 #include <QLabel>
+#include <QTimer>
 
 #include <utility>
 
@@ -18,11 +19,43 @@ void CCardDlg::UseReadingAnalyser(CardReadings::Loader load)
     m_readings = CardReadings(std::move(load));
 }
 
+void CCardDlg::LetReadingsLoadAfterShow()
+{
+    QTimer::singleShot(0, this, [this] {
+        m_readingsMayLoad = true;
+        UpdateReadings();
+    });
+}
+
 void CCardDlg::OnToggleReadings()
 {
-    m_settings.Readings = m_settings.Readings == 0 ? m_settings.ReadingsOn : 0;
+    const int readings = m_settings.Readings == 0 ? m_settings.ReadingsOn : 0;
+    // Readings are stored on only once the analyser reads: one that cannot
+    // is told, and the next start begins with readings off as before.
+    if (readings != 0 && !m_readings.Load()) {
+        TellReadingsProblem();
+        return;
+    }
+    m_settings.Readings = readings;
     StoreReadings(m_store, m_settings);
     UpdateReadings();
+}
+
+void CCardDlg::KeepReadingsOnOnlyWhenTheyLoad(int readingsBefore)
+{
+    // As with the readings key: turned on in the options, readings are
+    // stored on only once the analyser reads.
+    if (readingsBefore != 0 || m_settings.Readings == 0 || m_readings.Load())
+        return;
+    m_settings.Readings = 0;
+    StoreReadings(m_store, m_settings);
+    TellReadingsProblem();
+}
+
+void CCardDlg::TellReadingsProblem()
+{
+    if (const std::optional<QString> problem = m_readings.TakeProblem())
+        m_platform.MessageBox(this, *problem, MessageStyle::Ok());
 }
 
 void CCardDlg::UpdateReadings()
@@ -33,14 +66,20 @@ void CCardDlg::UpdateReadings()
         m_textPainter->SetReadings({}, false);
         return;
     }
+    // The analyser is loaded, and its dictionary tried, once the window has
+    // shown: a start with readings on paints the card first, with the room
+    // for readings, and they follow.
+    if (!m_readingsMayLoad) {
+        m_textPainter->SetReadings({}, true);
+        return;
+    }
     const std::vector<deck::ShownPiece> pieces = deck::ShownPieces(
         m_itemText.Raw, deck::BracketPairAt(m_settings.Demilita),
         deck::MaskSymbolAt(m_settings.Mask), deck::MaskWidthAt(m_settings.MaskWidth),
         m_shownAsItIs ? deck::AllUncovered : m_uncovered, m_itemText.Encoding, m_shownAsItIs);
     QList<Ruby> rubies =
         m_readings.ReadingsOver(m_textLabel->text(), pieces, m_itemText.Encoding, shown);
-    if (const std::optional<QString> problem = m_readings.TakeProblem())
-        m_platform.MessageBox(this, *problem, MessageStyle::Ok());
+    TellReadingsProblem();
     // The room for readings depends on nothing hidden: every line has it
     // while readings are on.
     m_textPainter->SetReadings(std::move(rubies), m_readings.Available());

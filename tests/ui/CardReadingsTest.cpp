@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
 
+#include "dialogs/DialogControls.h"
 #include "reading/MecabAnalyser.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "templates/OptionDialogTemplate.h"
+#include "templates/StudyOptionDialogTemplate.h"
 #include "ui/ItemTextPainter.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 
@@ -57,6 +62,7 @@ const QByteArray Desu = "\x82\xc5\x82\xb7"; // です
 } // namespace
 
 Q_DECLARE_METATYPE(reading::LoadProblem)
+Q_DECLARE_METATYPE(reading::DictionaryFault)
 
 // Readings above the kanji of the card: where they are shown, that nothing
 // of a hidden word shows through them, and when the analyser is missing.
@@ -67,6 +73,7 @@ class CardReadingsTest : public CardWindowFixture
     QStringList m_asked;
     int m_loads = 0;
     std::optional<reading::LoadProblem> m_problem; // the analyser cannot be loaded
+    reading::DictionaryCheck m_fault;              // what is wrong with its dictionary
 
     // Opens the deck with the fake analyser in an active window.
     void OpenWithReader(const QByteArray &deck, const QString &name = u"deck.txt"_s)
@@ -82,6 +89,7 @@ class CardReadingsTest : public CardWindowFixture
             if (m_problem) {
                 loaded.Problem = *m_problem;
                 loaded.Detail = "not here";
+                loaded.Fault = m_fault;
                 if (*m_problem != reading::LoadProblem::DictionaryUnusable)
                     loaded.MissingPackages = {"libmecab2", "mecab-ipadic-utf8"};
             } else {
@@ -133,6 +141,7 @@ private Q_SLOTS:
         m_asked.clear();
         m_loads = 0;
         m_problem.reset();
+        m_fault = {};
     }
 
     void readingsAreOffByDefaultAndNothingIsLoaded()
@@ -323,23 +332,44 @@ private Q_SLOTS:
     void aMissingAnalyserIsToldOnceAndTheCardGoesOn_data()
     {
         QTest::addColumn<reading::LoadProblem>("problem");
+        QTest::addColumn<reading::DictionaryFault>("fault");
         QTest::addColumn<QString>("message");
+        const auto unusable = [](const QString &reason) {
+            return res::LoadString(res::StringId::ReadingsDictionaryUnusable).arg(reason);
+        };
         QTest::newRow("library") << reading::LoadProblem::LibraryMissing
+                                 << reading::DictionaryFault::None
                                  << res::LoadString(res::StringId::ReadingsNeedPackages)
                                         .arg(u"libmecab2 mecab-ipadic-utf8"_s);
-        QTest::newRow("dictionary") << reading::LoadProblem::DictionaryMissing
-                                    << res::LoadString(res::StringId::ReadingsNeedPackages)
-                                           .arg(u"libmecab2 mecab-ipadic-utf8"_s);
+        QTest::newRow("dictionary")
+            << reading::LoadProblem::DictionaryMissing << reading::DictionaryFault::None
+            << res::LoadString(res::StringId::ReadingsNeedPackages)
+                   .arg(u"libmecab2 mecab-ipadic-utf8"_s);
         QTest::newRow("unusable dictionary")
-            << reading::LoadProblem::DictionaryUnusable
-            << res::LoadString(res::StringId::ReadingsDictionaryUnusable).arg(u"not here"_s);
+            << reading::LoadProblem::DictionaryUnusable << reading::DictionaryFault::None
+            << unusable(u"not here"_s);
+        // The file and the reason are named.
+        QTest::newRow("truncated dictionary")
+            << reading::LoadProblem::DictionaryUnusable << reading::DictionaryFault::Truncated
+            << unusable(res::LoadString(res::StringId::DictionaryTruncated)
+                            .arg(u"/dic/sys.dic"_s, u"1000"_s, u"49202279"_s));
+        QTest::newRow("dictionary in another encoding")
+            << reading::LoadProblem::DictionaryUnusable << reading::DictionaryFault::WrongEncoding
+            << unusable(res::LoadString(res::StringId::DictionaryWrongEncoding)
+                            .arg(u"/dic/sys.dic"_s, u"EUC-JP"_s));
+        QTest::newRow("dictionary that fails the trial")
+            << reading::LoadProblem::DictionaryUnusable << reading::DictionaryFault::TrialFailed
+            << unusable(
+                   res::LoadString(res::StringId::DictionaryTrialFailed).arg(u"/dic/sys.dic"_s));
     }
 
     void aMissingAnalyserIsToldOnceAndTheCardGoesOn()
     {
         QFETCH(reading::LoadProblem, problem);
+        QFETCH(reading::DictionaryFault, fault);
         QFETCH(QString, message);
         m_problem = problem;
+        m_fault = {fault, "/dic/sys.dic", 1000, 49202279, "EUC-JP"};
         Store(u"Readings"_s, 2);
         m_platform->queueMessageAnswer(MessageAnswer::Ok);
         OpenWithReader(ThreeItems());
@@ -356,6 +386,58 @@ private Q_SLOTS:
         QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), 1);
         QCOMPARE(m_loads, 1);
         QCOMPARE(Rubies(), QList<Ruby>{});
+    }
+
+    void theReadingsKeyStoresNothingWhileTheAnalyserFails()
+    {
+        // Stored on, a dictionary that crashed the analyser would have
+        // ended every later start.
+        m_problem = reading::LoadProblem::DictionaryUnusable;
+        m_fault = {reading::DictionaryFault::TrialFailed, "/dic", 0, 0, {}};
+        Store(u"Readings"_s, 0);
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        OpenWithReader(Capital + Open + Tokyo + Close + "\r\n");
+        QTest::keyClick(m_card.get(), Qt::Key_Y);
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), 1);
+        QCOMPARE(Stored(u"Readings"_s).toInt(), 0);
+        QCOMPARE(m_settings->Readings, 0);
+        QVERIFY(!Painter().HasRubyLine());
+        QTest::keyClick(m_card.get(), Qt::Key_Y);
+        QCOMPARE(Stored(u"Readings"_s).toInt(), 0);
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), 1);
+        QCOMPARE(m_loads, 1);
+    }
+
+    void theOptionsStoreReadingsOnOnlyWhenTheAnalyserReads_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("analyser reads") << false;
+        QTest::newRow("analyser fails") << true;
+    }
+
+    void theOptionsStoreReadingsOnOnlyWhenTheAnalyserReads()
+    {
+        QFETCH(bool, fails);
+        if (fails) {
+            m_problem = reading::LoadProblem::DictionaryUnusable;
+            m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        }
+        OpenWithReader(Capital + Open + Tokyo + Close + "\r\n");
+        m_platform->queueRunModal([](QDialog &options) {
+            ControlOf<QAbstractButton>(options, res::OptionControl::StudyOptions)->click();
+            ControlOf<QAbstractButton>(options, res::IdOk)->click();
+            return options.result();
+        });
+        m_platform->queueRunModal([](QDialog &study) {
+            ControlOf<QComboBox>(study, res::StudyOptionControl::Readings)->setCurrentIndex(2);
+            ControlOf<QAbstractButton>(study, res::IdOk)->click();
+            return study.result();
+        });
+        QTest::mouseClick(Button(Id::Options), Qt::LeftButton);
+        QCOMPARE(Stored(u"Readings"_s).toInt(), fails ? 0 : 2);
+        QCOMPARE(Stored(u"ReadingsOn"_s).toInt(), 2);
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), fails ? 1 : 0);
+        QCOMPARE(Painter().HasRubyLine(), !fails);
     }
 
     void checkFilesKeepTheItemsBytes()
