@@ -151,8 +151,9 @@ inline constexpr int ManyReviews = 34532;
 // the dictionary refused, %1 the reason.
 inline constexpr int ReadingsNeedPackages = 35000;
 inline constexpr int ReadingsDictionaryUnusable = 35001;
-// The review store that cannot be used: %1 the file, %2 one of the reasons
-// after it (ReviewStoreOther: %1 what the database said).
+// The review store that cannot be used, and what becomes of reviews it
+// cannot take: %1 the file, %2 one of the reasons after it
+// (ReviewStoreOther: %1 what the database said).
 inline constexpr int ReviewStoreUnusable = 34000;
 inline constexpr int ReviewStoreCannotWrite = 34001;
 inline constexpr int ReviewStoreDamaged = 34002;
@@ -160,6 +161,7 @@ inline constexpr int ReviewStoreBusy = 34003;
 inline constexpr int ReviewStoreDiskFull = 34004;
 inline constexpr int ReviewStoreNewer = 34005;
 inline constexpr int ReviewStoreOther = 34006;
+inline constexpr int ReviewStoreReplaced = 34007;
 // The item number's tooltip with items due first: %1 items due today.
 inline constexpr int DueToday = 34010;
 // What stands in the number's place while an item due for review is shown.
