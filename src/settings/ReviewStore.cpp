@@ -14,7 +14,9 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#ifndef _WIN32
 #include <sqlite3.h>
+#endif
 
 #include <atomic>
 
@@ -84,14 +86,17 @@ QString LogIndexPath(const QString &filePath)
 
 // SQLite moves the log into the file when its last connection closes; into
 // a file put in place of the store's, written over since, that would mix
-// the two. This connection closes without.
-void CloseWithoutCheckpoint(const QSqlDatabase &db)
+// the two. This connection closes without. (On Windows a file open cannot
+// be replaced or deleted, and Qt's driver has a SQLite of its own.)
+void CloseWithoutCheckpoint([[maybe_unused]] const QSqlDatabase &db)
 {
+#ifndef _WIN32
     const QVariant handle = db.driver() != nullptr ? db.driver()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return;
     if (sqlite3 *native = *static_cast<sqlite3 *const *>(handle.constData()))
         sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+#endif
 }
 
 qint64 Signed(std::uint64_t hash)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/StoreFileIdentity.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 #ifndef _WIN32
@@ -15,7 +17,7 @@ std::optional<deck::FileIdentity> StoreFileIdentity(const QString &path)
     if (!info.isFile())
         return std::nullopt;
     return deck::FileIdentity{0, 0, info.size(),
-                              info.lastModified(QTimeZone::UTC).toMSecsSinceEpoch() * 1'000'000};
+                              info.lastModified().toMSecsSinceEpoch() * 1'000'000};
 #else
     struct stat status
     {};

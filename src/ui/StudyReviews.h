@@ -6,7 +6,6 @@
 #include "deck/RegularFile.h"
 #include "review/FsrsScheduler.h"
 #include "review/ReviewSignal.h"
-
 #include "settings/ReviewStore.h"
 
 #include <QDateTime>
@@ -60,8 +59,6 @@ public:
     // The learner leaves the item on show: its review, if it was one, is
     // recorded now (after those kept). True when a review was recorded.
     bool Leave();
-    // How many reviews are kept in memory, not written yet.
-    std::size_t KeptReviews() const { return m_kept.size(); }
 
     // Where today ends by the platform's clock, in ms since the epoch: items
     // due before then are due today.
