@@ -226,7 +226,7 @@ void ReviewStore::NoteOwnWrite()
 {
     Connection &c = *m_connection;
     if (QFileInfo(LogPath(m_filePath)).size() >= CheckpointLogBytes)
-        c.Exec(u"PRAGMA wal_checkpoint(PASSIVE)"_s); // what a reader still needs stays
+        c.Exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s); // the log begins afresh, empty
     m_file = StoreFileIdentity(m_filePath);
     m_log = StoreFileIdentity(LogPath(m_filePath));
     m_logIndex = StoreFileIdentity(LogIndexPath(m_filePath));

@@ -470,6 +470,28 @@ private Q_SLOTS:
         QCOMPARE(Value(u"SELECT count(*) FROM item WHERE length = 3"_s).toInt(), 1);
     }
 
+    // The store moves its log into the file itself when the log has grown:
+    // that write of its own is no replacement, and the log stays small.
+    void theStoresOwnCheckpointsAreNoReplacement()
+    {
+        ReviewStore store(m_file);
+        const QString log = m_file + u"-wal"_s;
+        qint64 largestLog = 0;
+        int checkpoints = 0;
+        for (int i = 1; i <= 1000; ++i) {
+            const qint64 before = QFileInfo(log).size();
+            QVERIFY2(store.Record(Item(static_cast<std::uint32_t>(i), 5), Rating::Good,
+                                  At(2024, 3, 1), m_scheduler),
+                     qPrintable(u"review %1"_s.arg(i)));
+            const qint64 after = QFileInfo(log).size();
+            checkpoints += after < before ? 1 : 0;
+            largestLog = std::max(largestLog, after);
+        }
+        QVERIFY(checkpoints >= 1);
+        QVERIFY(largestLog < 5 * 1024 * 1024);
+        QCOMPARE(Value(u"SELECT count(*) FROM review"_s).toInt(), 1000);
+    }
+
     void aFolderThatCannotBeWritten_data()
     {
         QTest::addColumn<bool>("storeThere");
