@@ -159,8 +159,9 @@ inline constexpr int DictionaryTruncated = 35003;
 inline constexpr int DictionaryWrongEncoding = 35004;
 inline constexpr int DictionaryDamaged = 35005;
 inline constexpr int DictionaryTrialFailed = 35006;
-// The review store that cannot be used: %1 the file, %2 one of the reasons
-// after it (ReviewStoreOther: %1 what the database said).
+// The review store that cannot be used, and what becomes of reviews it
+// cannot take: %1 the file, %2 one of the reasons after it
+// (ReviewStoreOther: %1 what the database said).
 inline constexpr int ReviewStoreUnusable = 34000;
 inline constexpr int ReviewStoreCannotWrite = 34001;
 inline constexpr int ReviewStoreDamaged = 34002;
@@ -168,6 +169,7 @@ inline constexpr int ReviewStoreBusy = 34003;
 inline constexpr int ReviewStoreDiskFull = 34004;
 inline constexpr int ReviewStoreNewer = 34005;
 inline constexpr int ReviewStoreOther = 34006;
+inline constexpr int ReviewStoreReplaced = 34007;
 // The item number's tooltip with items due first: %1 items due today.
 inline constexpr int DueToday = 34010;
 // What stands in the number's place while an item due for review is shown.

@@ -401,14 +401,14 @@ Choose the file to show.</translation>
 
 %2
 
-学習はこのまま、いつもの順で続けられます。</source>
+学習はこのまま、いつもの順で続けられます。記録できない復習は覚えておき、ファイルに書き込めるようになりしだい記録します（最後に試すのはアンキフダの終了時です）。</source>
         <translation>The review record cannot be kept in this file:
 
 %1
 
 %2
 
-You can go on studying in the usual order.</translation>
+You can go on studying in the usual order. Reviews that cannot be recorded are kept and recorded as soon as the file can be written again (tried a last time when Ankifuda ends).</translation>
     </message>
     <message id="s34001">
         <source>フォルダまたはファイルに書き込めません。</source>
@@ -433,6 +433,10 @@ You can go on studying in the usual order.</translation>
     <message id="s34006">
         <source>データベースの応答: %1</source>
         <translation>The database says: %1</translation>
+    </message>
+    <message id="s34007">
+        <source>実行中に、ファイルが別のものに置き換えられたか、上書きされたか、削除されました。</source>
+        <translation>The file was replaced, written over or deleted while the program was running.</translation>
     </message>
     <message id="s34010">
         <source>今日の復習: あと %1 項目</source>

@@ -401,14 +401,14 @@
 
 %2
 
-学習はこのまま、いつもの順で続けられます。</source>
+学習はこのまま、いつもの順で続けられます。記録できない復習は覚えておき、ファイルに書き込めるようになりしだい記録します（最後に試すのはアンキフダの終了時です）。</source>
         <translation>无法用以下文件保存复习记录：
 
 %1
 
 %2
 
-可以继续按平常的顺序学习。</translation>
+可以继续按平常的顺序学习。无法记录的复习会暂时保留，一旦文件可以写入即会记录（最后一次尝试在 Ankifuda 退出时）。</translation>
     </message>
     <message id="s34001">
         <source>フォルダまたはファイルに書き込めません。</source>
@@ -433,6 +433,10 @@
     <message id="s34006">
         <source>データベースの応答: %1</source>
         <translation>数据库的回应：%1</translation>
+    </message>
+    <message id="s34007">
+        <source>実行中に、ファイルが別のものに置き換えられたか、上書きされたか、削除されました。</source>
+        <translation>程序运行期间，该文件被替换、覆盖或删除了。</translation>
     </message>
     <message id="s34010">
         <source>今日の復習: あと %1 項目</source>

@@ -3,6 +3,7 @@
 #include "reviewstore/ReviewStore.h"
 
 #include "reviewstore/ReviewSchema.h"
+#include "reviewstore/StoreFileIdentity.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +14,9 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#ifndef _WIN32
 #include <sqlite3.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
@@ -24,6 +27,12 @@ namespace {
 
 // Another copy of the program may be writing a review: wait that long for it.
 constexpr int BusyTimeoutMs = 250;
+// The log is moved into the file by the store itself, once it has grown to
+// this size: then the store knows every write to the file it made, and
+// tells a file written over by another program from its own. (Another
+// program that moves the log into the file itself, as SQLite's own shell
+// does after a thousand pages, reads as one that wrote over it.)
+constexpr qint64 CheckpointLogBytes = 4 * 1024 * 1024;
 
 // SQLite's primary result codes that tell the learner something.
 constexpr int SqliteBusy = 5;
@@ -58,11 +67,16 @@ qint64 DueMsOf(const QDateTime &when, int days)
 // The system's error (errno) behind the last I/O error SQLite met on db.
 int SystemErrorOf(const QSqlDatabase &db)
 {
+#ifndef _WIN32
     const QVariant handle = db.isValid() ? db.driver()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return 0;
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
     return connection != nullptr ? sqlite3_system_errno(connection) : 0;
+#else
+    Q_UNUSED(db);
+    return 0; // the driver's own copy of SQLite is out of reach
+#endif
 }
 
 // systemError: the system's error behind it, where SQLite met one.
@@ -92,6 +106,37 @@ ReviewStoreProblem ProblemOf(const QSqlError &error, int systemError)
     default:
         return ReviewStoreProblem::Other;
     }
+}
+
+bool SameFile(const std::optional<deck::FileIdentity> &a,
+              const std::optional<deck::FileIdentity> &b)
+{
+    return a && b && a->Device == b->Device && a->File == b->File;
+}
+
+// The log and its index have the file's name with these endings.
+QString LogPath(const QString &filePath)
+{
+    return filePath + QStringLiteral("-wal");
+}
+QString LogIndexPath(const QString &filePath)
+{
+    return filePath + QStringLiteral("-shm");
+}
+
+// SQLite moves the log into the file when its last connection closes; into
+// a file put in place of the store's, written over since, that would mix
+// the two. This connection closes without. (On Windows a file open cannot
+// be replaced or deleted, and Qt's driver has a SQLite of its own.)
+void CloseWithoutCheckpoint([[maybe_unused]] const QSqlDatabase &db)
+{
+#ifndef _WIN32
+    const QVariant handle = db.driver() != nullptr ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    if (sqlite3 *native = *static_cast<sqlite3 *const *>(handle.constData()))
+        sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+#endif
 }
 
 qint64 Signed(std::uint64_t hash)
@@ -173,15 +218,58 @@ void ReviewStore::Close()
 {
     if (!m_connection)
         return;
+    const bool ours = StillAtItsPath();
+    if (!ours)
+        CloseWithoutCheckpoint(m_connection->db);
     m_connection.reset(); // the queries and the handle go before the connection
     QSqlDatabase::removeDatabase(m_connectionName);
+    // The log left behind belongs to the file that was open, not to what is
+    // at the path now: SQLite would put it into that at its next opening.
+    if (!ours) {
+        if (SameFile(StoreFileIdentity(LogPath(m_filePath)), m_log))
+            QFile::remove(LogPath(m_filePath));
+        if (SameFile(StoreFileIdentity(LogIndexPath(m_filePath)), m_logIndex))
+            QFile::remove(LogIndexPath(m_filePath));
+    }
+    m_file.reset();
+    m_log.reset();
+    m_logIndex.reset();
+}
+
+bool ReviewStore::StillAtItsPath() const
+{
+    return !m_file || StoreFileIdentity(m_filePath) == m_file;
 }
 
 bool ReviewStore::Fail(ReviewStoreProblem problem, const QString &detail)
 {
+    // A file written over reads as damaged, or answers anything: the cause
+    // is that it is no longer the store's.
+    if (!StillAtItsPath())
+        return FailReplaced();
     m_failure = {problem, detail};
     Close();
     return false;
+}
+
+bool ReviewStore::FailReplaced()
+{
+    m_failure = {ReviewStoreProblem::Replaced, {}};
+    // Whatever the learner put at the path (a copy kept elsewhere, most
+    // likely) becomes the store only when it is sound throughout.
+    m_checkWhenOpened = true;
+    Close();
+    return false;
+}
+
+void ReviewStore::NoteOwnWrite()
+{
+    Connection &c = *m_connection;
+    if (QFileInfo(LogPath(m_filePath)).size() >= CheckpointLogBytes)
+        c.Exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s); // the log begins afresh, empty
+    m_file = StoreFileIdentity(m_filePath);
+    m_log = StoreFileIdentity(LogPath(m_filePath));
+    m_logIndex = StoreFileIdentity(LogIndexPath(m_filePath));
 }
 
 bool ReviewStore::FailWith(const QSqlError &error)
@@ -196,7 +284,11 @@ bool ReviewStore::Open()
 {
     if (m_connection)
         return true;
-    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
+    const QFileInfo file(m_filePath);
+    if (!QDir().mkpath(file.absolutePath()))
+        return Fail(ReviewStoreProblem::CannotWrite, {});
+    // A folder or a device at the path (a link to one) is no store.
+    if (file.exists() && !file.isFile())
         return Fail(ReviewStoreProblem::CannotWrite, {});
     m_connection = std::make_unique<Connection>();
     Connection &c = *m_connection;
@@ -207,15 +299,35 @@ bool ReviewStore::Open()
     c.db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(BusyTimeoutMs));
     if (!c.db.open())
         return FailWith(c.db.lastError());
+    // The version comes first: a file the store refuses keeps every byte,
+    // and even asking for the journal's mode writes the file's header.
+    QSqlQuery pragma(c.db);
+    if (!pragma.exec(u"PRAGMA user_version"_s) || !pragma.next())
+        return FailWith(c.LastError(pragma));
+    const int version = pragma.value(0).toInt();
+    pragma.finish();
+    if (version > reviewschema::CurrentVersion())
+        return Fail(ReviewStoreProblem::NewerVersion, {});
+    if (m_checkWhenOpened) {
+        if (!pragma.exec(u"PRAGMA quick_check"_s) || !pragma.next())
+            return FailWith(c.LastError(pragma));
+        const bool sound = pragma.value(0).toString() == u"ok"_s;
+        pragma.finish();
+        if (!sound)
+            return Fail(ReviewStoreProblem::Damaged, {});
+    }
+    // An older file is brought up to date in the journal it has, so that
+    // a step that fails is rolled back and leaves it as it was.
+    if (!Migrate(version))
+        return false;
     // The write-ahead log makes a commit one append to the log; committed
     // reviews then survive any end of the program, and NORMAL syncs leave
-    // only the last commits before a power cut at risk.
-    QSqlQuery pragma(c.db);
+    // only the last commits before a power cut at risk. The store moves the
+    // log into the file itself (NoteOwnWrite).
     if (!pragma.exec(u"PRAGMA journal_mode = WAL"_s) ||
-        !pragma.exec(u"PRAGMA synchronous = NORMAL"_s))
+        !pragma.exec(u"PRAGMA synchronous = NORMAL"_s) ||
+        !pragma.exec(u"PRAGMA wal_autocheckpoint = 0"_s))
         return FailWith(c.LastError(pragma));
-    if (!Migrate())
-        return false;
 
     QSqlError unprepared;
     const auto prepare = [&c, &unprepared](QSqlQuery &query, const QString &statement) {
@@ -245,21 +357,19 @@ bool ReviewStore::Open()
     if (!prepared)
         return FailWith(unprepared);
     c.dueItems.setForwardOnly(true); // read once: no rows kept behind
+    NoteOwnWrite();
+    if (!m_file)
+        return Fail(ReviewStoreProblem::CannotWrite, {});
+    m_checkWhenOpened = false;
     m_failure = {};
     return true;
 }
 
-bool ReviewStore::Migrate()
+bool ReviewStore::Migrate(int version)
 {
     Connection &c = *m_connection;
     QSqlQuery query(c.db);
-    if (!query.exec(u"PRAGMA user_version"_s) || !query.next())
-        return FailWith(c.LastError(query));
-    const int version = query.value(0).toInt();
-    query.finish();
     const int current = reviewschema::CurrentVersion();
-    if (version > current)
-        return Fail(ReviewStoreProblem::NewerVersion, {});
     if (version == current)
         return true;
     if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid())
@@ -291,6 +401,10 @@ std::optional<review::Scheduler::Outcome> ReviewStore::Record(const ReviewedItem
 {
     if (!Open())
         return std::nullopt;
+    if (!StillAtItsPath()) {
+        FailReplaced();
+        return std::nullopt;
+    }
     Connection &c = *m_connection;
     if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid()) {
         FailWith(error);
@@ -361,6 +475,7 @@ std::optional<review::Scheduler::Outcome> ReviewStore::Record(const ReviewedItem
         return failed(log);
     if (const QSqlError error = c.Exec(u"COMMIT"_s); error.isValid())
         return failedWith(error);
+    NoteOwnWrite();
     if (c.due)
         c.due->Put({*id, item.Fingerprint, item.Offset, dueMs}, item.DeckPath);
     return outcome;
@@ -444,6 +559,8 @@ bool ReviewStore::ForgetPlaces(const std::vector<std::int64_t> &itemIds)
         return true;
     if (!Open())
         return false;
+    if (!StillAtItsPath())
+        return FailReplaced();
     Connection &c = *m_connection;
     if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid())
         return FailWith(error);
@@ -459,6 +576,7 @@ bool ReviewStore::ForgetPlaces(const std::vector<std::int64_t> &itemIds)
         c.Exec(u"ROLLBACK"_s);
         return FailWith(error);
     }
+    NoteOwnWrite();
     if (c.due) {
         for (const std::int64_t id : itemIds)
             c.due->Remove(id);

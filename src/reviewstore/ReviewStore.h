@@ -3,6 +3,7 @@
 #pragma once
 
 #include "deck/ItemFingerprint.h"
+#include "deck/RegularFile.h"
 #include "review/FsrsScheduler.h"
 #include "reviewstore/DueList.h"
 
@@ -25,6 +26,8 @@ enum class ReviewStoreProblem
     Busy,         // another program holds the file
     DiskFull,     // no room left on its disk
     NewerVersion, // written by a later release of the program; left as it is
+    Replaced,     // the file open is no longer the one at its path: replaced,
+                  // written over, moved or deleted while the program ran
     Other,        // something else; the detail says what
 };
 
@@ -49,10 +52,20 @@ struct ReviewedItem
 //
 // The file is opened at the first call that needs it; a call that fails
 // answers with what went wrong (Failure()) and the next call tries again.
-// Nothing is ever deleted or written over in a file the store cannot use.
-// The journal is a write-ahead log, and every review is one transaction: an
-// end of the program at any moment, however abrupt, loses at most the review
-// being written.
+// Nothing is ever deleted or written over in a file the store cannot use:
+// its version is read before anything is written, the journal's mode
+// included. The journal is a write-ahead log, and every review is one
+// transaction: an end of the program at any moment, however abrupt, loses at
+// most the review being written.
+//
+// Before every write the store looks whether the file at its path is still
+// the one open (the same file, as it was after the store's own last write).
+// When it is not (another file put in its place, the file written over or
+// deleted), nothing more goes into the file open: it is closed without
+// moving its log into whatever is at the path now, the log and its index
+// beside the path are removed as they belong to that file alone, and the
+// call fails with Replaced. The next call opens what is at the path then,
+// only when it is a sound store.
 class ReviewStore
 {
 public:
@@ -113,8 +126,15 @@ private:
     struct Connection;
 
     bool Fail(ReviewStoreProblem problem, const QString &detail);
+    bool FailReplaced();
+    // True while the file at the path is the one open, as it was after the
+    // store's own last write.
+    bool StillAtItsPath() const;
+    // After a commit: moves the log into the file when it has grown, and
+    // notes the file as the store left it.
+    void NoteOwnWrite();
     bool FailWith(const QSqlError &error);
-    bool Migrate();
+    bool Migrate(int version);
     void Close();
     // The due items of the deck before the bound, read from the file unless
     // they are in memory; null when the file cannot be read.
@@ -124,4 +144,10 @@ private:
     QString m_connectionName;
     std::unique_ptr<Connection> m_connection;
     ReviewStoreFailure m_failure;
+    // The file open as the store left it; the log and its index beside it.
+    std::optional<deck::FileIdentity> m_file;
+    std::optional<deck::FileIdentity> m_log;
+    std::optional<deck::FileIdentity> m_logIndex;
+    // What is at the path after a replacement is checked whole before use.
+    bool m_checkWhenOpened = false;
 };

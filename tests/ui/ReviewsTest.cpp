@@ -14,6 +14,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <cstdio>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -615,13 +617,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("store");
         QTest::addColumn<int>("dueFirst");
         QTest::addColumn<int>("reason");
+        // The learner is told once, whatever the option: reviews are kept.
         QTest::newRow("damaged, due items first")
             << u"damaged"_s << 1 << res::StringId::ReviewStoreDamaged;
-        QTest::newRow("damaged, the option off") << u"damaged"_s << 0 << 0;
+        QTest::newRow("damaged, the option off")
+            << u"damaged"_s << 0 << res::StringId::ReviewStoreDamaged;
         QTest::newRow("a folder that cannot be written, due items first")
             << u"read-only"_s << 1 << res::StringId::ReviewStoreCannotWrite;
         QTest::newRow("a folder that cannot be written, the option off")
-            << u"read-only"_s << 0 << 0;
+            << u"read-only"_s << 0 << res::StringId::ReviewStoreCannotWrite;
     }
 
     void aStoreThatCannotBeUsedNeverStopsTheStudy()
@@ -645,8 +649,8 @@ private Q_SLOTS:
         }()
                                                              : QByteArray();
         Store(u"DueFirst"_s, dueFirst);
-        if (reason != 0)
-            m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        m_platform->queueStartTimer(true); // to write the kept reviews
         OpenCard(u"deck.txt"_s, Facts(3));
         // The deck in its own order, and the study goes on.
         QCOMPARE(Shown(), Item(1));
@@ -654,14 +658,10 @@ private Q_SLOTS:
         QCOMPARE(Shown(), Item(1));
 
         const auto boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
-        if (reason == 0) {
-            QVERIFY(boxes.isEmpty());
-        } else {
-            QCOMPARE(boxes.size(), 1);
-            QCOMPARE(boxes.front().text,
-                     res::LoadString(res::StringId::ReviewStoreUnusable)
-                         .arg(QDir::toNativeSeparators(StoreFile()), res::LoadString(reason)));
-        }
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front().text,
+                 res::LoadString(res::StringId::ReviewStoreUnusable)
+                     .arg(QDir::toNativeSeparators(StoreFile()), res::LoadString(reason)));
         // Marked items reach the check file all the same, and the store is
         // as it was.
         QVERIFY(!QDir(m_card->CheckFileFolder()).entryList({u"CK*"_s}).isEmpty());
@@ -702,6 +702,7 @@ private Q_SLOTS:
         if (when != u"during study"_s)
             QVERIFY(disk.FillLeaving("filler", 0));
         m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        m_platform->queueStartTimer(true); // to write the kept reviews
         m_platform->setNow(Day(2));
         ShowCard();
         if (when == u"during study"_s)
@@ -714,6 +715,89 @@ private Q_SLOTS:
                                          .arg(QDir::toNativeSeparators(StoreFile()),
                                               res::LoadString(res::StringId::ReviewStoreDiskFull)));
         m_card.reset();
+    }
+
+    // Reviews the store cannot take are kept, and written once it can take
+    // them: at a tick of the timer, or at the end at the latest.
+    void reviewsTheStoreCannotTakeAreKeptAndWrittenLater_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<int>("dueFirst");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("held by another program, the option off, written at a tick")
+            << u"held"_s << 0 << true << res::StringId::ReviewStoreBusy;
+        QTest::newRow("held by another program, due items first, written at a tick")
+            << u"held"_s << 1 << true << res::StringId::ReviewStoreBusy;
+        QTest::newRow("held by another program, written at the end")
+            << u"held"_s << 0 << false << res::StringId::ReviewStoreBusy;
+        // A copy kept elsewhere put in its place: the reviews from then on
+        // go into the copy, none into the file that was open.
+        QTest::newRow("a copy put in its place, written at a tick")
+            << u"replaced"_s << 0 << true << res::StringId::ReviewStoreReplaced;
+        QTest::newRow("a copy put in its place, written at the end")
+            << u"replaced"_s << 1 << false << res::StringId::ReviewStoreReplaced;
+    }
+
+    void reviewsTheStoreCannotTakeAreKeptAndWrittenLater()
+    {
+        QFETCH(QString, store);
+        QFETCH(int, dueFirst);
+        QFETCH(bool, tick);
+        QFETCH(int, reason);
+        Store(u"DueFirst"_s, dueFirst);
+        const QString copy = m_dir->filePath(u"copy.sqlite"_s);
+        {
+            // Two reviews of the learner, one in the copy.
+            ReviewStore before(StoreFile());
+            QVERIFY(before.Record({{7, 7}, u"/d/old.txt"_s, 0}, review::Rating::Again, Day(1),
+                                  review::Scheduler()));
+            ReviewStore kept(copy);
+            QVERIFY(kept.Record({{8, 8}, u"/d/old.txt"_s, 0}, review::Rating::Again, Day(1),
+                                review::Scheduler()));
+        }
+        m_platform->setNow(Day(2));
+        OpenCard(u"deck.txt"_s, Facts(4));
+        Do(u"N>"_s); // written
+
+        QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other"_s);
+        QSqlQuery hold;
+        if (store == u"held"_s) {
+            other.setDatabaseName(StoreFile());
+            QVERIFY(other.open());
+            hold = QSqlQuery(other);
+            QVERIFY(hold.exec(u"BEGIN EXCLUSIVE"_s));
+        } else {
+            QVERIFY(::rename(QFile::encodeName(copy).constData(),
+                             QFile::encodeName(StoreFile()).constData()) == 0);
+        }
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        m_platform->queueStartTimer(true);
+        Do(u"NB>N>"_s); // kept: 2 again, 3 good
+
+        const auto boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front().text,
+                 res::LoadString(res::StringId::ReviewStoreUnusable)
+                     .arg(QDir::toNativeSeparators(StoreFile()), res::LoadString(reason)));
+        if (store == u"held"_s) {
+            hold.exec(u"ROLLBACK"_s);
+            hold = QSqlQuery();
+            other.close();
+        }
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"other"_s);
+        QList<int> expected = store == u"held"_s ? QList<int>{1, 3, 1, 3} : QList<int>{1, 1, 3};
+        if (tick) {
+            m_platform->tickTimers();
+            QCOMPARE(Ratings(), expected);
+            Do(u"N>"_s); // written at once, no box
+            expected.append(3);
+        }
+        m_card.reset();
+        QCOMPARE(Ratings(), expected);
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), 1);
+        QCOMPARE(Column(u"PRAGMA integrity_check"_s).value(0).toString(), u"ok"_s);
     }
 };
 
