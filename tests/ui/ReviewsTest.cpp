@@ -607,6 +607,9 @@ private Q_SLOTS:
             QCOMPARE(boxes.front().text,
                      res::LoadString(res::StringId::ReviewStoreUnusable)
                          .arg(QDir::toNativeSeparators(StoreFile()), res::LoadString(reason)));
+            // Over the card window, once that is on screen.
+            QCOMPARE(boxes.front().owner, m_card.get());
+            QVERIFY(boxes.front().ownerOnScreen);
         }
         // Marked items reach the check file all the same, and the store is
         // as it was.
