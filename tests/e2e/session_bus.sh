@@ -29,10 +29,18 @@ bus_processes() {
   done | sort -n | paste -sd ' '
 }
 
-# Starts the program without a bus named, waits for its window and quits.
+# Starts the program without a bus named, waits for its window, opens and
+# closes the file dialog of "&V" (which may look for the desktop's portal)
+# and quits.
 start_and_quit() {
   e2e_start env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR "$program"
   window=$(wait_for_window 'アンキフダ' 30) || fail "no window \"アンキフダ\" within 30 s"
+  xdotool windowfocus --sync "$window"
+  xdotool key --clearmodifiers alt+v
+  dialog=$(wait_for_window 'アンキフダ用ファイル' 15) || fail "no file dialog within 15 s"
+  xdotool windowfocus --sync "$dialog"
+  xdotool key --clearmodifiers Escape
+  sleep 0.5
   xdotool windowfocus --sync "$window"
   xdotool key --clearmodifiers Escape
   e2e_expect_exit "$pid" 30
