@@ -112,18 +112,27 @@ bool DueQueue::ReadAt(std::int64_t offset, const deck::ItemFingerprint &line)
     return IsItem(*read, line);
 }
 
+const deck::ReadResult *DueQueue::ReadNearWith(deck::DeckReader &reader, const DueItem &item) const
+{
+    if (item.Offset < 0 || item.Offset > std::numeric_limits<deck::DeckReader::Offset>::max())
+        return nullptr;
+    // As a resume looks for the item it stopped at: near its offset.
+    return &reader.Open(m_path, true, static_cast<deck::DeckReader::Offset>(item.Offset),
+                        deck::WithLineEnd(item.Fingerprint));
+}
+
 bool DueQueue::ReadNear(const DueItem &item)
 {
     if (ReadAt(item.Offset, item.Fingerprint))
         return true;
     // Once the whole deck is being looked through, that finds it.
-    if (m_searchBegun || item.Offset < 0 ||
-        item.Offset > std::numeric_limits<deck::DeckReader::Offset>::max())
+    if (m_searchBegun)
         return false;
-    // As a resume looks for the item it stopped at: near its offset.
-    m_last = &m_reader.Open(m_path, true, static_cast<deck::DeckReader::Offset>(item.Offset),
-                            deck::WithLineEnd(item.Fingerprint));
-    return IsItem(*m_last, item.Fingerprint);
+    const deck::ReadResult *read = ReadNearWith(m_reader, item);
+    if (read == nullptr)
+        return false;
+    m_last = read;
+    return IsItem(*read, item.Fingerprint);
 }
 
 const deck::ReadResult *DueQueue::Shown(const DueItem &item)
@@ -188,8 +197,12 @@ void DueQueue::CheckPlaces()
     for (; m_placesChecked < end; ++m_placesChecked) {
         const DueItem &item = m_placesToCheck[m_placesChecked];
         const deck::ReadResult *read = ReadItem(m_placeReader, item.Offset);
+        if (read != nullptr && IsItem(*read, item.Fingerprint))
+            continue;
+        // Moved a little, it is found as the queue will find it.
+        read = ReadNearWith(m_placeReader, item);
         if (read == nullptr || !IsItem(*read, item.Fingerprint)) {
-            // Moved or gone: the whole deck tells which.
+            // Moved far or gone: the whole deck tells which.
             m_placeReader.Close();
             BeginSearch(std::nullopt);
             return;

@@ -26,10 +26,10 @@
 // is looked for through the whole deck behind the window, a slice at a time,
 // and shown once found; one that is no longer in the deck is skipped, and
 // the store forgets that it was there. Behind the window, too, every item
-// due is looked for where it was seen as soon as the deck opens: when one
-// is not there (the deck was edited), the whole deck is looked through at
-// once, so that the count of items due leaves out those the edit removed
-// before the learner comes to them.
+// due is looked for where it was seen, or near there, as soon as the deck
+// opens: when one is not found (the deck was edited), the whole deck is
+// looked through at once, so that the count of items due leaves out those
+// the edit removed before the learner comes to them.
 class DueQueue : public QObject
 {
     Q_OBJECT
@@ -80,6 +80,8 @@ private:
     const deck::ReadResult *ReadItem(deck::DeckReader &reader, std::int64_t offset) const;
     // Reads the item where it was seen, or near there.
     bool ReadNear(const DueItem &item);
+    // What reader reads near where item was seen; null where no item can begin.
+    const deck::ReadResult *ReadNearWith(deck::DeckReader &reader, const DueItem &item) const;
     // Notes the item read last as shown, and answers with it.
     const deck::ReadResult *Shown(const DueItem &item);
     const deck::ReadResult *ShownAgain(const DueItem &item);

@@ -538,18 +538,21 @@ private Q_SLOTS:
     void theDueCountLeavesOutWhatAnEditRemoved_data()
     {
         QTest::addColumn<bool>("inTheWindow");
-        QTest::newRow("edited between two runs") << false;
-        QTest::newRow("edited while the window is open (C, then X)") << true;
+        QTest::addColumn<int>("moved"); // bytes added in front of the facts
+        QTest::newRow("edited between two runs") << false << 0;
+        QTest::newRow("edited between two runs, the rest moved a line") << false << 60;
+        QTest::newRow("edited while the window is open (C, then X)") << true << 0;
     }
 
     void theDueCountLeavesOutWhatAnEditRemoved()
     {
         QFETCH(bool, inTheWindow);
+        QFETCH(int, moved);
         Store(u"DueFirst"_s, 1);
         WriteFile(u"deck.txt"_s, Facts(5));
         StoreDeck(Path("deck.txt"));
         StudyDay(1, u">NB>NB>NB>"_s); // facts 2, 3 and 4 failed
-        const QByteArray edited = Comment + Fact(1) + Fact(2) + Fact(3) + Fact(5);
+        const QByteArray edited = Comment + Filler(moved) + Fact(1) + Fact(2) + Fact(3) + Fact(5);
 
         m_platform->setNow(Day(2));
         if (inTheWindow) {
