@@ -20,7 +20,6 @@ DueQueue::DueQueue(QObject *parent)
 {
     m_timer.setInterval(0);
     connect(&m_timer, &QTimer::timeout, this, &DueQueue::SearchSlice);
-    m_placeTimer.setInterval(0);
     connect(&m_placeTimer, &QTimer::timeout, this, &DueQueue::CheckPlaces);
 }
 
@@ -46,7 +45,7 @@ bool DueQueue::Begin(ReviewStore &store, const QString &deckKey, const std::file
     m_page = *first;
     m_storeDone = m_page.empty();
     if (!m_storeDone)
-        m_placeTimer.start();
+        m_placeTimer.start(PlaceCheckDelayMs);
     return true;
 }
 
@@ -193,6 +192,7 @@ void DueQueue::CheckPlaces()
         }
         m_placesToCheck = *due;
     }
+    m_placeTimer.setInterval(0); // the rest follows at once, a slice at a time
     const std::size_t end = std::min(m_placesToCheck.size(), m_placesChecked + PlacesPerSlice);
     for (; m_placesChecked < end; ++m_placesChecked) {
         const DueItem &item = m_placesToCheck[m_placesChecked];

@@ -38,8 +38,11 @@ public:
     static constexpr std::size_t PageSize = 32;
     // How much of the deck one slice of the search reads.
     static constexpr std::size_t SliceBytes = 2 * 1024 * 1024;
-    // How many items due one slice of the look at their places reads.
+    // How many items due one slice of the look at their places reads, and
+    // how long after the deck opens the look begins: it stays off the way
+    // to the first item and to the next few steps.
     static constexpr std::size_t PlacesPerSlice = 32;
+    static constexpr int PlaceCheckDelayMs = 250;
 
     explicit DueQueue(QObject *parent = nullptr);
 
