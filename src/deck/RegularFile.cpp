@@ -13,6 +13,10 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 #endif
 
 namespace deck {
@@ -124,6 +128,28 @@ bool ReadWouldWait(int descriptor)
     }
 }
 
+bool OnTheKernelsFileSystem(int descriptor)
+{
+#ifdef __linux__
+    struct statfs fileSystem = {};
+    if (::fstatfs(descriptor, &fileSystem) != 0) {
+        return false;
+    }
+    switch (fileSystem.f_type) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+#else
+    (void)descriptor;
+    return false;
+#endif
+}
+
 bool RegularFile::Open(const std::filesystem::path &path)
 {
     Close();
@@ -143,7 +169,10 @@ bool RegularFile::Open(const std::filesystem::path &path)
         ::close(descriptor);
         return false;
     }
-    if (ReadWouldWait(descriptor)) {
+    // The kernel's files are told by where they are, before anything is read:
+    // whether a read would wait says nothing while data is pending, and a
+    // read of /proc/kmsg would take that data from the system's log.
+    if (OnTheKernelsFileSystem(descriptor) || ReadWouldWait(descriptor)) {
         ::close(descriptor);
         refusedAsWaiting_ = true;
         return false;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FakePlatform.h"
 
+#include <QWindow>
+
 namespace {
 
 // The answer of a box whose user closes it without choosing: the least
@@ -188,6 +190,8 @@ MessageAnswer FakePlatform::MessageBox(QWidget *owner, const QString &text, Mess
 {
     Call call = NewCall(Kind::MessageBox, owner, text);
     call.style = style;
+    const QWindow *window = owner != nullptr ? owner->window()->windowHandle() : nullptr;
+    call.ownerOnScreen = window != nullptr && window->isVisible();
     return answer(m_messageAnswers, CloseAnswer(style.buttons), call);
 }
 

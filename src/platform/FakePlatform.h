@@ -55,7 +55,8 @@ public:
         SaveFileRequest saveRequest;                     // SaveFile
         QStringList arguments;                           // StartProcess
         HelpCommand helpCommand = HelpCommand::Contents; // Help
-        int number = 0; // help context, quit code, timer period in milliseconds
+        int number = 0;             // help context, quit code, timer period in milliseconds
+        bool ownerOnScreen = false; // MessageBox: the owner's window was shown when asked
     };
 
     // A scripted modal run: it may fill in or press the dialog's controls

@@ -173,6 +173,9 @@ private:
     void ForgetDueItems();
     // The number of items due today, in the item number's tooltip.
     void ShowDueCount();
+    // Tells the learner that the review store cannot be used, over the
+    // window once it is on screen.
+    void ReportStoreFailure();
     // The learner leaves the item on show: its review is recorded.
     void LeaveShownItem();
     // Closes the deck and opens it again at its first item; false when that

@@ -42,6 +42,13 @@ void CCardDlg::ChangeDeck(const QString &path)
 
 void CCardDlg::OnEditDeck()
 {
+    // Handed over first: when no program takes the deck, nothing changes,
+    // and the study goes on where it was.
+    if (!m_platform.OpenDocument(m_settings.FileName)) {
+        m_platform.MessageBox(this, res::LoadString(res::StringId::ShellFailed),
+                              MessageStyle::IconStop());
+        return;
+    }
     m_randomOrder->Stop();
     ForgetDueItems();
     m_due->Close();
@@ -50,11 +57,6 @@ void CCardDlg::OnEditDeck()
     m_deckEmpty = false;
     ShowMessage(res::StringId::RedisplayAfterEditing);
     EnterDeckState(DeckState::OutForEditing);
-    if (!m_platform.OpenDocument(m_settings.FileName)) {
-        m_platform.MessageBox(this, res::LoadString(res::StringId::ShellFailed),
-                              MessageStyle::IconStop());
-        return;
-    }
     m_settings.StartUp = 0;
     Button(Id::Redisplay)->setFocus();
 }

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 // The card window's reviews: recording what the learner reviewed, and
 // showing a deck's items due for review before its own order.
@@ -47,7 +48,7 @@ bool CCardDlg::BeginDueItems(const deck::ReadResult &opened, const std::filesyst
 {
     if (!m_due->Begin(m_reviews->Store(), m_reviews->DeckKey(), path, m_reader->Identity(),
                       m_reviews->EndOfToday())) {
-        m_reviews->ReportFailure();
+        ReportStoreFailure();
         return false;
     }
     const deck::ReadResult *due = m_due->Next();
@@ -116,13 +117,26 @@ void CCardDlg::ForgetDueItems()
     m_due->Stop();
 }
 
+void CCardDlg::ReportStoreFailure()
+{
+    // The deck first opens as the window is about to show: the message then
+    // waits until the window is on screen, and comes over it.
+    const QWindow *window = windowHandle();
+    if (window == nullptr || !window->isVisible()) {
+        QMetaObject::invokeMethod(
+            this, [this] { m_reviews->ReportFailure(); }, Qt::QueuedConnection);
+        return;
+    }
+    m_reviews->ReportFailure();
+}
+
 void CCardDlg::ShowDueCount()
 {
     std::optional<int> due;
     if (m_settings.DueFirst == 1 && m_reader->IsOpen()) {
         due = m_reviews->Store().CountDue(m_reviews->DeckKey(), m_reviews->EndOfToday());
         if (!due)
-            m_reviews->ReportFailure();
+            ReportStoreFailure();
     }
     // Every opening of a deck shows the count: its text is made only when
     // the count changes.

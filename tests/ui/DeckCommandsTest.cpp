@@ -174,6 +174,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, opened);
         OpenOnSecondItem();
+        const QString itemShown = Text(Id::ItemText);
         m_platform->queueOpenDocument(opened);
         if (!opened)
             m_platform->queueMessageAnswer(MessageAnswer::Ok);
@@ -182,13 +183,13 @@ private Q_SLOTS:
         const auto handed = m_platform->callsOf(FakePlatform::Kind::OpenDocument);
         QCOMPARE(handed.size(), 1);
         QCOMPARE(handed.front().text, Path("deck.txt"));
-        QCOMPARE(Text(Id::ItemText), res::LoadString(res::StringId::RedisplayAfterEditing));
         QCOMPARE(Number(), QStringLiteral(" No.  2 "));
-        QCOMPARE(DisabledButtons(), OutForEditing);
-        QVERIFY(!m_card->Reader().IsOpen());
 
         const auto boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
         if (opened) {
+            QCOMPARE(Text(Id::ItemText), res::LoadString(res::StringId::RedisplayAfterEditing));
+            QCOMPARE(DisabledButtons(), OutForEditing);
+            QVERIFY(!m_card->Reader().IsOpen());
             QVERIFY(boxes.isEmpty());
             QCOMPARE(m_settings->StartUp, 0);
             QCOMPARE(QApplication::focusWidget(), Button(Id::Redisplay));
@@ -196,12 +197,20 @@ private Q_SLOTS:
             QCOMPARE(boxes.size(), 1);
             QCOMPARE(boxes.front().text, res::LoadString(res::StringId::ShellFailed));
             QCOMPARE(boxes.front().style, MessageStyle::IconStop());
+            // Nothing was opened: the window stays as it was, and the study
+            // goes on.
+            QCOMPARE(Text(Id::ItemText), itemShown);
+            QCOMPARE(DisabledButtons(), std::set<int>{Id::Redisplay});
+            QVERIFY(m_card->Reader().IsOpen());
+            Click(Id::Next);
+            QCOMPARE(Number(), QStringLiteral(" No.  3 "));
         }
 
-        // Quitting now remembers the deck but no position in it.
+        // Quitting now remembers the deck, and a position in it only while
+        // it is still shown.
         QTest::keyClick(m_card.get(), Qt::Key_Escape);
         QCOMPARE(Stored(QStringLiteral("FileName")).toString(), Path("deck.txt"));
-        QCOMPARE(Stored(QStringLiteral("FilePos")).toInt(), 0);
+        QCOMPARE(Stored(QStringLiteral("FilePos")).toInt() != 0, !opened);
     }
 
     void redisplayShowsTheEditedDeckFromItsFirstItem()

@@ -588,6 +588,50 @@ private Q_SLOTS:
         QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(2));
     }
 
+    // Facts 2, 3 and 4 are due; an edit takes fact 4 out and leaves the
+    // others where they were. The count leaves it out as soon as the deck
+    // opens, long before the learner comes to where it was.
+    void theDueCountLeavesOutWhatAnEditRemoved_data()
+    {
+        QTest::addColumn<bool>("inTheWindow");
+        QTest::addColumn<int>("moved"); // bytes added in front of the facts
+        QTest::newRow("edited between two runs") << false << 0;
+        QTest::newRow("edited between two runs, the rest moved a line") << false << 60;
+        QTest::newRow("edited while the window is open (C, then X)") << true << 0;
+    }
+
+    void theDueCountLeavesOutWhatAnEditRemoved()
+    {
+        QFETCH(bool, inTheWindow);
+        QFETCH(int, moved);
+        Store(u"DueFirst"_s, 1);
+        WriteFile(u"deck.txt"_s, Facts(5));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(1, u">NB>NB>NB>"_s); // facts 2, 3 and 4 failed
+        const QByteArray edited = Comment + Filler(moved) + Fact(1) + Fact(2) + Fact(3) + Fact(5);
+
+        m_platform->setNow(Day(2));
+        if (inTheWindow) {
+            ShowCard();
+            QCOMPARE(Shown(), Item(2));
+            QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(3));
+            m_platform->queueOpenDocument(true);
+            Click(Id::EditDeck);
+            WriteFile(u"deck.txt"_s, edited);
+            Click(Id::Redisplay);
+        } else {
+            WriteFile(u"deck.txt"_s, edited);
+            ShowCard();
+        }
+        QCOMPARE(Shown(), Item(2));
+        QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(2));
+        QCOMPARE(Shown(), Item(2));
+        Do(u">"_s);
+        QCOMPARE(Shown(), Item(3));
+        Do(u">"_s);
+        QCOMPARE(Shown(), Item(1)); // the deck's own order
+    }
+
     void randomOrderFollowsTheDueItems()
     {
         Store(u"DueFirst"_s, 1);
@@ -662,6 +706,9 @@ private Q_SLOTS:
         QCOMPARE(boxes.front().text,
                  res::LoadString(res::StringId::ReviewStoreUnusable)
                      .arg(QDir::toNativeSeparators(StoreFile()), res::LoadString(reason)));
+        // Over the card window, once that is on screen.
+        QCOMPARE(boxes.front().owner, m_card.get());
+        QVERIFY(boxes.front().ownerOnScreen);
         // Marked items reach the check file all the same, and the store is
         // as it was.
         QVERIFY(!QDir(m_card->CheckFileFolder()).entryList({u"CK*"_s}).isEmpty());
