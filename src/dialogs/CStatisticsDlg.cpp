@@ -92,16 +92,16 @@ QString DefaultExportFile()
 
 } // namespace
 
-CStatisticsDlg::CStatisticsDlg(QSqlDatabase database, Platform &platform, QWidget *parent)
+CStatisticsDlg::CStatisticsDlg(QString connectionName, Platform &platform, QWidget *parent)
     : QDialog(parent)
-    , m_database(std::move(database))
+    , m_connectionName(std::move(connectionName))
     , m_platform(platform)
 {
     setObjectName(u"CStatisticsDlg"_s);
     BuildWindow();
 
     const QDateTime now = m_platform.Now();
-    ReviewStatistics statistics(m_database);
+    ReviewStatistics statistics(m_connectionName);
     if (statistics.Available())
         m_record = statistics.Read(now);
 
@@ -276,7 +276,7 @@ void CStatisticsDlg::OnExport()
         return;
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReviewLogExport written = ExportReviewLog(m_database, *path);
+    const ReviewLogExport written = ExportReviewLog(m_connectionName, *path);
     QGuiApplication::restoreOverrideCursor();
     if (!written.Written()) {
         m_exportStatus->clear();

@@ -141,7 +141,7 @@ private Q_SLOTS:
 void StatisticsDlgTest::showsTheRecord()
 {
     FillStore();
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
 
     QCOMPARE(dialog.objectName(), u"CStatisticsDlg"_s);
     QCOMPARE(dialog.windowTitle(), u"学習の記録"_s);
@@ -180,7 +180,7 @@ void StatisticsDlgTest::showsTheRecord()
 void StatisticsDlgTest::switchesBetweenAMonthAndAYear()
 {
     FillStore();
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     auto *reviews = Find<QChartView>(dialog, u"reviewsChart"_s);
     auto *year = Find<QAbstractButton>(dialog, u"yearRange"_s);
     auto *month = Find<QAbstractButton>(dialog, u"monthRange"_s);
@@ -218,7 +218,7 @@ void StatisticsDlgTest::fitsTheScreen()
     QFETCH(QSize, window);
     QFETCH(bool, scrolls);
     FillStore();
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     dialog.FitWithin(screen);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -238,7 +238,7 @@ void StatisticsDlgTest::fitsTheScreen()
 void StatisticsDlgTest::paintsTheCalendarOffscreen()
 {
     FillStore();
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *calendar = Find<StudyCalendar>(dialog, u"calendar"_s);
@@ -263,7 +263,7 @@ void StatisticsDlgTest::paintsTheCalendarOffscreen()
 
 void StatisticsDlgTest::emptyStoreShowsEmptyPicturesAndALine()
 {
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     QVERIFY(dialog.Record());
     QCOMPARE(Find<QLabel>(dialog, u"summary"_s)->text(), res::LoadString(Id::NoReviewsYet));
     const QList<qreal> good = Bars(Find<QChartView>(dialog, u"reviewsChart"_s), Id::Good);
@@ -281,8 +281,8 @@ void StatisticsDlgTest::emptyStoreShowsEmptyPicturesAndALine()
 
 void StatisticsDlgTest::noStoreSaysSo()
 {
-    for (const QSqlDatabase &database : {QSqlDatabase(), QSqlDatabase::database(u"nothing"_s)}) {
-        CStatisticsDlg dialog(database, *m_platform);
+    for (const QString &connectionName : {QString(), u"nothing"_s}) {
+        CStatisticsDlg dialog(connectionName, *m_platform);
         QVERIFY(!dialog.Record());
         QCOMPARE(Find<QLabel>(dialog, u"summary"_s)->text(), res::LoadString(Id::NoReviewStore));
         QVERIFY(!Find<QAbstractButton>(dialog, u"export"_s)->isEnabled());
@@ -295,7 +295,7 @@ void StatisticsDlgTest::noStoreSaysSo()
 void StatisticsDlgTest::unreadableStoreNamesTheFileAndTheReason()
 {
     QVERIFY(m_db->Run(u"DROP TABLE review"_s));
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     QVERIFY(!dialog.Record());
     const QString summary = Find<QLabel>(dialog, u"summary"_s)->text();
     QVERIFY2(summary.startsWith(res::LoadString(Id::ReviewStoreUnreadable).section(u'\n', 0, 0)),
@@ -308,7 +308,7 @@ void StatisticsDlgTest::speaksEnglishOnAnEnglishDesktop()
 {
     res::SetLanguage(res::Language::English);
     FillStore();
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     QCOMPARE(dialog.windowTitle(), u"Study Record"_s);
     QCOMPARE(Find<QLabel>(dialog, u"summary"_s)->text(),
              u"Today: 5 reviews, 2 of them forgotten. Due today: 2 items."_s);
@@ -324,7 +324,7 @@ void StatisticsDlgTest::exportWritesTheChosenFile()
     QVERIFY(m_db->addReview(7, 1767312000000, 1, 2));
     const QString path = m_db->folder() + u"/mine.csv"_s;
     m_platform->queueSaveFile(path);
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     Find<QAbstractButton>(dialog, u"export"_s)->click();
 
     const FakePlatform::Call call = m_platform->callsOf(FakePlatform::Kind::SaveFile).value(0);
@@ -346,7 +346,7 @@ void StatisticsDlgTest::exportWritesTheChosenFile()
 void StatisticsDlgTest::exportCancelledWritesNothing()
 {
     m_platform->queueSaveFile(std::nullopt);
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     Find<QAbstractButton>(dialog, u"export"_s)->click();
     QCOMPARE(m_platform->callsOf(FakePlatform::Kind::SaveFile).size(), 1);
     QVERIFY(m_platform->callsOf(FakePlatform::Kind::MessageBox).isEmpty());
@@ -356,7 +356,7 @@ void StatisticsDlgTest::exportCancelledWritesNothing()
 void StatisticsDlgTest::exportThatFailsNamesTheFile()
 {
     const QString path = m_db->folder() + u"/no such folder/revlog.csv"_s;
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     const QList<FakePlatform::Call> boxes = ExportFailing(dialog, path);
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.first().text.startsWith(res::LoadString(Id::ExportFailed).arg(path, u""_s)),
@@ -398,7 +398,7 @@ void StatisticsDlgTest::exportThatFailsKeepsTheEarlierFile()
     } else {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     }
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     const QList<FakePlatform::Call> boxes = ExportFailing(dialog, path);
     QCOMPARE(boxes.size(), 1);
     const QString why =

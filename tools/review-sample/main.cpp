@@ -41,7 +41,7 @@ int main(int argc, char **argv)
     }
     QtPlatform platform(res::LoadString(res::StringId::AppName));
     {
-        CStatisticsDlg dialog(QSqlDatabase::database(connection), platform);
+        CStatisticsDlg dialog(connection, platform);
         dialog.exec();
     }
     QSqlDatabase::database(connection).close();
