@@ -166,6 +166,12 @@ void CCardDlg::showEvent(QShowEvent *event)
 
 void CCardDlg::OnInitDialog()
 {
+    // A first start where the default deck is not found shows the sample
+    // deck installed with the program; the default stays the stored deck.
+    const QString sample = SampleDeckInstead(m_settings.FileName, m_platform.ProgramFilePath());
+    m_sampleDeck = !sample.isEmpty();
+    if (m_sampleDeck)
+        m_settings.FileName = sample;
     OpenDeck();
     if (m_ended)
         return;
@@ -489,7 +495,7 @@ void CCardDlg::StoreDeckAndPosition()
         StoreDeckPosition(m_store, m_reader->CurrentItemOffset());
         StoreShownItem(m_store, m_reader->ShownFingerprint());
     }
-    StoreDeckPath(m_store, m_settings.FileName);
+    StoreDeckPath(m_store, m_sampleDeck ? DefaultDeck : m_settings.FileName);
     if (InRandomPass()) {
         const deck::ItemOrder &order = m_randomOrder->Order();
         StoreRandomPass(m_store, static_cast<int>(order.Seed()), static_cast<int>(order.Start()),

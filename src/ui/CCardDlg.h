@@ -244,6 +244,7 @@ private:
     std::optional<deck::ItemFingerprint> m_resumeItem;
     QString m_numberText;
     bool m_deckMissing = false;
+    bool m_sampleDeck = false; // the sample deck stands in for the default deck
     bool m_deckEmpty = false;
     QRect m_indicatorRect;
     bool m_initialised = false;

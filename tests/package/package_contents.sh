@@ -55,6 +55,7 @@ expected=(
   ./usr/bin/ankifuda
   ./usr/bin/ankifuda.HLP
   ./usr/bin/ankifuda.en.HLP
+  ./usr/share/ankifuda/define.txt
   ./usr/share/applications/jp.sazanka.ankifuda.desktop
   ./usr/share/icons/hicolor/scalable/apps/ankifuda.svg
   ./usr/share/metainfo/jp.sazanka.ankifuda.metainfo.xml

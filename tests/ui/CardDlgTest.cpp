@@ -306,6 +306,48 @@ private Q_SLOTS:
         QVERIFY(!Stored(QStringLiteral("FilePos")).isValid());
     }
 
+    // A first start of an installed program in a folder without the default
+    // deck: the sample deck from the program's data folder, until the learner
+    // chooses a deck or the default deck is there.
+    void aFirstStartWithoutTheDefaultDeckShowsTheSampleDeck_data()
+    {
+        QTest::addColumn<QString>("storedDeck");
+        QTest::addColumn<bool>("defaultDeckHere");
+        QTest::addColumn<bool>("sampleShown");
+        QTest::newRow("default deck not found") << QStringLiteral("define.txt") << false << true;
+        QTest::newRow("default deck found") << QStringLiteral("define.txt") << true << false;
+        QTest::newRow("a deck of the learner's") << QStringLiteral("words.txt") << false << false;
+    }
+
+    void aFirstStartWithoutTheDefaultDeckShowsTheSampleDeck()
+    {
+        QFETCH(QString, storedDeck);
+        QFETCH(bool, defaultDeckHere);
+        QFETCH(bool, sampleShown);
+
+        QVERIFY(QDir().mkpath(Path("bin")) && QDir().mkpath(Path("share/ankifuda")) &&
+                QDir().mkpath(Path("here")));
+        m_platform->setProgramFilePath(Path("bin/ankifuda"));
+        WriteFile(QStringLiteral("share/ankifuda/define.txt"), ThreeItems());
+        if (defaultDeckHere)
+            WriteFile(QStringLiteral("here/define.txt"), Open + Kyoto + Close + "\r\n");
+        const QString before = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+        QVERIFY(QDir::setCurrent(Path("here")));
+        Store(QStringLiteral("FileName"), storedDeck);
+        ShowCard();
+
+        QCOMPARE(m_card->DeckMissing(), !sampleShown && !defaultDeckHere);
+        if (sampleShown) {
+            QCOMPARE(Text(Id::ItemText), Sjis(Capital + Square + Square + "\n"));
+            QCOMPARE(Text(Id::DeckPath),
+                     QDir::toNativeSeparators(Path("share/ankifuda/define.txt")));
+        }
+        Click(Id::Quit);
+        // The stored deck stays the one specified.
+        QCOMPARE(Stored(QStringLiteral("FileName")).toString(), storedDeck);
+    }
+
     void mnemonicsClickTheirButtons_data()
     {
         QTest::addColumn<int>("key");
