@@ -151,6 +151,8 @@ inline constexpr int ManyReviews = 34532;
 // the dictionary refused, %1 the reason.
 inline constexpr int ReadingsNeedPackages = 35000;
 inline constexpr int ReadingsDictionaryUnusable = 35001;
+// What a screen reader reads for a hidden word of the card.
+inline constexpr int HiddenWord = 35100;
 // The review store that cannot be used: %1 the file, %2 one of the reasons
 // after it (ReviewStoreOther: %1 what the database said).
 inline constexpr int ReviewStoreUnusable = 34000;

@@ -626,6 +626,11 @@ You can go on studying in the usual order.</translation>
 %1
 The cards are shown without readings.</translation>
     </message>
+    <message id="s35100">
+        <source>伏せ字</source>
+        <extracomment>What a screen reader reads in place of a hidden word of the card.</extracomment>
+        <translation>hidden</translation>
+    </message>
     <message id="s57344">
         <source>ZA zuv Ozorede</source>
         <extracomment>The program&apos;s name: the title of its message boxes and the name of its settings. Keep it exactly as it is.</extracomment>

@@ -626,6 +626,11 @@
 %1
 このまま読み仮名なしで表示します。</translation>
     </message>
+    <message id="s35100">
+        <source>伏せ字</source>
+        <extracomment>What a screen reader reads in place of a hidden word of the card.</extracomment>
+        <translation>伏せ字</translation>
+    </message>
     <message id="s57344">
         <source>ZA zuv Ozorede</source>
         <extracomment>The program&apos;s name: the title of its message boxes and the name of its settings. Keep it exactly as it is.</extracomment>

@@ -5,8 +5,10 @@
 #include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "templates/Mnemonic.h"
 #include "ui/ItemNumberPainter.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -81,6 +83,37 @@ private Q_SLOTS:
         }
         QCOMPARE(Button(Id::AutoManual)->toolTip(), QStringLiteral("自動手動の切替"));
         QVERIFY(m_card->Control(Id::ItemText)->toolTip().isEmpty());
+    }
+
+    // A screen reader names every button by its tooltip and its key, and
+    // reads the card as shown with a hidden word as hidden, never its text.
+    void aScreenReaderNamesTheButtonsAndReadsTheCardWithoutItsHiddenWords()
+    {
+        const auto spoken = [](QWidget *widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        const QByteArray twoBlanks = Open + Tokyo + Close + Capital + Open + Osaka + Close + "\r\n";
+        OpenCard(QStringLiteral("deck.txt"), twoBlanks + ThreeItems());
+        for (const int id : AllButtons()) {
+            const QString key = res::MnemonicOf(Button(id)->property("caption").toString());
+            QCOMPARE(spoken(Button(id)), Button(id)->toolTip() + u" (" + key + u')');
+        }
+        QCOMPARE(spoken(Button(Id::Next)), res::LoadString(res::StringId::TipNext) + u" (>)");
+
+        QWidget *card = m_card->Control(Id::ItemText);
+        const QString hidden = res::LoadString(res::StringId::HiddenWord);
+        QCOMPARE(spoken(card), hidden + u' ' + Sjis(Capital) + u' ' + hidden);
+        QTest::keyClick(m_card.get(), Qt::Key_Period); // the first blank uncovered
+        QCOMPARE(spoken(card), Sjis(Tokyo + Capital) + u' ' + hidden);
+        Click(Id::ShowOriginal);
+        QCOMPARE(spoken(card), Sjis(Tokyo + Capital + Osaka));
+        Click(Id::Next);
+        QCOMPARE(spoken(card), Sjis(Capital) + u' ' + hidden);
+        // A message of the program's own is read as it stands.
+        StoreDeck(Path(QStringLiteral("missing.txt")));
+        ShowCard();
+        QCOMPARE(spoken(m_card->Control(Id::ItemText)),
+                 res::LoadString(res::StringId::FileNotFound));
     }
 
     void resumesAtTheStoredPositionAndNumbersItFirst()
