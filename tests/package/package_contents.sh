@@ -44,7 +44,7 @@ done
 # The analyser of the readings is loaded when first used: recommended, never required.
 [[ $depends != *mecab* ]] || fail "Depends names the analyser: $depends"
 recommends=$(field Recommends)
-for wanted in libmecab2 mecab-ipadic-utf8; do
+for wanted in libmecab2 mecab-ipadic-utf8 qt6-wayland; do
   [[ $recommends == *"$wanted"* ]] || fail "Recommends lacks $wanted: $recommends"
 done
 
