@@ -153,6 +153,9 @@ inline constexpr int ReadingsNeedPackages = 35000;
 inline constexpr int ReadingsDictionaryUnusable = 35001;
 // What a screen reader reads for a hidden word of the card.
 inline constexpr int HiddenWord = 35100;
+// The display-mode picture, in words: its tooltip and its name.
+inline constexpr int ManualDisplayIndicator = 35101;
+inline constexpr int AutomaticDisplayIndicator = 35102;
 // The review store that cannot be used: %1 the file, %2 one of the reasons
 // after it (ReviewStoreOther: %1 what the database said).
 inline constexpr int ReviewStoreUnusable = 34000;

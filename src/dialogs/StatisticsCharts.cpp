@@ -121,8 +121,12 @@ void TellOnHover(QBarSet *set, std::function<QString(int)> text)
 
 QLocale TextLocale()
 {
-    return res::CurrentLanguage() == res::Language::English ? QLocale(QLocale::English)
-                                                            : QLocale(QLocale::Japanese);
+    const res::Language language = res::CurrentLanguage();
+    if (language == res::Language::English)
+        return QLocale(QLocale::English);
+    if (language == res::Language::SimplifiedChinese)
+        return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    return QLocale(QLocale::Japanese);
 }
 
 QChart *ReviewsChart(const std::vector<DayReviews> &days, const QDate &lastDay,

@@ -79,13 +79,17 @@ int StudyCalendar::Weeks() const
     return static_cast<int>(FirstCell().daysTo(m_today) / 7) + 1;
 }
 
+QString StudyCalendar::DayLabel(Qt::DayOfWeek day) const
+{
+    return m_locale.dayName(day, QLocale::ShortFormat);
+}
+
 int StudyCalendar::LeftMargin() const
 {
     int widest = 0;
     for (int row = 1; row < 7; row += 2) {
         const auto day = static_cast<Qt::DayOfWeek>((m_firstDay - 1 + row) % 7 + 1);
-        widest = std::max(
-            widest, fontMetrics().horizontalAdvance(m_locale.dayName(day, QLocale::ShortFormat)));
+        widest = std::max(widest, fontMetrics().horizontalAdvance(DayLabel(day)));
     }
     return widest + Gap;
 }
@@ -172,8 +176,7 @@ void StudyCalendar::paintEvent(QPaintEvent * /*event*/)
     for (int row = 1; row < 7; row += 2) {
         const auto day = static_cast<Qt::DayOfWeek>((m_firstDay - 1 + row) % 7 + 1);
         const QRect line(0, TopMargin() + row * Step, LeftMargin() - Gap, Cell);
-        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                         m_locale.dayName(day, QLocale::ShortFormat));
+        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, DayLabel(day));
     }
     // The scale, "less" to "more", under the right end.
     const int y = TopMargin() + 7 * Step + Gap / 2;

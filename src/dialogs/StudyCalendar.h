@@ -42,6 +42,8 @@ public:
     int CountOn(const QDate &day) const;
     // What resting the pointer on day tells.
     QString TipFor(const QDate &day) const;
+    // The label of a day of the week beside its row, in the calendar's locale.
+    QString DayLabel(Qt::DayOfWeek day) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -23,6 +23,7 @@
 #include "ui/ButtonPresser.h"
 #include "ui/ItemNumberPainter.h"
 #include "ui/ItemTextPainter.h"
+#include "ui/ModeIndicator.h"
 #include "ui/ProgressStripStyle.h"
 #include "widgets/DialogBuilder.h"
 #include "widgets/MenuBuilder.h"
@@ -90,6 +91,8 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     }
     m_buttons = std::make_unique<CardButtons>(m_controls);
     m_indicatorRect = built.mapDialogRect(res::CardIndicatorRect);
+    m_indicator = new ModeIndicator([this] { return m_autoDisplay.IsAutomatic(); }, this);
+    m_indicator->setGeometry(m_indicatorRect);
 
     m_textLabel = qobject_cast<QLabel *>(Control(Id::ItemText));
     m_pathLabel = qobject_cast<QLabel *>(Control(Id::DeckPath));
@@ -582,12 +585,6 @@ void CCardDlg::paintEvent(QPaintEvent *)
     painter.drawPixmap(card.topLeft(),
                        res::ArtworkBitmap(res::BitmapId::CardHeader, devicePixelRatioF()));
     painter.restore();
-
-    const res::BitmapId indicator = m_autoDisplay.IsAutomatic() ? res::BitmapId::AutomaticIndicator
-                                                                : res::BitmapId::ManualIndicator;
-    painter.setClipRect(m_indicatorRect);
-    painter.drawPixmap(m_indicatorRect.topLeft(),
-                       res::ArtworkBitmap(indicator, devicePixelRatioF()));
 }
 
 QAbstractButton *CCardDlg::ButtonForMnemonic(const QKeyEvent &event) const

@@ -114,6 +114,7 @@ private Q_SLOTS:
     void noStoreSaysSo();
     void unreadableStoreNamesTheFileAndTheReason();
     void speaksEnglishOnAnEnglishDesktop();
+    void namesDaysInChineseOnAChineseDesktop();
     void exportWritesTheChosenFile();
     void exportCancelledWritesNothing();
     void exportThatFailsNamesTheFile();
@@ -300,6 +301,17 @@ void StatisticsDlgTest::speaksEnglishOnAnEnglishDesktop()
              u"Wednesday, June 10, 2026: 5 reviews"_s);
     QCOMPARE(Bars(Find<QChartView>(dialog, u"reviewsChart"_s), Id::Good).size(),
              CStatisticsDlg::MonthDays);
+}
+
+void StatisticsDlgTest::namesDaysInChineseOnAChineseDesktop()
+{
+    res::SetLanguage(res::Language::SimplifiedChinese);
+    FillStore();
+    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    const auto *calendar = Find<StudyCalendar>(dialog, u"calendar"_s);
+    QVERIFY2(calendar->TipFor(Now().date()).startsWith(u"2026年6月10日星期三"_s),
+             qPrintable(calendar->TipFor(Now().date())));
+    QCOMPARE(calendar->DayLabel(Qt::Monday), u"周一"_s);
 }
 
 void StatisticsDlgTest::exportWritesTheChosenFile()

@@ -7,12 +7,14 @@
 #include "strings/StringId.h"
 #include "templates/Mnemonic.h"
 #include "ui/ItemNumberPainter.h"
+#include "ui/ModeIndicator.h"
 
 #include <QAccessible>
 #include <QDir>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QToolTip>
 
 Q_DECLARE_METATYPE(res::Language)
 
@@ -114,6 +116,30 @@ private Q_SLOTS:
         ShowCard();
         QCOMPARE(spoken(m_card->Control(Id::ItemText)),
                  res::LoadString(res::StringId::FileNotFound));
+    }
+
+    // The display-mode picture says the mode in words: in its tooltip and
+    // to a screen reader.
+    void theModePictureSaysTheModeInWords()
+    {
+        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
+        auto *indicator = m_card->findChild<ModeIndicator *>();
+        QVERIFY(indicator);
+        const auto saysInWords = [indicator](int stringId) {
+            const QString text = res::LoadString(stringId);
+            QTest::mouseMove(indicator);
+            QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), indicator->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(indicator, &help);
+            QTRY_COMPARE(QToolTip::text(), text);
+            QCOMPARE(QAccessible::queryAccessibleInterface(indicator)->text(QAccessible::Name),
+                     text);
+        };
+        saysInWords(res::StringId::ManualDisplayIndicator);
+        m_platform->queueStartTimer(true);
+        Click(Id::AutoManual);
+        saysInWords(res::StringId::AutomaticDisplayIndicator);
+        Click(Id::AutoManual);
+        saysInWords(res::StringId::ManualDisplayIndicator);
     }
 
     void resumesAtTheStoredPositionAndNumbersItFirst()

@@ -22,6 +22,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(res::Language)
+
 namespace {
 
 // A deck of ten facts in Shift-JIS, as a learner would keep it.
@@ -139,6 +141,27 @@ private Q_SLOTS:
         m_platform->queueStartTimer(true);
         Button(Id::AutoManual)->click();
         m_pictures.Check(m_card.get(), u"card-automatic"_s);
+        Button(Id::AutoManual)->click();
+    }
+
+    // The pictures with words in the interface's language: the header's
+    // cheer and the display-mode picture, by hand and by itself.
+    void cardWindowInEveryLanguage_data()
+    {
+        QTest::addColumn<res::Language>("language");
+        QTest::newRow("en") << res::Language::English;
+        QTest::newRow("zh_CN") << res::Language::SimplifiedChinese;
+    }
+
+    void cardWindowInEveryLanguage()
+    {
+        QFETCH(res::Language, language);
+        res::SetLanguage(language);
+        OpenGeography(3);
+        m_pictures.Check(m_card.get(), u"card-hidden-"_s + language.name());
+        m_platform->queueStartTimer(true);
+        Button(Id::AutoManual)->click();
+        m_pictures.Check(m_card.get(), u"card-automatic-"_s + language.name());
         Button(Id::AutoManual)->click();
     }
 
