@@ -10,7 +10,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -18,9 +17,16 @@ constexpr int Cell = 11; // the side of a day's square
 constexpr int Step = 13; // from one square to the next
 constexpr int Gap = 6;   // between the labels and the squares
 
-const std::array<QColor, StudyCalendar::Levels> Shades = {
-    QColor(0xd6, 0xd9, 0xde), QColor(0xc6, 0xe4, 0x8b), QColor(0x7b, 0xc9, 0x6f),
-    QColor(0x23, 0x9a, 0x3b), QColor(0x19, 0x61, 0x27)};
+// The busiest day's green: dark on a light background, bright on a dark one.
+const QColor DarkestGreen(0x19, 0x61, 0x27);
+const QColor BrightestGreen(0x39, 0xd3, 0x53);
+
+QColor Between(const QColor &from, const QColor &to, qreal share)
+{
+    const auto mixed = [share](int a, int b) { return qRound(a + (b - a) * share); };
+    return {mixed(from.red(), to.red()), mixed(from.green(), to.green()),
+            mixed(from.blue(), to.blue())};
+}
 
 int DaysFromWeekStart(const QDate &day, Qt::DayOfWeek firstDay)
 {
@@ -56,9 +62,17 @@ int StudyCalendar::LevelOf(int count) const
     return std::clamp(level, 1, Levels - 1);
 }
 
-QColor StudyCalendar::LevelColour(int level)
+QColor StudyCalendar::LevelColour(int level) const
 {
-    return Shades.at(static_cast<std::size_t>(std::clamp(level, 0, Levels - 1)));
+    // From the background to the strongest green, whatever the palette: a
+    // day without reviews a little off the background, so that it shows.
+    const QColor background = palette().color(QPalette::Window);
+    const bool dark = background.lightnessF() < 0.5;
+    const QColor strongest = dark ? BrightestGreen : DarkestGreen;
+    const int clamped = std::clamp(level, 0, Levels - 1);
+    if (clamped == 0)
+        return Between(background, palette().color(QPalette::WindowText), 0.1);
+    return Between(background, strongest, qreal(clamped) / (Levels - 1));
 }
 
 QDate StudyCalendar::OldestDay() const

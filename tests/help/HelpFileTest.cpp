@@ -4,8 +4,10 @@
 #include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "support/Palettes.h"
 #include "templates/CardDialogTemplate.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -153,6 +155,58 @@ private Q_SLOTS:
                 QVERIFY2(topic.contains(picture), qPrintable(picture));
             }
         }
+    }
+
+    // Headings, notes and example blocks readable on the page, light or
+    // dark, and the colours follow a palette that changes while it shows.
+    void theHelpIsReadableInEveryPalette_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("changedWhileShown");
+        QTest::newRow("light") << QApplication::palette() << false;
+        QTest::newRow("dark") << DarkPalette() << false;
+        QTest::newRow("turned dark") << DarkPalette() << true;
+    }
+
+    void theHelpIsReadableInEveryPalette()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, changedWhileShown);
+        HelpWindow window;
+        if (!changedWhileShown)
+            window.setPalette(palette);
+        QVERIFY(window.ShowContents(QStringLiteral(HELP_FILE_SOURCE)));
+        if (changedWhileShown)
+            window.setPalette(palette);
+        const QColor page = palette.color(QPalette::Base);
+        const QColor text = palette.color(QPalette::Text);
+        int headings = 0, examples = 0, notes = 0;
+        const QTextDocument &document = *window.browser()->document();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QBrush blockBackground = block.blockFormat().background();
+            const QColor background =
+                blockBackground.style() == Qt::NoBrush ? page : blockBackground.color();
+            if (blockBackground.style() != Qt::NoBrush)
+                ++examples;
+            if (block.blockFormat().headingLevel() > 0)
+                ++headings;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.isImageFormat() || it.fragment().text().trimmed().isEmpty())
+                    continue;
+                const QColor colour =
+                    format.foreground().style() == Qt::NoBrush ? text : format.foreground().color();
+                if (colour != text)
+                    notes += block.blockFormat().headingLevel() == 0;
+                QVERIFY2(Contrast(colour, background) >= 4.5,
+                         qPrintable(QStringLiteral("%1 on %2: %3")
+                                        .arg(colour.name(), background.name(),
+                                             it.fragment().text().left(40))));
+            }
+        }
+        QVERIFY(headings > 5);
+        QVERIFY(examples > 0);
+        QVERIFY(notes > 0);
     }
 
     void theHelpWindowShowsThePictures()
