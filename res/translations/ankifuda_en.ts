@@ -456,7 +456,7 @@ You can go on studying in the usual order.</translation>
     </message>
     <message id="s34023">
         <source>空欄: 標準の値 (FSRS-6)</source>
-        <translation>Empty: the standard values (FSRS-6)</translation>
+        <translation>Empty: standard values (FSRS-6)</translation>
     </message>
     <message id="s34500">
         <source>学習の記録</source>
