@@ -6,8 +6,12 @@
 #include "strings/StringId.h"
 #include "support/Palettes.h"
 #include "templates/CardDialogTemplate.h"
+#include "templates/OptionDialogTemplate.h"
+#include "widgets/DialogBuilder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -19,6 +23,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,6 +126,64 @@ private Q_SLOTS:
         QCOMPARE(known.size(), anchors.size()); // no anchor twice
         for (const QString &link : Matches(help, QStringLiteral("href=\"#([^\"]+)\"")))
             QVERIFY2(known.contains(link), qPrintable(link));
+    }
+
+    // Each entry of the contents leads to a topic of its own.
+    void theContentsLeadEachToATopicOfItsOwn()
+    {
+        const QString help = HelpText();
+        const qsizetype start = help.indexOf(QStringLiteral("<a name=\"contents\""));
+        const QString contents =
+            help.mid(start, help.indexOf(QStringLiteral("</ul>"), start) - start);
+        const QStringList links = Matches(contents, QStringLiteral("href=\"#([^\"]+)\""));
+        const QSet<QString> distinct(links.cbegin(), links.cend());
+        QCOMPARE(distinct.size(), links.size());
+        for (const char *topic : {"start", "1000", "keys", "2000", "auto", "study", "record",
+                                  "readings", "review", "3000"})
+            QVERIFY2(distinct.contains(QString::fromLatin1(topic)), topic);
+    }
+
+    // Every key of the card window has its line in the keys topic, and the
+    // study aids, readings and reviews a topic each.
+    void everyKeyAndEveryAidIsDescribed()
+    {
+        const QString help = HelpText();
+        const QStringList cells =
+            Matches(Topic(help, QStringLiteral("keys")), QStringLiteral("<td>([^<]*)</td>"));
+        const auto listed = [&cells](const QString &key) {
+            return std::any_of(cells.cbegin(), cells.cend(), [&key](const QString &cell) {
+                return cell.split(QRegularExpression(QStringLiteral("[、, ]+"))).contains(key) ||
+                       cell.startsWith(key + u' ') || cell.startsWith(key + QStringLiteral("（"));
+            });
+        };
+        for (const char *key : {"Enter", "Esc", "Q", "Tab", ".", "Ctrl++", "Ctrl+-", "Ctrl+0", "S",
+                                "Y", "Ctrl+Shift+C", "F1"})
+            QVERIFY2(listed(QString::fromLatin1(key)), key);
+        for (const char *topic : {"study", "record", "readings", "review"})
+            QVERIFY2(Topic(help, QString::fromLatin1(topic)).size() > 600, topic);
+        const QString aids = Topic(help, QStringLiteral("study"));
+        for (const char *key : {"Ctrl++", "Ctrl+-", "Ctrl+0", "."})
+            QVERIFY2(
+                aids.contains(
+                    QStringLiteral("<span class=\"key\">%1</span>").arg(QString::fromLatin1(key))),
+                key);
+    }
+
+    // The first steps say that the next start opens the deck at its first
+    // item unless the option to resume, off at first, is chosen.
+    void theFirstStepsSayWhatResumingDoes()
+    {
+        QDialog options;
+        const res::BuiltDialog built =
+            res::DialogBuilder::build(res::OptionDialogTemplate(), &options);
+        const auto *resume =
+            qobject_cast<QAbstractButton *>(built.widget(res::OptionControl::StartUp));
+        QVERIFY(resume);
+        const QString caption = resume->text().remove(u'&');
+        const QString start = Topic(HelpText(), QStringLiteral("start"));
+        QVERIFY2(start.contains(caption), qPrintable(caption));
+        QVERIFY(start.contains(QStringLiteral("href=\"#3000\"")));
+        QVERIFY(Topic(HelpText(), QStringLiteral("3000")).contains(caption));
     }
 
     void theButtonTopicShowsEveryButtonWithItsPicture()
