@@ -41,13 +41,6 @@ QString ShortDate(const QDate &day)
     return QString::number(day.month()) + u'/' + QString::number(day.day());
 }
 
-QColor Between(const QColor &from, const QColor &to, qreal share)
-{
-    const auto mixed = [share](int a, int b) { return qRound(a + (b - a) * share); };
-    return {mixed(from.red(), to.red()), mixed(from.green(), to.green()),
-            mixed(from.blue(), to.blue())};
-}
-
 QChart *NewChart()
 {
     auto *chart = new QChart;
@@ -301,6 +294,13 @@ QChart *RetentionChart(const std::vector<MonthRetention> &months, const QLocale 
     const auto count = static_cast<int>(months.size());
     AddAxes(chart, IndexAxis(labels, count), percent);
     return chart;
+}
+
+QColor Between(const QColor &from, const QColor &to, qreal share)
+{
+    const auto mixed = [share](int a, int b) { return qRound(a + (b - a) * share); };
+    return {mixed(from.red(), to.red()), mixed(from.green(), to.green()),
+            mixed(from.blue(), to.blue())};
 }
 
 void KeepLabelsWhole(QChart *chart)

@@ -37,6 +37,9 @@ QChart *ForecastChart(const std::vector<int> &due, const QDate &today, const QLo
 // pointer rests on it.
 QChart *RetentionChart(const std::vector<MonthRetention> &months, const QLocale &locale);
 
+// The colour a share of the way from one colour to another.
+QColor Between(const QColor &from, const QColor &to, qreal share);
+
 // Gives chart the colours of palette: its background, the text of its
 // axes and legend, its axis and grid lines. The bars keep their colours.
 void FollowPalette(QChart *chart, const QPalette &palette);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/StudyCalendar.h"
 
+#include "dialogs/StatisticsCharts.h"
+
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
@@ -20,13 +22,6 @@ constexpr int Gap = 6;   // between the labels and the squares
 // The busiest day's green: dark on a light background, bright on a dark one.
 const QColor DarkestGreen(0x19, 0x61, 0x27);
 const QColor BrightestGreen(0x39, 0xd3, 0x53);
-
-QColor Between(const QColor &from, const QColor &to, qreal share)
-{
-    const auto mixed = [share](int a, int b) { return qRound(a + (b - a) * share); };
-    return {mixed(from.red(), to.red()), mixed(from.green(), to.green()),
-            mixed(from.blue(), to.blue())};
-}
 
 int DaysFromWeekStart(const QDate &day, Qt::DayOfWeek firstDay)
 {
@@ -71,8 +66,8 @@ QColor StudyCalendar::LevelColour(int level) const
     const QColor strongest = dark ? BrightestGreen : DarkestGreen;
     const int clamped = std::clamp(level, 0, Levels - 1);
     if (clamped == 0)
-        return Between(background, palette().color(QPalette::WindowText), 0.1);
-    return Between(background, strongest, qreal(clamped) / (Levels - 1));
+        return statisticscharts::Between(background, palette().color(QPalette::WindowText), 0.1);
+    return statisticscharts::Between(background, strongest, qreal(clamped) / (Levels - 1));
 }
 
 QDate StudyCalendar::OldestDay() const
