@@ -159,6 +159,11 @@ inline constexpr int DictionaryTruncated = 35003;
 inline constexpr int DictionaryWrongEncoding = 35004;
 inline constexpr int DictionaryDamaged = 35005;
 inline constexpr int DictionaryTrialFailed = 35006;
+// What a screen reader reads for a hidden word of the card.
+inline constexpr int HiddenWord = 35100;
+// The display-mode picture, in words: its tooltip and its name.
+inline constexpr int ManualDisplayIndicator = 35101;
+inline constexpr int AutomaticDisplayIndicator = 35102;
 // The review store that cannot be used, and what becomes of reviews it
 // cannot take: %1 the file, %2 one of the reasons after it
 // (ReviewStoreOther: %1 what the database said).

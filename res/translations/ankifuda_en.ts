@@ -460,7 +460,7 @@ You can go on studying in the usual order. Reviews that cannot be recorded are k
     </message>
     <message id="s34023">
         <source>空欄: 標準の値 (FSRS-6)</source>
-        <translation>Empty: the standard values (FSRS-6)</translation>
+        <translation>Empty: standard values (FSRS-6)</translation>
     </message>
     <message id="s34500">
         <source>学習の記録</source>
@@ -649,6 +649,21 @@ The cards are shown without readings.</translation>
     <message id="s35006">
         <source>%1 の辞書が壊れています（試しの解析に失敗しました）。</source>
         <translation>The dictionary in %1 is damaged: a trial analysis with it failed.</translation>
+    </message>
+    <message id="s35100">
+        <source>伏せ字</source>
+        <extracomment>What a screen reader reads in place of a hidden word of the card.</extracomment>
+        <translation>hidden</translation>
+    </message>
+    <message id="s35101">
+        <source>手動表示（J で自動表示を始めます）</source>
+        <extracomment>The display-mode picture while the cards turn by hand: its tooltip; J is the key of automatic display.</extracomment>
+        <translation>Manual display (J starts automatic display)</translation>
+    </message>
+    <message id="s35102">
+        <source>自動表示中（J で止めます）</source>
+        <extracomment>The display-mode picture while the cards turn by themselves: its tooltip; J stops them.</extracomment>
+        <translation>Automatic display (J stops it)</translation>
     </message>
     <message id="s57344">
         <source>ZA zuv Ozorede</source>

@@ -650,6 +650,21 @@
         <source>%1 の辞書が壊れています（試しの解析に失敗しました）。</source>
         <translation>%1 中的词典已损坏：试验分析失败。</translation>
     </message>
+    <message id="s35100">
+        <source>伏せ字</source>
+        <extracomment>What a screen reader reads in place of a hidden word of the card.</extracomment>
+        <translation>隐藏</translation>
+    </message>
+    <message id="s35101">
+        <source>手動表示（J で自動表示を始めます）</source>
+        <extracomment>The display-mode picture while the cards turn by hand: its tooltip; J is the key of automatic display.</extracomment>
+        <translation>手动显示（按 J 开始自动显示）</translation>
+    </message>
+    <message id="s35102">
+        <source>自動表示中（J で止めます）</source>
+        <extracomment>The display-mode picture while the cards turn by themselves: its tooltip; J stops them.</extracomment>
+        <translation>自动显示中（按 J 停止）</translation>
+    </message>
     <message id="s57344">
         <source>ZA zuv Ozorede</source>
         <extracomment>The program&apos;s name: the title of its message boxes and the name of its settings. Keep it exactly as it is.</extracomment>

@@ -59,6 +59,8 @@ QChartView *NewChartView(const QString &name, QWidget *parent)
 void ShowChart(QChartView *view, QChart *chart)
 {
     QChart *old = view->chart();
+    statisticscharts::FollowPalette(chart, view->palette());
+    statisticscharts::KeepLabelsWhole(chart);
     view->setChart(chart);
     delete old;
 }
@@ -217,6 +219,18 @@ void CStatisticsDlg::BuildWindow()
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
     FitWithin(screen()->availableGeometry().size());
+}
+
+void CStatisticsDlg::changeEvent(QEvent *event)
+{
+    // The desktop turned dark or light: the charts take the new colours
+    // (the calendar and the rest follow by themselves).
+    if (event->type() == QEvent::PaletteChange) {
+        for (QChartView *view : {m_reviews, m_forecast, m_retention})
+            if (view != nullptr && view->chart() != nullptr)
+                statisticscharts::FollowPalette(view->chart(), palette());
+    }
+    QDialog::changeEvent(event);
 }
 
 void CStatisticsDlg::FitWithin(const QSize &available)

@@ -49,6 +49,9 @@ public:
     // does not fit scrolls.
     void FitWithin(const QSize &available);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void BuildWindow();
     void ShowRecord(const StudyRecord &record);

@@ -23,6 +23,7 @@
 #include "ui/ButtonPresser.h"
 #include "ui/ItemNumberPainter.h"
 #include "ui/ItemTextPainter.h"
+#include "ui/ModeIndicator.h"
 #include "ui/ProgressStripStyle.h"
 #include "widgets/DialogBuilder.h"
 #include "widgets/MenuBuilder.h"
@@ -90,6 +91,8 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     }
     m_buttons = std::make_unique<CardButtons>(m_controls);
     m_indicatorRect = built.mapDialogRect(res::CardIndicatorRect);
+    m_indicator = new ModeIndicator([this] { return m_autoDisplay.IsAutomatic(); }, this);
+    m_indicator->setGeometry(m_indicatorRect);
 
     m_textLabel = qobject_cast<QLabel *>(Control(Id::ItemText));
     m_pathLabel = qobject_cast<QLabel *>(Control(Id::DeckPath));
@@ -167,6 +170,12 @@ void CCardDlg::showEvent(QShowEvent *event)
 
 void CCardDlg::OnInitDialog()
 {
+    // A first start where the default deck is not found shows the sample
+    // deck installed with the program; the default stays the stored deck.
+    const QString sample = SampleDeckInstead(m_settings.FileName, m_platform.ProgramFilePath());
+    m_sampleDeck = !sample.isEmpty();
+    if (m_sampleDeck)
+        m_settings.FileName = sample;
     OpenDeck();
     if (m_ended)
         return;
@@ -490,7 +499,7 @@ void CCardDlg::StoreDeckAndPosition()
         StoreDeckPosition(m_store, m_reader->CurrentItemOffset());
         StoreShownItem(m_store, m_reader->ShownFingerprint());
     }
-    StoreDeckPath(m_store, m_settings.FileName);
+    StoreDeckPath(m_store, m_sampleDeck ? DefaultDeck : m_settings.FileName);
     if (InRandomPass()) {
         const deck::ItemOrder &order = m_randomOrder->Order();
         StoreRandomPass(m_store, static_cast<int>(order.Seed()), static_cast<int>(order.Start()),
@@ -579,12 +588,6 @@ void CCardDlg::paintEvent(QPaintEvent *)
     painter.drawPixmap(card.topLeft(),
                        res::ArtworkBitmap(res::BitmapId::CardHeader, devicePixelRatioF()));
     painter.restore();
-
-    const res::BitmapId indicator = m_autoDisplay.IsAutomatic() ? res::BitmapId::AutomaticIndicator
-                                                                : res::BitmapId::ManualIndicator;
-    painter.setClipRect(m_indicatorRect);
-    painter.drawPixmap(m_indicatorRect.topLeft(),
-                       res::ArtworkBitmap(indicator, devicePixelRatioF()));
 }
 
 QAbstractButton *CCardDlg::ButtonForMnemonic(const QKeyEvent &event) const

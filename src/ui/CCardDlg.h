@@ -27,6 +27,7 @@ class QAbstractButton;
 class ButtonPresser;
 class DueQueue;
 class ItemTextPainter;
+class ModeIndicator;
 class StudyReviews;
 class RandomOrder;
 class QLabel;
@@ -252,8 +253,10 @@ private:
     std::optional<deck::ItemFingerprint> m_resumeItem;
     QString m_numberText;
     bool m_deckMissing = false;
+    bool m_sampleDeck = false; // the sample deck stands in for the default deck
     bool m_deckEmpty = false;
     QRect m_indicatorRect;
+    ModeIndicator *m_indicator = nullptr;
     bool m_initialised = false;
     bool m_ended = false; // a broken deck ended the program
 };

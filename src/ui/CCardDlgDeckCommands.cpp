@@ -35,6 +35,7 @@ void CCardDlg::ChangeDeck(const QString &path)
     // themselves; the new deck starts by hand, as a deck chosen with "&V".
     EndAutomaticDisplay();
     m_settings.FileName = path;
+    m_sampleDeck = false;
     m_settings.StartUp = 0; // for this run: the next start still resumes as stored
     if (ReopenDeck())
         EnterDeckState(m_deckMissing ? DeckState::Missing : DeckState::Shown);

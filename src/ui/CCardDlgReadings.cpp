@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "settings/SettingsStore.h"
 #include "ui/ItemTextPainter.h"
+#include "ui/SpokenCardText.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -61,8 +62,20 @@ void CCardDlg::TellReadingsProblem()
 void CCardDlg::UpdateReadings()
 {
     const ReadingsShown shown = ReadingsShownAt(m_settings.Readings);
+    const std::vector<deck::ShownPiece> pieces =
+        m_itemText.Raw.empty()
+            ? std::vector<deck::ShownPiece>{}
+            : deck::ShownPieces(m_itemText.Raw, deck::BracketPairAt(m_settings.Demilita),
+                                deck::MaskSymbolAt(m_settings.Mask),
+                                deck::MaskWidthAt(m_settings.MaskWidth),
+                                m_shownAsItIs ? deck::AllUncovered : m_uncovered,
+                                m_itemText.Encoding, m_shownAsItIs);
+    // A screen reader reads the card as shown, a hidden word as hidden; a
+    // message of the program's own is read as it stands.
+    m_textLabel->setAccessibleName(pieces.empty() ? QString()
+                                                  : SpokenCardText(pieces, m_itemText.Encoding));
     // Messages in the text area are the program's own: no readings.
-    if (shown == ReadingsShown::Off || m_itemText.Raw.empty()) {
+    if (shown == ReadingsShown::Off || pieces.empty()) {
         m_textPainter->SetReadings({}, false);
         return;
     }
@@ -73,10 +86,6 @@ void CCardDlg::UpdateReadings()
         m_textPainter->SetReadings({}, true);
         return;
     }
-    const std::vector<deck::ShownPiece> pieces = deck::ShownPieces(
-        m_itemText.Raw, deck::BracketPairAt(m_settings.Demilita),
-        deck::MaskSymbolAt(m_settings.Mask), deck::MaskWidthAt(m_settings.MaskWidth),
-        m_shownAsItIs ? deck::AllUncovered : m_uncovered, m_itemText.Encoding, m_shownAsItIs);
     QList<Ruby> rubies =
         m_readings.ReadingsOver(m_textLabel->text(), pieces, m_itemText.Encoding, shown);
     TellReadingsProblem();

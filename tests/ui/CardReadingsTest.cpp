@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QtMath>
 
 #include <memory>
 
@@ -280,6 +281,40 @@ private Q_SLOTS:
         QVERIFY(larger.origins != smaller.origins);
         OpenWithReader(deck);
         QCOMPARE(PaintedCard(), larger);
+    }
+
+    // The height of the ink of the readings over the first line, in pixels.
+    int ReadingInkHeight() const
+    {
+        const QList<ItemTextPainter::PlacedRuby> placed = Painter().PlacedReadings();
+        if (placed.isEmpty())
+            return 0;
+        const QImage text = PaintedText();
+        const int baseline = qCeil(placed.front().Origin.y());
+        int top = -1, bottom = -1;
+        for (int y = 0; y <= baseline && y < text.height(); ++y) {
+            for (int x = 0; x < text.width(); ++x) {
+                if (qGray(text.pixel(x, y)) < 128) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return top < 0 ? 0 : bottom - top + 1;
+    }
+
+    // Readings at least 8 pixels tall at the window's own text size, taller
+    // with a larger text; the room they take depends on the text size alone.
+    void readingsAreReadableAndGrowWithTheText()
+    {
+        Store(u"Readings"_s, 2);
+        OpenWithReader(Tokyo + Desu + "\r\n");
+        const int height = ReadingInkHeight();
+        QVERIFY2(height >= 8, qPrintable(QString::number(height)));
+        m_card->OnLargerText();
+        m_card->OnLargerText();
+        QVERIFY2(ReadingInkHeight() > height, qPrintable(QString::number(ReadingInkHeight())));
     }
 
     void aReadingThatSpellsTheAnswerWaitsForIt()
