@@ -56,8 +56,9 @@ struct StudyRecord
 };
 
 // Read-only figures of the review store, aggregated by the database: a
-// year of a million reviews is read in one pass over the review_time index,
-// never row by row. Days begin at midnight in the time zone of the
+// day's reviews are summed from the counts the store keeps per quarter hour
+// as it records them, so a year of ten million reviews is read as some
+// 35,000 rows, never row by row. Days begin at midnight in the time zone of the
 // clock's reading handed to each call, so a day of a change to or from
 // summer time has 23 or 25 hours.
 class ReviewStatistics
@@ -67,8 +68,10 @@ public:
     static constexpr int ForecastDays = 30;
     static constexpr int MonthCount = 12;
 
-    // The width of the fields a day's counts are packed into (see the
-    // source): a day of 2^21 reviews or more is counted in a second pass.
+    // The width of the fields a day's counts are packed into when it is
+    // counted from the log (a day that does not begin on a quarter hour of
+    // UTC, see the source): a day of 2^21 reviews or more is counted in a
+    // second pass.
     static constexpr int MaxFieldBits = 21;
 
     // connectionName: the name of an open Qt SQL connection to the store
