@@ -14,16 +14,19 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -165,10 +168,33 @@ void CStatisticsDlg::BuildWindow()
     m_streak = new QLabel(days);
     m_streak->setObjectName(u"streak"_s);
     m_streak->setTextFormat(Qt::PlainText);
+    // Under the calendar, beside the streak: the decks reviewed, so that
+    // the learner sees which one to open.
+    m_decks = new QTreeWidget(days);
+    m_decks->setObjectName(u"decks"_s);
+    m_decks->setColumnCount(2);
+    m_decks->setHeaderLabels({LoadString(Id::DecksReviewed), LoadString(Id::DueTodayColumn)});
+    m_decks->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    m_decks->header()->setStretchLastSection(false);
+    m_decks->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_decks->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_decks->setRootIsDecorated(false);
+    m_decks->setUniformRowHeights(true);
+    m_decks->setSelectionMode(QAbstractItemView::NoSelection);
+    m_decks->setFocusPolicy(Qt::NoFocus);
+    // It takes the room the calendar leaves and scrolls in it.
+    m_decks->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    m_decks->setMinimumHeight(48);
+    m_decks->setAccessibleName(LoadString(Id::DecksReviewed));
+    auto *streakColumn = new QVBoxLayout;
+    streakColumn->addWidget(m_streak);
+    streakColumn->addStretch();
+    auto *belowCalendar = new QHBoxLayout;
+    belowCalendar->addLayout(streakColumn);
+    belowCalendar->addWidget(m_decks, 1);
     auto *daysLayout = new QVBoxLayout(days);
     daysLayout->addWidget(m_calendar);
-    daysLayout->addWidget(m_streak);
-    daysLayout->addStretch();
+    daysLayout->addLayout(belowCalendar, 1);
 
     QGroupBox *retention = NewGroup(Id::RetentionPerMonth, this);
     m_retention = NewChartView(u"retentionChart"_s, retention);
@@ -198,7 +224,8 @@ void CStatisticsDlg::BuildWindow()
     grid->addWidget(retention, 1, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
-    grid->setRowStretch(0, 1);
+    grid->setRowStretch(0, 3);
+    grid->setRowStretch(1, 2);
 
     // The summary and the pictures scroll when the screen is too small for
     // them (the calendar alone is some 700 pixels wide); on a larger screen
@@ -255,6 +282,20 @@ void CStatisticsDlg::ShowRecord(const StudyRecord &record)
         counts.push_back(day.Total());
     m_calendar->SetDays(record.today, std::move(counts), locale.firstDayOfWeek(), locale);
     m_streak->setText(StreakText(record));
+    ShowDecks(record.decks);
+}
+
+void CStatisticsDlg::ShowDecks(const std::vector<DeckDue> &decks)
+{
+    m_decks->clear();
+    for (const DeckDue &deck : decks) {
+        auto *row = new QTreeWidgetItem(m_decks);
+        // The file's name as the learner knows it, its whole path on hover.
+        row->setText(0, QFileInfo(deck.deckPath).fileName());
+        row->setToolTip(0, QDir::toNativeSeparators(deck.deckPath));
+        row->setText(1, QString::number(deck.dueToday));
+        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
 }
 
 void CStatisticsDlg::ShowReviews()

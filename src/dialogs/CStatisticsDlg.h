@@ -13,12 +13,14 @@ class Platform;
 class QAbstractButton;
 class QChartView;
 class QLabel;
+class QTreeWidget;
 class StudyCalendar;
 
 // The study record in pictures: reviews per day over the last 30 days or
 // the last year, split into again and good; the items due in the next 30
 // days; the days studied over the last year as a calendar, with the current
-// streak; and the retention of each month. A line above them gives today's
+// streak; the decks reviewed, each with its items due today; and the
+// retention of each month. A line above them gives today's
 // figures, or says plainly that there is nothing yet, no store, or a store
 // that cannot be read; the pictures are then empty. "Export CSV..." writes
 // the review log for the optimizer to a file the user names.
@@ -56,6 +58,7 @@ private:
     void BuildWindow();
     void ShowRecord(const StudyRecord &record);
     void ShowReviews();
+    void ShowDecks(const std::vector<DeckDue> &decks);
 
     QString m_connectionName;
     Platform &m_platform;
@@ -70,6 +73,7 @@ private:
     QChartView *m_forecast = nullptr;
     StudyCalendar *m_calendar = nullptr;
     QLabel *m_streak = nullptr;
+    QTreeWidget *m_decks = nullptr;
     QChartView *m_retention = nullptr;
     QAbstractButton *m_export = nullptr;
     QLabel *m_exportStatus = nullptr;

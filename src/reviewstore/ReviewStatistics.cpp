@@ -320,6 +320,43 @@ std::optional<StudyStreak> ReviewStatistics::StreakAfter(const QDateTime &now,
     return streak;
 }
 
+std::optional<std::vector<DeckDue>> ReviewStatistics::DecksDue(const QDateTime &now)
+{
+    if (!Available()) {
+        Fail(u"the database is not open"_s);
+        return std::nullopt;
+    }
+    // One pass over the item_deck_due index.
+    QSqlQuery query(StoreConnection(m_connectionName));
+    query.setForwardOnly(true);
+    if (!query.prepare(u"SELECT deck_path, sum(due_ms < :e) FROM item WHERE deck_path != ''"
+                       " GROUP BY deck_path"_s)) {
+        Fail(query.lastError().text());
+        return std::nullopt;
+    }
+    query.bindValue(u":e"_s, DayStartMs(now.date().addDays(1), now));
+    if (!query.exec()) {
+        Fail(query.lastError().text());
+        return std::nullopt;
+    }
+    std::vector<DeckDue> decks;
+    while (query.next())
+        decks.push_back({query.value(0).toString(), query.value(1).toInt()});
+    if (query.lastError().isValid()) {
+        Fail(query.lastError().text());
+        return std::nullopt;
+    }
+    const auto fileName = [](const QString &path) { return path.mid(path.lastIndexOf(u'/') + 1); };
+    std::sort(decks.begin(), decks.end(), [&fileName](const DeckDue &a, const DeckDue &b) {
+        if (a.dueToday != b.dueToday)
+            return a.dueToday > b.dueToday;
+        if (const int byName = fileName(a.deckPath).compare(fileName(b.deckPath)); byName != 0)
+            return byName < 0;
+        return a.deckPath < b.deckPath;
+    });
+    return decks;
+}
+
 std::optional<bool> ReviewStatistics::AnyReview()
 {
     if (!Available()) {
@@ -351,11 +388,13 @@ std::optional<StudyRecord> ReviewStatistics::Read(const QDateTime &now)
     record.months = MonthsOf(*days, firstDay, firstMonth, MonthCount);
     auto due = DueForecast(now, ForecastDays);
     auto streak = due ? StreakAfter(now, record.days) : std::nullopt;
-    auto any = streak ? AnyReview() : std::nullopt;
+    auto decks = streak ? DecksDue(now) : std::nullopt;
+    auto any = decks ? AnyReview() : std::nullopt;
     if (!any)
         return std::nullopt;
     record.dueForecast = std::move(*due);
     record.streak = *streak;
+    record.decks = std::move(*decks);
     record.anyReview = *any;
     m_error.clear();
     return record;

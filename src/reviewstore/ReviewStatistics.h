@@ -44,6 +44,15 @@ struct StudyStreak
     bool operator==(const StudyStreak &) const = default;
 };
 
+// A deck items were last reviewed in, with how many of them are due today.
+struct DeckDue
+{
+    QString deckPath; // the deck's full path, as the review store keys it
+    int dueToday = 0; // due today or overdue
+
+    bool operator==(const DeckDue &) const = default;
+};
+
 // Everything the statistics window shows, as of one moment.
 struct StudyRecord
 {
@@ -52,7 +61,8 @@ struct StudyRecord
     std::vector<int> dueForecast;       // items due on today and the days after it
     std::vector<MonthRetention> months; // the last MonthCount months, oldest first
     StudyStreak streak;
-    bool anyReview = false; // the log holds a review, of whatever time
+    std::vector<DeckDue> decks; // most due first, then by file name and path
+    bool anyReview = false;     // the log holds a review, of whatever time
 };
 
 // Read-only figures of the review store, aggregated by the database: a
@@ -98,6 +108,10 @@ public:
     // The last `months` months, this one last.
     std::optional<std::vector<MonthRetention>> RetentionPerMonth(const QDateTime &now, int months);
     std::optional<StudyStreak> Streak(const QDateTime &now);
+    // Every deck that items were last seen in (an item whose place was
+    // forgotten is in none), with its items due today: the most due first,
+    // then by the deck's file name, then by its path.
+    std::optional<std::vector<DeckDue>> DecksDue(const QDateTime &now);
     std::optional<bool> AnyReview();
 
     const QString &ErrorString() const { return m_error; }
