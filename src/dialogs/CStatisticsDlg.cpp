@@ -6,6 +6,7 @@
 #include "dialogs/StudyCalendar.h"
 #include "platform/Platform.h"
 #include "reviewstore/ReviewLogExport.h"
+#include "reviewstore/ReviewLogExportJob.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "widgets/TemplateFont.h"
@@ -17,10 +18,10 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -30,6 +31,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using res::LoadString;
@@ -212,8 +215,21 @@ void CStatisticsDlg::BuildWindow()
     close->setObjectName(u"close"_s);
     close->setDefault(true);
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
+    m_exportProgress = new QProgressBar(this);
+    m_exportProgress->setObjectName(u"exportProgress"_s);
+    m_exportProgress->setRange(0, 1000);
+    m_exportProgress->setTextVisible(false);
+    m_exportProgress->hide();
+    auto *cancelExport = new QPushButton(LoadString(Id::CancelExport), this);
+    cancelExport->setObjectName(u"cancelExport"_s);
+    cancelExport->setAutoDefault(false);
+    cancelExport->hide();
+    m_cancelExport = cancelExport;
+    connect(m_cancelExport, &QAbstractButton::clicked, this, &CStatisticsDlg::OnCancelExport);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_exportStatus, 1);
+    buttons->addWidget(m_exportProgress, 1);
+    buttons->addWidget(m_cancelExport);
     buttons->addWidget(m_export);
     buttons->addWidget(close);
 
@@ -320,6 +336,8 @@ void CStatisticsDlg::OnReviewRange(int days)
 
 void CStatisticsDlg::OnExport()
 {
+    if (m_exportJob != nullptr)
+        return;
     SaveFileRequest request;
     request.title = LoadString(Id::ExportTitle);
     request.filters = {{LoadString(Id::CsvFilesFilter), {u"*.csv"_s}},
@@ -330,16 +348,57 @@ void CStatisticsDlg::OnExport()
     if (!path)
         return;
 
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReviewLogExport written = ExportReviewLog(m_connectionName, *path);
-    QGuiApplication::restoreOverrideCursor();
+    // On a thread of its own: the window paints, its cancel answers, and a
+    // later start of the program is handed over while the file is written.
+    m_exportJob = new ReviewLogExportJob(m_connectionName, *path, this);
+    connect(m_exportJob, &ReviewLogExportJob::Progress, this, &CStatisticsDlg::OnExportProgress);
+    connect(m_exportJob, &ReviewLogExportJob::Finished, this, &CStatisticsDlg::OnExportFinished);
+    m_export->setEnabled(false);
+    m_exportStatus->setText(LoadString(Id::Exporting).arg(0));
+    m_exportProgress->setValue(0);
+    m_exportProgress->show();
+    m_cancelExport->show();
+    m_exportJob->Start();
+}
+
+bool CStatisticsDlg::ExportRunning() const
+{
+    return m_exportJob != nullptr;
+}
+
+void CStatisticsDlg::OnCancelExport()
+{
+    if (m_exportJob != nullptr)
+        m_exportJob->Cancel();
+}
+
+void CStatisticsDlg::OnExportProgress(qint64 written, qint64 total)
+{
+    if (m_exportJob == nullptr)
+        return;
+    m_exportStatus->setText(LoadString(Id::Exporting).arg(written));
+    m_exportProgress->setValue(total > 0 ? static_cast<int>(written * 1000 / total) : 0);
+}
+
+void CStatisticsDlg::OnExportFinished()
+{
+    const std::unique_ptr<ReviewLogExportJob> job(std::exchange(m_exportJob, nullptr));
+    m_exportProgress->hide();
+    m_cancelExport->hide();
+    m_export->setEnabled(true);
+    const ReviewLogExport &written = job->Result();
+    const QString &path = job->Path();
+    if (written.cancelled) {
+        m_exportStatus->setText(LoadString(Id::ExportCancelled).arg(path));
+        return;
+    }
     if (!written.Written()) {
         m_exportStatus->clear();
         const QString reason =
             written.notARegularFile ? LoadString(Id::NotARegularFile) : written.error;
-        m_platform.MessageBox(this, LoadString(Id::ExportFailed).arg(*path, reason),
+        m_platform.MessageBox(this, LoadString(Id::ExportFailed).arg(path, reason),
                               MessageStyle::Ok());
         return;
     }
-    m_exportStatus->setText(LoadString(Id::Exported).arg(written.reviews).arg(*path));
+    m_exportStatus->setText(LoadString(Id::Exported).arg(written.reviews).arg(path));
 }

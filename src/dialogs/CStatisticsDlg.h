@@ -13,6 +13,8 @@ class Platform;
 class QAbstractButton;
 class QChartView;
 class QLabel;
+class QProgressBar;
+class ReviewLogExportJob;
 class QTreeWidget;
 class StudyCalendar;
 
@@ -46,6 +48,9 @@ public:
 
     void OnReviewRange(int days);
     void OnExport();
+    void OnCancelExport();
+    // True while an export runs behind the window.
+    bool ExportRunning() const;
 
     // Sizes the window to fit a screen whose free area is available; what
     // does not fit scrolls.
@@ -59,6 +64,8 @@ private:
     void ShowRecord(const StudyRecord &record);
     void ShowReviews();
     void ShowDecks(const std::vector<DeckDue> &decks);
+    void OnExportProgress(qint64 written, qint64 total);
+    void OnExportFinished();
 
     QString m_connectionName;
     Platform &m_platform;
@@ -77,4 +84,7 @@ private:
     QChartView *m_retention = nullptr;
     QAbstractButton *m_export = nullptr;
     QLabel *m_exportStatus = nullptr;
+    QProgressBar *m_exportProgress = nullptr;
+    QAbstractButton *m_cancelExport = nullptr;
+    ReviewLogExportJob *m_exportJob = nullptr; // a child while it runs
 };

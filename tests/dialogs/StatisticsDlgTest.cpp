@@ -21,14 +21,17 @@
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
+#include <QProgressBar>
 #include <QScatterSeries>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QTimer>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -102,6 +105,8 @@ private:
         m_platform->queueSaveFile(path);
         m_platform->queueMessageAnswer(MessageAnswer::Ok);
         Find<QAbstractButton>(dialog, u"export"_s)->click();
+        if (!QTest::qWaitFor([&dialog] { return !dialog.ExportRunning(); }))
+            return {};
         return m_platform->callsOf(FakePlatform::Kind::MessageBox);
     }
 
@@ -137,6 +142,8 @@ private Q_SLOTS:
     void namesDaysInChineseOnAChineseDesktop();
     void exportWritesTheChosenFile();
     void exportCancelledWritesNothing();
+    void exportRunsBehindTheWindow_data();
+    void exportRunsBehindTheWindow();
     void exportThatFailsNamesTheFile();
     void exportThatFailsKeepsTheEarlierFile_data();
     void exportThatFailsKeepsTheEarlierFile();
@@ -348,6 +355,7 @@ void StatisticsDlgTest::exportWritesTheChosenFile()
     m_platform->queueSaveFile(path);
     CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     Find<QAbstractButton>(dialog, u"export"_s)->click();
+    QTRY_VERIFY(!dialog.ExportRunning());
 
     const FakePlatform::Call call = m_platform->callsOf(FakePlatform::Kind::SaveFile).value(0);
     QCOMPARE(call.owner.data(), &dialog);
@@ -373,6 +381,70 @@ void StatisticsDlgTest::exportCancelledWritesNothing()
     QCOMPARE(m_platform->callsOf(FakePlatform::Kind::SaveFile).size(), 1);
     QVERIFY(m_platform->callsOf(FakePlatform::Kind::MessageBox).isEmpty());
     QVERIFY(Find<QLabel>(dialog, u"exportStatus"_s)->text().isEmpty());
+}
+
+void StatisticsDlgTest::exportRunsBehindTheWindow_data()
+{
+    QTest::addColumn<bool>("cancel"); // the window's cancel, clicked at once
+    QTest::newRow("to the end") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+// The log is written on a thread of its own: while it is, the window's
+// timers fire (a later start's hand-over is served by the same loop), its
+// progress bar moves to the end, and its cancel leaves the earlier file
+// byte for byte with no temporary file beside it.
+void StatisticsDlgTest::exportRunsBehindTheWindow()
+{
+    QFETCH(bool, cancel);
+    const int reviews = 100000;
+    QVERIFY2(m_db->addReviews(reviews, 1767225600000, 1000), qPrintable(m_db->lastError()));
+    const QString folder = m_db->folder() + u"/out"_s;
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + u"/revlog.csv"_s;
+    const QByteArray earlier = "the earlier export\n"_ba;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    m_platform->queueSaveFile(path);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
+    auto *progress = Find<QProgressBar>(dialog, u"exportProgress"_s);
+    QList<int> shown;
+    connect(progress, &QProgressBar::valueChanged, progress,
+            [&shown](int value) { shown.append(value); });
+    // Ticks that find the new file being written beside the earlier one.
+    int ticksWhileWriting = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, &dialog, [&] {
+        if (QDir(folder).entryList(QDir::Files | QDir::Hidden).size() > 1)
+            ++ticksWhileWriting;
+    });
+    timer.start(0);
+
+    Find<QAbstractButton>(dialog, u"export"_s)->click();
+    QVERIFY(dialog.ExportRunning());
+    QVERIFY(!Find<QAbstractButton>(dialog, u"export"_s)->isEnabled());
+    if (cancel)
+        Find<QAbstractButton>(dialog, u"cancelExport"_s)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.ExportRunning(), 60000);
+    QVERIFY(Find<QAbstractButton>(dialog, u"export"_s)->isEnabled());
+    QVERIFY(m_platform->callsOf(FakePlatform::Kind::MessageBox).isEmpty());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"revlog.csv"_s});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString status = Find<QLabel>(dialog, u"exportStatus"_s)->text();
+    if (cancel) {
+        QCOMPARE(file.readAll(), earlier);
+        QCOMPARE(status, res::LoadString(Id::ExportCancelled).arg(path));
+        return;
+    }
+    QCOMPARE(file.readAll().count('\n'), reviews + 1);
+    QVERIFY(ticksWhileWriting > 0);
+    QCOMPARE(status, res::LoadString(Id::Exported).arg(reviews).arg(path));
+    QVERIFY2(shown.size() >= 3, qPrintable(QString::number(shown.size())));
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QCOMPARE(shown.last(), 1000);
 }
 
 void StatisticsDlgTest::exportThatFailsNamesTheFile()
