@@ -132,6 +132,16 @@ CStatisticsDlg::CStatisticsDlg(QString connectionName, Platform &platform, QWidg
     ShowRecord(m_record ? *m_record : EmptyRecord(now.date()));
 }
 
+CStatisticsDlg::~CStatisticsDlg()
+{
+    // An export still running is cancelled and waited for before the
+    // window it reports to goes: the earlier file stays as it was.
+    if (m_exportJob != nullptr) {
+        m_exportJob->disconnect(this);
+        delete m_exportJob;
+    }
+}
+
 void CStatisticsDlg::BuildWindow()
 {
     setWindowTitle(LoadString(Id::StatisticsTitle));

@@ -40,6 +40,7 @@ public:
     // empty name, or one whose connection is gone or not open, reads as no
     // store.
     CStatisticsDlg(QString connectionName, Platform &platform, QWidget *parent = nullptr);
+    ~CStatisticsDlg() override;
 
     // The record shown; nothing when there was none to read.
     const std::optional<StudyRecord> &Record() const { return m_record; }

@@ -17,6 +17,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGraphicsTextItem>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTimeZone>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cerrno>
@@ -110,6 +112,21 @@ private:
         return m_platform->callsOf(FakePlatform::Kind::MessageBox);
     }
 
+    // A log of that many reviews, and out/revlog.csv in the store's folder
+    // holding EarlierExport, chosen as the file of the next export.
+    static constexpr QByteArrayView EarlierExport = "the earlier export\n";
+    bool LongLogAndEarlierExport(int reviews)
+    {
+        const QString folder = m_db->folder() + u"/out"_s;
+        QFile file(folder + u"/revlog.csv"_s);
+        if (!m_db->addReviews(reviews, 1767225600000, 1000) || !QDir().mkpath(folder) ||
+            !file.open(QIODevice::WriteOnly) ||
+            file.write(EarlierExport.toByteArray()) != EarlierExport.size())
+            return false;
+        m_platform->queueSaveFile(file.fileName());
+        return true;
+    }
+
     std::unique_ptr<ReviewDatabase> m_db;
     std::unique_ptr<FakePlatform> m_platform;
 
@@ -142,6 +159,8 @@ private Q_SLOTS:
     void namesDaysInChineseOnAChineseDesktop();
     void exportWritesTheChosenFile();
     void exportCancelledWritesNothing();
+    void listsTheDecksReviewed();
+    void closingTheWindowStopsTheExport();
     void exportRunsBehindTheWindow_data();
     void exportRunsBehindTheWindow();
     void exportThatFailsNamesTheFile();
@@ -383,6 +402,44 @@ void StatisticsDlgTest::exportCancelledWritesNothing()
     QVERIFY(Find<QLabel>(dialog, u"exportStatus"_s)->text().isEmpty());
 }
 
+// Each deck by its file's name, its whole path on hover, most due first.
+void StatisticsDlgTest::listsTheDecksReviewed()
+{
+    FillStore();
+    QVERIFY(m_db->Run(u"UPDATE item SET deck_path = '/d/地理.txt' WHERE id = 1"_s));
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
+    auto *decks = Find<QTreeWidget>(dialog, u"decks"_s);
+    QCOMPARE(decks->headerItem()->text(0), res::LoadString(Id::DecksReviewed));
+    QCOMPARE(decks->headerItem()->text(1), res::LoadString(Id::DueTodayColumn));
+    QCOMPARE(decks->topLevelItemCount(), 2);
+    // One due in each: by name.
+    QCOMPARE(decks->topLevelItem(0)->text(0), u"deck.txt"_s);
+    QCOMPARE(decks->topLevelItem(0)->text(1), u"1"_s);
+    const QTreeWidgetItem *second = decks->topLevelItem(1);
+    QCOMPARE(second->text(0), u"地理.txt"_s);
+    QCOMPARE(second->toolTip(0), QDir::toNativeSeparators(u"/d/地理.txt"_s));
+    QCOMPARE(second->text(1), u"1"_s);
+}
+
+// A window closed while its export runs stops it: the earlier file stays
+// as it was and no temporary file is left.
+void StatisticsDlgTest::closingTheWindowStopsTheExport()
+{
+    QVERIFY(LongLogAndEarlierExport(100000));
+    const QString folder = m_db->folder() + u"/out"_s;
+    const QString path = folder + u"/revlog.csv"_s;
+    const QByteArray earlier = EarlierExport.toByteArray();
+    {
+        CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
+        Find<QAbstractButton>(dialog, u"export"_s)->click();
+        QVERIFY(dialog.ExportRunning());
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"revlog.csv"_s});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+}
+
 void StatisticsDlgTest::exportRunsBehindTheWindow_data()
 {
     QTest::addColumn<bool>("cancel"); // the window's cancel, clicked at once
@@ -391,43 +448,40 @@ void StatisticsDlgTest::exportRunsBehindTheWindow_data()
 }
 
 // The log is written on a thread of its own: while it is, the window's
-// timers fire (a later start's hand-over is served by the same loop), its
-// progress bar moves to the end, and its cancel leaves the earlier file
-// byte for byte with no temporary file beside it.
+// timers fire (a later start's hand-over is served by the same loop), here
+// the one that lets the export go on, its progress bar moves to the end,
+// and its cancel leaves the earlier file byte for byte with no temporary
+// file beside it.
 void StatisticsDlgTest::exportRunsBehindTheWindow()
 {
     QFETCH(bool, cancel);
     const int reviews = 100000;
-    QVERIFY2(m_db->addReviews(reviews, 1767225600000, 1000), qPrintable(m_db->lastError()));
+    QVERIFY(LongLogAndEarlierExport(reviews));
     const QString folder = m_db->folder() + u"/out"_s;
-    QVERIFY(QDir().mkpath(folder));
     const QString path = folder + u"/revlog.csv"_s;
-    const QByteArray earlier = "the earlier export\n"_ba;
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
-    }
-    m_platform->queueSaveFile(path);
+    const QByteArray earlier = EarlierExport.toByteArray();
     CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     auto *progress = Find<QProgressBar>(dialog, u"exportProgress"_s);
     QList<int> shown;
     connect(progress, &QProgressBar::valueChanged, progress,
             [&shown](int value) { shown.append(value); });
-    // Ticks that find the new file being written beside the earlier one.
-    int ticksWhileWriting = 0;
-    QTimer timer;
-    connect(&timer, &QTimer::timeout, &dialog, [&] {
-        if (QDir(folder).entryList(QDir::Files | QDir::Hidden).size() > 1)
-            ++ticksWhileWriting;
-    });
-    timer.start(0);
+    // The store is locked until the window's loop turns once more: the
+    // export cannot read it before, and fails when it cannot wait.
+    QVERIFY2(m_db->Run(u"BEGIN EXCLUSIVE"_s), qPrintable(m_db->lastError()));
+    bool released = false;
+    QTimer::singleShot(0, &dialog, [&] { released = m_db->Run(u"COMMIT"_s); });
 
     Find<QAbstractButton>(dialog, u"export"_s)->click();
     QVERIFY(dialog.ExportRunning());
     QVERIFY(!Find<QAbstractButton>(dialog, u"export"_s)->isEnabled());
     if (cancel)
         Find<QAbstractButton>(dialog, u"cancelExport"_s)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.ExportRunning(), 60000);
+    // The window's own loop, as the program runs it (no sleeps between turns).
+    const QDeadlineTimer deadline(60000);
+    while (dialog.ExportRunning() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QVERIFY(!dialog.ExportRunning());
+    QVERIFY(released);
     QVERIFY(Find<QAbstractButton>(dialog, u"export"_s)->isEnabled());
     QVERIFY(m_platform->callsOf(FakePlatform::Kind::MessageBox).isEmpty());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"revlog.csv"_s});
@@ -440,7 +494,6 @@ void StatisticsDlgTest::exportRunsBehindTheWindow()
         return;
     }
     QCOMPARE(file.readAll().count('\n'), reviews + 1);
-    QVERIFY(ticksWhileWriting > 0);
     QCOMPARE(status, res::LoadString(Id::Exported).arg(reviews).arg(path));
     QVERIFY2(shown.size() >= 3, qPrintable(QString::number(shown.size())));
     QVERIFY(std::is_sorted(shown.begin(), shown.end()));
