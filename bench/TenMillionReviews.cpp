@@ -16,10 +16,11 @@ QDateTime TenMillionReviewsNow()
 
 bool MakeTenMillionReviews(const QString &path, QString *error)
 {
-    // 27,398 reviews on each of 365 days: ten million in the year.
+    // Some 27,500 reviews on each of 365 days (the sample reviews only items
+    // due, some nine in ten of those asked for): ten million in the year.
     SampleStudy study;
     study.days = 365;
-    study.reviewsPerDay = 27'398;
+    study.reviewsPerDay = 30'400;
     study.newItemsPerDay = 400;
     study.studyDayShare = 1;
     const QString connection = QStringLiteral("making");
