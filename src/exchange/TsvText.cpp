@@ -23,28 +23,6 @@ bool IsUtf8(std::string_view bytes)
     return true;
 }
 
-std::string Utf8FromShiftJis(std::string_view bytes)
-{
-    std::string text;
-    text.reserve(bytes.size() * 3 / 2);
-    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *const end = in + bytes.size();
-    while (in != end) {
-        const unsigned char byte = *in++;
-        const std::uint8_t row = shiftjis::LeadByteRows[byte];
-        if (byte < 0x80 || row == shiftjis::NoRow) {
-            deck::AppendUtf8(text, shiftjis::SingleByteCharacters[byte]);
-        } else if (in == end) {
-            break;
-        } else if (deck::IsTrailByte(*in)) {
-            deck::AppendUtf8(text, shiftjis::PairCharacters[row][shiftjis::TrailColumn(*in++)]);
-        } else {
-            deck::AppendUtf8(text, shiftjis::LeadByteWithoutTrail);
-        }
-    }
-    return text;
-}
-
 std::string Unquoted(std::string_view column)
 {
     if (column.size() < 2 || column.front() != '"' || column.back() != '"')
@@ -71,6 +49,28 @@ bool EqualsNoCase(std::string_view text, std::string_view lower)
 }
 
 } // namespace
+
+std::string Utf8FromShiftJis(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size() * 3 / 2);
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *const end = in + bytes.size();
+    while (in != end) {
+        const unsigned char byte = *in++;
+        const std::uint8_t row = shiftjis::LeadByteRows[byte];
+        if (byte < 0x80 || row == shiftjis::NoRow) {
+            deck::AppendUtf8(text, shiftjis::SingleByteCharacters[byte]);
+        } else if (in == end) {
+            break;
+        } else if (deck::IsTrailByte(*in)) {
+            deck::AppendUtf8(text, shiftjis::PairCharacters[row][shiftjis::TrailColumn(*in++)]);
+        } else {
+            deck::AppendUtf8(text, shiftjis::LeadByteWithoutTrail);
+        }
+    }
+    return text;
+}
 
 TsvText ReadTsv(std::string_view bytes)
 {

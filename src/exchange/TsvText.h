@@ -31,4 +31,7 @@ struct TsvText
 // Columns after the second are ignored; a row without a tab has no back.
 TsvText ReadTsv(std::string_view bytes);
 
+// Code page 932 text as UTF-8.
+std::string Utf8FromShiftJis(std::string_view bytes);
+
 } // namespace exchange
