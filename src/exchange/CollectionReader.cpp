@@ -215,23 +215,26 @@ private:
             const std::vector<Card> &cards = m_cards[noteId];
             const std::int64_t noteDeck = cards.empty() ? DefaultDeckId : cards.front().Deck;
             if (cloze) {
+                // The first field with deletions holds the note's text.
+                LeftOut none;
                 const auto withDeletions =
-                    std::find_if(fields.begin(), fields.end(),
-                                 [](auto field) { return !ClozeNumbers(field).empty(); });
+                    std::find_if(fields.begin(), fields.end(), [](auto field) {
+                        return field.find("{{c") != std::string_view::npos;
+                    });
                 const std::string_view field =
                     withDeletions == fields.end() ? fields.front() : *withDeletions;
-                const std::vector<int> numbers = ClozeNumbers(field);
-                if (numbers.empty())
-                    Add(noteId, noteDeck, FieldText(field, content.Media), {});
-                for (const int number : numbers) {
+                std::vector<ClozeLine> lines = ClozeLines(field, content.Media);
+                if (lines.empty())
+                    Add(noteId, noteDeck, FieldText(field, none), {});
+                for (ClozeLine &line : lines) {
                     const auto card =
                         std::find_if(cards.begin(), cards.end(),
-                                     [number](const Card &c) { return c.Ord == number - 1; });
+                                     [&line](const Card &c) { return c.Ord == line.Number - 1; });
                     std::vector<ImportedReview> reviews;
                     if (card != cards.end())
                         reviews = m_log[card->Id];
-                    Add(noteId, card == cards.end() ? noteDeck : card->Deck,
-                        ClozeLine(field, number, content.Media), std::move(reviews));
+                    Add(noteId, card == cards.end() ? noteDeck : card->Deck, std::move(line.Text),
+                        std::move(reviews));
                 }
             } else {
                 const std::string front = FieldText(fields.front(), content.Media);

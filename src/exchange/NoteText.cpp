@@ -84,6 +84,12 @@ std::string Untagged(std::string_view html, LeftOut &leftOut)
     text.reserve(html.size());
     std::size_t i = 0;
     while (i < html.size()) {
+        // Plain text up to the next character that may begin markup.
+        const std::size_t special = std::min(html.find_first_of("[<&", i), html.size());
+        text.append(html.substr(i, special - i));
+        i = special;
+        if (i == html.size())
+            break;
         const char c = html[i];
         if (c == '[' && html.substr(i, 7) == "[sound:") {
             const std::size_t end = html.find(']', i);
@@ -144,6 +150,11 @@ std::string WithoutReadings(const std::string &text)
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
+        const std::size_t open = std::min(text.find('[', i), text.size());
+        out.append(text, i, open - i);
+        i = open;
+        if (i == text.size())
+            break;
         if (text[i] == '[') {
             const std::size_t close = text.find(']', i);
             const bool reading = close != std::string::npos && close > i + 1 &&
@@ -169,15 +180,16 @@ std::string Plain(std::string_view html, LeftOut &leftOut)
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::string_view rest = std::string_view(text).substr(i);
-        if (rest.starts_with(OpenBracket) || rest.starts_with(CloseBracket)) {
-            out += rest.starts_with(OpenBracket) ? OpenQuote : CloseQuote;
-            i += OpenBracket.size() - 1;
-        } else if (rest.starts_with("\xC2\xA0")) { // a no-break space
-            out += ' ';
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == 0xE3 && text.compare(i, 2, OpenBracket.substr(0, 2)) == 0 &&
+            i + 2 < text.size() &&
+            (text[i + 2] == OpenBracket[2] || text[i + 2] == CloseBracket[2])) {
+            out += text[i + 2] == OpenBracket[2] ? OpenQuote : CloseQuote;
+            i += 2;
+        } else if (byte == 0xC2 && i + 1 < text.size() && text[i + 1] == '\xA0') {
+            out += ' '; // a no-break space
             ++i;
         } else {
-            const auto byte = static_cast<unsigned char>(text[i]);
             out += byte < 0x20 || byte == 0x7F ? ' ' : text[i];
         }
     }
@@ -300,23 +312,42 @@ std::vector<int> ClozeNumbers(std::string_view field)
     return numbers;
 }
 
-std::string ClozeLine(std::string_view field, int number, LeftOut &leftOut)
+std::vector<ClozeLine> ClozeLines(std::string_view field, LeftOut &leftOut)
 {
-    std::string line;
-    for (const ClozePiece &piece : ClozePieces(field)) {
+    // Every piece is made text once, whatever the number of lines.
+    const std::vector<ClozePiece> pieces = ClozePieces(field);
+    std::vector<std::string> texts;
+    texts.reserve(pieces.size());
+    std::vector<int> numbers;
+    for (const ClozePiece &piece : pieces) {
         // A deletion's own text may hold deletions of other numbers.
         std::string text;
         for (const ClozePiece &inner : ClozePieces(piece.Text))
             text += Plain(inner.Text, leftOut);
-        if (piece.Number == number) {
-            line += OpenBracket;
-            line += Trimmed(std::move(text));
-            line += CloseBracket;
-        } else {
-            line += text;
+        if (piece.Number != 0) {
+            text = Trimmed(std::move(text));
+            numbers.push_back(piece.Number);
         }
+        texts.push_back(std::move(text));
     }
-    return Collapsed(line);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::vector<ClozeLine> lines;
+    lines.reserve(numbers.size());
+    for (const int number : numbers) {
+        std::string line;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i].Number == number) {
+                line += OpenBracket;
+                line += texts[i];
+                line += CloseBracket;
+            } else {
+                line += texts[i];
+            }
+        }
+        lines.push_back({number, Collapsed(line)});
+    }
+    return lines;
 }
 
 std::string FrontBackLine(std::string_view front, std::string_view back)

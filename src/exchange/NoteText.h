@@ -27,9 +27,15 @@ std::string FieldText(std::string_view html, LeftOut &leftOut);
 // once, in ascending order.
 std::vector<int> ClozeNumbers(std::string_view field);
 
-// The deck line of deletion `number` of a cloze field: that number's
-// deletions between 「」, the others shown, hints left out.
-std::string ClozeLine(std::string_view field, int number, LeftOut &leftOut);
+// The deck lines of a cloze field, one a deletion number in ascending
+// order: that number's deletions between 「」, the others shown, hints left
+// out.
+struct ClozeLine
+{
+    int Number = 0;
+    std::string Text;
+};
+std::vector<ClozeLine> ClozeLines(std::string_view field, LeftOut &leftOut);
 
 // The deck line of any other note: its first field shown and its second
 // hidden, "front 「back」".

@@ -15,6 +15,10 @@ namespace {
 bool IsUtf8(std::string_view bytes)
 {
     for (std::size_t at = 0; at < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
         const std::size_t length = deck::Utf8SequenceLength(bytes, at);
         if (length == 0)
             return false;

@@ -75,17 +75,17 @@ private Q_SLOTS:
             << QByteArray("<b>{{c1::x&amp;y}}</b>") << QList<QByteArray>{"「x&y」"};
         QTest::newRow("numbers out of order")
             << QByteArray("{{c3::c}} {{c1::a}}") << QList<QByteArray>{"c 「a」", "「c」 a"};
+        QTest::newRow("no deletion") << QByteArray("{{c::x}} {{c1:y}}") << QList<QByteArray>{};
     }
     void clozeLinesOneANumber()
     {
         QFETCH(QByteArray, field);
         QFETCH(QList<QByteArray>, lines);
-        const std::vector<int> numbers = ClozeNumbers(field.toStdString());
-        QCOMPARE(numbers.size(), static_cast<std::size_t>(lines.size()));
         LeftOut leftOut;
-        for (std::size_t i = 0; i < numbers.size(); ++i)
-            QCOMPARE(Bytes(ClozeLine(field.toStdString(), numbers[i], leftOut)),
-                     lines[static_cast<qsizetype>(i)]);
+        QList<QByteArray> made;
+        for (const ClozeLine &line : ClozeLines(field.toStdString(), leftOut))
+            made.append(Bytes(line.Text));
+        QCOMPARE(made, lines);
     }
 
     void linesThatCannotBeItems()
