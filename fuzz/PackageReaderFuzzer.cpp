@@ -6,23 +6,13 @@
 // Checks what holds whatever the package is: the bounds are kept, and every
 // line that fits is no longer than an item may be.
 
+#include "FuzzRequire.h"
 #include "exchange/NoteText.h"
 #include "exchange/PackageReader.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
-
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -3,23 +3,13 @@
 // Any bytes as a tab-separated file (UTF-8 or Shift-JIS), made into deck
 // lines: no row holds a line break or a tab, and every line is one line.
 
+#include "FuzzRequire.h"
 #include "exchange/NoteText.h"
 #include "exchange/TsvText.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
-
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
