@@ -3,6 +3,7 @@
 #include "exchange/CollectionReader.h"
 
 #include "exchange/PackageReader.h"
+#include "reviewstore/SqliteStatement.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,8 +67,9 @@ struct Card
 class Reader
 {
 public:
-    Reader(QSqlDatabase &db, CollectionRead &read)
+    Reader(QSqlDatabase &db, sqlite3 *handle, CollectionRead &read)
         : m_db(db)
+        , m_handle(handle)
         , m_read(read)
     {}
 
@@ -166,46 +168,64 @@ private:
         return true;
     }
 
+    // The cards, the log and the notes are many: read through SQLite's own
+    // interface.
+    bool Failed()
+    {
+        m_read.Problem = CollectionProblem::Damaged;
+        m_read.Detail = QString::fromUtf8(sqlite3_errmsg(m_handle));
+        return false;
+    }
+    bool Finished(const SqliteStatement &statement) { return statement.Done() || Failed(); }
+
     bool ReadCards()
     {
-        QSqlQuery query(m_db);
-        if (!Run(query, u"SELECT id, nid, did, ord FROM cards ORDER BY nid, ord"_s))
-            return Fail(CollectionProblem::Damaged, query);
-        while (query.next())
-            m_cards[query.value(1).toLongLong()].push_back(
-                {query.value(0).toLongLong(), query.value(2).toLongLong(), query.value(3).toInt()});
-        return true;
+        SqliteStatement cards(m_handle, "SELECT id, nid, did, ord FROM cards");
+        if (!cards.IsValid())
+            return Failed();
+        while (cards.Next())
+            m_cards[cards.Integer(1)].push_back(
+                {cards.Integer(0), cards.Integer(2), static_cast<int>(cards.Integer(3))});
+        // In the order of their templates; sorted here, as a collection need
+        // have no index that would sort them.
+        for (auto &[note, ofNote] : m_cards)
+            std::sort(ofNote.begin(), ofNote.end(),
+                      [](const Card &a, const Card &b) { return a.Ord < b.Ord; });
+        return Finished(cards);
     }
 
     bool ReadLog()
     {
-        QSqlQuery query(m_db);
-        if (!Run(query, u"SELECT id, cid, ease, type FROM revlog ORDER BY cid, id"_s))
-            return Fail(CollectionProblem::Damaged, query);
-        while (query.next()) {
-            const int rating = query.value(2).toInt();
-            const int kind = query.value(3).toInt();
+        SqliteStatement log(m_handle, "SELECT id, cid, ease, type FROM revlog");
+        if (!log.IsValid())
+            return Failed();
+        while (log.Next()) {
+            const qint64 rating = log.Integer(2);
+            const qint64 kind = log.Integer(3);
             if (rating < 1 || rating > 4 || kind == ManualKind || kind == RescheduledKind)
                 continue;
-            m_log[query.value(1).toLongLong()].push_back({query.value(0).toLongLong(), rating});
+            m_log[log.Integer(1)].push_back({log.Integer(0), static_cast<int>(rating)});
         }
-        return true;
+        // The log's ids are the times of its reviews.
+        for (auto &[card, reviews] : m_log)
+            std::sort(reviews.begin(), reviews.end(),
+                      [](const ImportedReview &a, const ImportedReview &b) { return a.Ms < b.Ms; });
+        return Finished(log);
     }
 
     bool ReadNotes()
     {
-        QSqlQuery query(m_db);
-        if (!Run(query, u"SELECT id, mid, flds FROM notes ORDER BY id"_s))
-            return Fail(CollectionProblem::Damaged, query);
+        SqliteStatement notes(m_handle, "SELECT id, mid, flds FROM notes ORDER BY id");
+        if (!notes.IsValid())
+            return Failed();
         Collection &content = m_read.Content;
-        while (query.next()) {
+        while (notes.Next()) {
             ++content.Notes;
-            const std::int64_t noteId = query.value(0).toLongLong();
-            const auto type = m_types.find(query.value(1).toLongLong());
+            const std::int64_t noteId = notes.Integer(0);
+            const auto type = m_types.find(notes.Integer(1));
             const bool cloze = type != m_types.end() && type->second.Cloze;
-            const QByteArray fieldBytes = query.value(2).toByteArray();
             std::vector<std::string_view> fields;
-            for (std::string_view rest(fieldBytes.constData(), fieldBytes.size());;) {
+            for (std::string_view rest = notes.Text(2);;) {
                 const std::size_t separator = rest.find('\x1f');
                 fields.push_back(rest.substr(0, separator));
                 if (separator == std::string_view::npos)
@@ -251,7 +271,7 @@ private:
                     std::move(reviews));
             }
         }
-        return true;
+        return Finished(notes);
     }
 
     void Add(std::int64_t noteId, std::int64_t deckId, std::string line,
@@ -272,6 +292,7 @@ private:
     }
 
     QSqlDatabase &m_db;
+    sqlite3 *m_handle;
     CollectionRead &m_read;
     std::unordered_map<std::int64_t, NoteType> m_types;
     std::unordered_map<std::int64_t, std::string> m_deckNames;
@@ -279,15 +300,6 @@ private:
     std::unordered_map<std::int64_t, std::vector<ImportedReview>> m_log;
     std::unordered_map<std::int64_t, std::size_t> m_deckIndex;
 };
-
-// The connection's SQLite handle.
-sqlite3 *HandleOf(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 
 } // namespace
 
@@ -299,7 +311,7 @@ CollectionRead ReadCollection(const std::string &sqlite, std::int64_t maximumNot
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
         db.setDatabaseName(u":memory:"_s);
-        sqlite3 *handle = db.open() ? HandleOf(db) : nullptr;
+        sqlite3 *handle = db.open() ? SqliteHandleOf(db) : nullptr;
         auto *copy = handle != nullptr && !sqlite.empty()
                          ? static_cast<unsigned char *>(sqlite3_malloc64(sqlite.size()))
                          : nullptr;
@@ -317,7 +329,7 @@ CollectionRead ReadCollection(const std::string &sqlite, std::int64_t maximumNot
                 read.Problem = CollectionProblem::Damaged;
                 read.Detail = QString::fromUtf8(sqlite3_errmsg(handle));
             } else {
-                Reader(db, read).Read(maximumNotes);
+                Reader(db, handle, read).Read(maximumNotes);
             }
         }
         if (read.Problem != CollectionProblem::None)

@@ -3,13 +3,18 @@
 #include "reviewstore/ReviewImport.h"
 
 #include "reviewstore/DueDay.h"
+#include "reviewstore/SqliteStatement.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -25,89 +30,68 @@ struct LogEntry
 class Writer
 {
 public:
-    explicit Writer(QSqlDatabase db)
-        : m_db(std::move(db))
+    Writer(sqlite3 *db, const LocalDays &days)
+        : m_db(db)
+        , m_days(days)
+        , m_findItem(db, "SELECT id FROM item WHERE length = ? AND hash = ?")
+        , m_storedReviews(db, "SELECT reviewed_ms, rating FROM review WHERE item_id = ?"
+                              " ORDER BY reviewed_ms, id")
+        , m_insertItem(db, "INSERT INTO item (length, hash, stability, difficulty, state, due_ms,"
+                           " last_ms, reps, lapses, deck_path, deck_offset)"
+                           " VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, ?, ?)")
+        , m_updateItem(db, "UPDATE item SET stability = ?, difficulty = ?, state = ?, due_ms = ?,"
+                           " last_ms = ?, reps = ?, lapses = ?, deck_path = ?, deck_offset = ?"
+                           " WHERE id = ?")
+        , m_insertReview(db, "INSERT INTO review (item_id, reviewed_ms, rating, state,"
+                             " elapsed_days, stability, difficulty) VALUES (?, ?, ?, ?, ?, ?, ?)")
     {}
 
-    QSqlError Prepare()
+    bool IsValid() const
     {
-        const auto prepare = [this](QSqlQuery &query, const QString &statement) {
-            query = QSqlQuery(m_db);
-            return query.prepare(statement);
-        };
-        if (!prepare(m_findItem, u"SELECT id FROM item WHERE length = ? AND hash = ?"_s))
-            return m_findItem.lastError();
-        if (!prepare(
-                m_storedReviews,
-                u"SELECT reviewed_ms, rating FROM review WHERE item_id = ? ORDER BY reviewed_ms, id"_s))
-            return m_storedReviews.lastError();
-        if (!prepare(
-                m_insertItem,
-                u"INSERT INTO item (length, hash, stability, difficulty, state, due_ms, last_ms,"
-                " reps, lapses, deck_path, deck_offset) VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, ?, ?)"_s))
-            return m_insertItem.lastError();
-        if (!prepare(
-                m_updateItem,
-                u"UPDATE item SET stability = ?, difficulty = ?, state = ?, due_ms = ?,"
-                " last_ms = ?, reps = ?, lapses = ?, deck_path = ?, deck_offset = ? WHERE id = ?"_s))
-            return m_updateItem.lastError();
-        if (!prepare(m_insertReview,
-                     u"INSERT INTO review (item_id, reviewed_ms, rating, state, elapsed_days,"
-                     " stability, difficulty) VALUES (?, ?, ?, ?, ?, ?, ?)"_s))
-            return m_insertReview.lastError();
-        return {};
+        return m_findItem.IsValid() && m_storedReviews.IsValid() && m_insertItem.IsValid() &&
+               m_updateItem.IsValid() && m_insertReview.IsValid();
     }
 
-    // Writes one item's reviews; the number written, or the error.
-    std::optional<int> Write(const ImportedItem &imported, const review::Scheduler &scheduler,
-                             QSqlError &error)
+    // Writes one item's reviews; the number written, or nothing.
+    std::optional<int> Write(const ImportedItem &imported, const review::Scheduler &scheduler)
     {
         const ReviewedItem &item = imported.Item;
-        const auto fail = [&error](const QSqlQuery &query) -> std::optional<int> {
-            error = query.lastError();
-            return std::nullopt;
-        };
-        m_findItem.addBindValue(static_cast<qint64>(item.Fingerprint.Length));
-        m_findItem.addBindValue(static_cast<qint64>(item.Fingerprint.Hash));
-        if (!m_findItem.exec())
-            return fail(m_findItem);
         std::optional<qint64> id;
-        if (m_findItem.next())
-            id = m_findItem.value(0).toLongLong();
-        m_findItem.finish();
+        m_findItem.Bind(static_cast<qint64>(item.Fingerprint.Length))
+            .Bind(static_cast<qint64>(item.Fingerprint.Hash));
+        if (m_findItem.Next())
+            id = m_findItem.Integer(0);
+        m_findItem.Reset();
 
-        std::vector<LogEntry> log;
+        m_log.clear();
         if (id) {
-            m_storedReviews.addBindValue(*id);
-            if (!m_storedReviews.exec())
-                return fail(m_storedReviews);
-            while (m_storedReviews.next())
-                log.push_back({m_storedReviews.value(0).toLongLong(),
-                               static_cast<review::Rating>(m_storedReviews.value(1).toInt()),
-                               true});
-            m_storedReviews.finish();
+            m_storedReviews.Bind(*id);
+            while (m_storedReviews.Next())
+                m_log.push_back({m_storedReviews.Integer(0),
+                                 static_cast<review::Rating>(m_storedReviews.Integer(1)), true});
         }
-        const std::size_t stored = log.size();
+        const std::size_t stored = m_log.size();
         for (const ImportedReviewEntry &review : imported.Reviews) {
             const bool known =
-                std::any_of(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(stored),
+                std::any_of(m_log.begin(), m_log.begin() + static_cast<std::ptrdiff_t>(stored),
                             [&review](const LogEntry &entry) { return entry.Ms == review.Ms; });
             if (!known)
-                log.push_back({review.Ms, review.Rating, false});
+                m_log.push_back({review.Ms, review.Rating, false});
         }
-        if (log.size() == stored)
+        if (m_log.size() == stored)
             return 0;
-        std::stable_sort(log.begin(), log.end(),
+        std::stable_sort(m_log.begin(), m_log.end(),
                          [](const LogEntry &a, const LogEntry &b) { return a.Ms < b.Ms; });
 
+        const QByteArray deckPath = item.DeckPath.toUtf8();
         if (!id) {
-            m_insertItem.addBindValue(static_cast<qint64>(item.Fingerprint.Length));
-            m_insertItem.addBindValue(static_cast<qint64>(item.Fingerprint.Hash));
-            m_insertItem.addBindValue(item.DeckPath);
-            m_insertItem.addBindValue(static_cast<qint64>(item.Offset));
-            if (!m_insertItem.exec())
-                return fail(m_insertItem);
-            id = m_insertItem.lastInsertId().toLongLong();
+            m_insertItem.Bind(static_cast<qint64>(item.Fingerprint.Length))
+                .Bind(static_cast<qint64>(item.Fingerprint.Hash))
+                .Bind(deckPath)
+                .Bind(static_cast<qint64>(item.Offset));
+            if (!m_insertItem.Run())
+                return std::nullopt;
+            id = sqlite3_last_insert_rowid(m_db);
         }
 
         // The memory the whole history gives, as the store's own reviews
@@ -118,8 +102,8 @@ public:
         QDate lastDay;
         int lapses = 0;
         int written = 0;
-        for (const LogEntry &entry : log) {
-            const QDate day = QDateTime::fromMSecsSinceEpoch(entry.Ms).date();
+        for (const LogEntry &entry : m_log) {
+            const QDate day = m_days.DayOf(entry.Ms);
             const int elapsedDays =
                 memory ? static_cast<int>(std::max<qint64>(lastDay.daysTo(day), 0)) : 0;
             const review::ItemState before = state;
@@ -127,41 +111,46 @@ public:
             if (memory && entry.Rating == review::Rating::Again)
                 ++lapses;
             if (!entry.Stored) {
-                for (const QVariant &value :
-                     {QVariant(*id), QVariant(static_cast<qint64>(entry.Ms)),
-                      QVariant(static_cast<int>(entry.Rating)), QVariant(static_cast<int>(before)),
-                      QVariant(elapsedDays), QVariant(outcome.Memory.Stability),
-                      QVariant(outcome.Memory.Difficulty)})
-                    m_insertReview.addBindValue(value);
-                if (!m_insertReview.exec())
-                    return fail(m_insertReview);
+                m_insertReview.Bind(*id)
+                    .Bind(static_cast<qint64>(entry.Ms))
+                    .Bind(static_cast<qint64>(entry.Rating))
+                    .Bind(static_cast<qint64>(before))
+                    .Bind(static_cast<qint64>(elapsedDays))
+                    .Bind(outcome.Memory.Stability)
+                    .Bind(outcome.Memory.Difficulty);
+                if (!m_insertReview.Run())
+                    return std::nullopt;
                 ++written;
             }
             memory = outcome.Memory;
             state = outcome.State;
             lastDay = day;
         }
-        const std::int64_t lastMs = log.back().Ms;
-        for (const QVariant &value :
-             {QVariant(outcome.Memory.Stability), QVariant(outcome.Memory.Difficulty),
-              QVariant(static_cast<int>(state)),
-              QVariant(DueMsOf(QDateTime::fromMSecsSinceEpoch(lastMs), outcome.IntervalDays)),
-              QVariant(static_cast<qint64>(lastMs)), QVariant(static_cast<int>(log.size())),
-              QVariant(lapses), QVariant(item.DeckPath), QVariant(static_cast<qint64>(item.Offset)),
-              QVariant(*id)})
-            m_updateItem.addBindValue(value);
-        if (!m_updateItem.exec())
-            return fail(m_updateItem);
+        const qint64 lastMs = m_log.back().Ms;
+        m_updateItem.Bind(outcome.Memory.Stability)
+            .Bind(outcome.Memory.Difficulty)
+            .Bind(static_cast<qint64>(state))
+            .Bind(m_days.DueMsOf(lastMs, outcome.IntervalDays))
+            .Bind(lastMs)
+            .Bind(static_cast<qint64>(m_log.size()))
+            .Bind(static_cast<qint64>(lapses))
+            .Bind(deckPath)
+            .Bind(static_cast<qint64>(item.Offset))
+            .Bind(*id);
+        if (!m_updateItem.Run())
+            return std::nullopt;
         return written;
     }
 
 private:
-    QSqlDatabase m_db;
-    QSqlQuery m_findItem;
-    QSqlQuery m_storedReviews;
-    QSqlQuery m_insertItem;
-    QSqlQuery m_updateItem;
-    QSqlQuery m_insertReview;
+    sqlite3 *m_db;
+    const LocalDays &m_days;
+    SqliteStatement m_findItem;
+    SqliteStatement m_storedReviews;
+    SqliteStatement m_insertItem;
+    SqliteStatement m_updateItem;
+    SqliteStatement m_insertReview;
+    std::vector<LogEntry> m_log;
 };
 
 } // namespace
@@ -181,31 +170,46 @@ std::optional<int> ReviewImport::Write(const std::vector<ImportedItem> &items,
         return std::nullopt;
     }
     QSqlDatabase db = QSqlDatabase::database(store.ConnectionName());
-    const auto failed = [this, &db](const QSqlError &error) -> std::optional<int> {
+    sqlite3 *handle = SqliteHandleOf(db);
+    const auto failed = [this, &db](const QString &detail) -> std::optional<int> {
         QSqlQuery(u"ROLLBACK"_s, db);
-        m_failure = {ReviewStoreProblem::Other,
-                     error.databaseText().isEmpty() ? error.text() : error.databaseText()};
+        m_failure = {ReviewStoreProblem::Other, detail};
         return std::nullopt;
     };
+    if (handle == nullptr)
+        return failed(u"no SQLite handle"_s);
+    qint64 firstMs = std::numeric_limits<qint64>::max();
+    qint64 lastMs = std::numeric_limits<qint64>::min();
+    for (const ImportedItem &item : items) {
+        for (const ImportedReviewEntry &review : item.Reviews) {
+            firstMs = std::min<qint64>(firstMs, review.Ms);
+            lastMs = std::max<qint64>(lastMs, review.Ms);
+        }
+    }
+    m_failure = {};
+    if (firstMs > lastMs)
+        return 0;
+    const LocalDays days(firstMs, lastMs);
     int written = 0;
     {
-        Writer writer(db);
+        // Room in memory for the pages of the indexes that a large import
+        // touches everywhere; the connection goes when the import is done.
+        QSqlQuery(u"PRAGMA cache_size = -131072"_s, db);
         if (QSqlQuery begin(db); !begin.exec(u"BEGIN IMMEDIATE"_s))
-            return failed(begin.lastError());
-        if (const QSqlError error = writer.Prepare(); error.isValid())
-            return failed(error);
+            return failed(begin.lastError().databaseText());
+        Writer writer(handle, days);
+        if (!writer.IsValid())
+            return failed(QString::fromUtf8(sqlite3_errmsg(handle)));
         for (const ImportedItem &item : items) {
             if (item.Reviews.empty())
                 continue;
-            QSqlError error;
-            const std::optional<int> count = writer.Write(item, scheduler, error);
+            const std::optional<int> count = writer.Write(item, scheduler);
             if (!count)
-                return failed(error);
+                return failed(QString::fromUtf8(sqlite3_errmsg(handle)));
             written += *count;
         }
     }
     if (QSqlQuery commit(db); !commit.exec(u"COMMIT"_s))
-        return failed(commit.lastError());
-    m_failure = {};
+        return failed(commit.lastError().databaseText());
     return written;
 }
