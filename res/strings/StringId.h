@@ -51,6 +51,8 @@ inline constexpr int MenuStartEditor = 32773;
 inline constexpr int MenuHelpDataNotes = 32774;
 inline constexpr int MenuUncoverNextBlank = 32776;
 inline constexpr int MenuStatistics = 32777;
+inline constexpr int MenuImport = 32778;
+inline constexpr int MenuExport = 32779;
 
 // The card's text when a deck holds no item at all.
 inline constexpr int DeckHasNoItem = 33000;
@@ -197,6 +199,15 @@ inline constexpr int NothingToImport = 36021;
 inline constexpr int DeckNotWritten = 36022;    // %1 the file and the reason
 inline constexpr int ReviewsNotWritten = 36023; // %1 the reason
 inline constexpr int FileNotReadable = 36024;   // %1 the reason
+// The card window's import and export: its file dialogs, what became of an
+// export.
+inline constexpr int ImportTitle = 36030;
+inline constexpr int ImportFolderTitle = 36031;
+inline constexpr int ImportFilesFilter = 36032;
+inline constexpr int ExportPackageTitle = 36033;
+inline constexpr int PackageFilter = 36034;
+inline constexpr int PackageExported = 36035;     // %1 lines, %2 reviews, %3 the file
+inline constexpr int PackageExportFailed = 36036; // %1 the file, %2 the reason
 
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;

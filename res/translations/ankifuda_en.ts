@@ -200,6 +200,14 @@ Or edit the text with the menu of the right mouse button.</translation>
         <source>学習の記録...	S</source>
         <translation>Study record...	S</translation>
     </message>
+    <message id="s32778">
+        <source>取り込み...</source>
+        <translation>Import...</translation>
+    </message>
+    <message id="s32779">
+        <source>パッケージに書き出し...</source>
+        <translation>Export as a package...</translation>
+    </message>
     <message id="s33000">
         <source>このファイルには表示できる項目がありません。
 
@@ -713,6 +721,34 @@ The cards are shown without readings.</translation>
     <message id="s36024">
         <source>読み込めません: %1</source>
         <translation>it cannot be read: %1</translation>
+    </message>
+    <message id="s36030">
+        <source>取り込むファイル</source>
+        <translation>File to import</translation>
+    </message>
+    <message id="s36031">
+        <source>デッキを置くフォルダ</source>
+        <translation>Folder for the decks</translation>
+    </message>
+    <message id="s36032">
+        <source>パッケージとテキスト (*.apkg *.colpkg *.txt *.tsv)</source>
+        <translation>Packages and text (*.apkg *.colpkg *.txt *.tsv)</translation>
+    </message>
+    <message id="s36033">
+        <source>書き出すパッケージ</source>
+        <translation>Package to write</translation>
+    </message>
+    <message id="s36034">
+        <source>パッケージ (*.apkg)</source>
+        <translation>Packages (*.apkg)</translation>
+    </message>
+    <message id="s36035">
+        <source>%1 行と復習 %2 件を書き出しました: %3</source>
+        <translation>Wrote %1 lines and %2 reviews to %3</translation>
+    </message>
+    <message id="s36036">
+        <source>%1 を書き出せませんでした: %2</source>
+        <translation>%1 could not be written: %2</translation>
     </message>
     <message id="s57344">
         <source>ZA zuv Ozorede</source>

@@ -200,6 +200,14 @@
         <source>学習の記録...	S</source>
         <translation>学习记录...	S</translation>
     </message>
+    <message id="s32778">
+        <source>取り込み...</source>
+        <translation>导入...</translation>
+    </message>
+    <message id="s32779">
+        <source>パッケージに書き出し...</source>
+        <translation>导出为包...</translation>
+    </message>
     <message id="s33000">
         <source>このファイルには表示できる項目がありません。
 
@@ -713,6 +721,34 @@
     <message id="s36024">
         <source>読み込めません: %1</source>
         <translation>无法读取：%1</translation>
+    </message>
+    <message id="s36030">
+        <source>取り込むファイル</source>
+        <translation>要导入的文件</translation>
+    </message>
+    <message id="s36031">
+        <source>デッキを置くフォルダ</source>
+        <translation>卡片文件的存放文件夹</translation>
+    </message>
+    <message id="s36032">
+        <source>パッケージとテキスト (*.apkg *.colpkg *.txt *.tsv)</source>
+        <translation>包和文本 (*.apkg *.colpkg *.txt *.tsv)</translation>
+    </message>
+    <message id="s36033">
+        <source>書き出すパッケージ</source>
+        <translation>要写入的包</translation>
+    </message>
+    <message id="s36034">
+        <source>パッケージ (*.apkg)</source>
+        <translation>包 (*.apkg)</translation>
+    </message>
+    <message id="s36035">
+        <source>%1 行と復習 %2 件を書き出しました: %3</source>
+        <translation>已将 %1 行和 %2 次复习写入 %3</translation>
+    </message>
+    <message id="s36036">
+        <source>%1 を書き出せませんでした: %2</source>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message id="s57344">
         <source>ZA zuv Ozorede</source>

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "review/FsrsScheduler.h"
-
 #include <QString>
 
 #include <string>
@@ -24,7 +22,6 @@ struct ExportOptions
     QString StorePath;                  // the review store the reviews come from
     std::string Open = "\xE3\x80\x8C";  // the deck's brackets: 「
     std::string Close = "\xE3\x80\x8D"; // 」
-    review::Scheduler Scheduler = review::Scheduler();
     // "Today" of the package: its cards' due days are counted from it.
     qint64 NowMs = 0;
 };

@@ -61,10 +61,11 @@ public:
     void ReportFailure();
     // Why the store failed last, in the learner's words.
     QString FailureReason() const;
-
-private:
+    // The scheduler of the learner's retention and weights (the defaults
+    // where the stored weights cannot be used).
     const review::Scheduler &Scheduler();
 
+private:
     const Settings &m_settings;
     Platform &m_platform;
     QWidget *m_owner;
