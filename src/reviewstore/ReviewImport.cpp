@@ -38,7 +38,7 @@ public:
                               " ORDER BY reviewed_ms, id")
         , m_insertItem(db, "INSERT INTO item (length, hash, stability, difficulty, state, due_ms,"
                            " last_ms, reps, lapses, deck_path, deck_offset)"
-                           " VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, ?, ?)")
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
         , m_updateItem(db, "UPDATE item SET stability = ?, difficulty = ?, state = ?, due_ms = ?,"
                            " last_ms = ?, reps = ?, lapses = ?, deck_path = ?, deck_offset = ?"
                            " WHERE id = ?")
@@ -83,17 +83,6 @@ public:
         std::stable_sort(m_log.begin(), m_log.end(),
                          [](const LogEntry &a, const LogEntry &b) { return a.Ms < b.Ms; });
 
-        const QByteArray deckPath = item.DeckPath.toUtf8();
-        if (!id) {
-            m_insertItem.Bind(static_cast<qint64>(item.Fingerprint.Length))
-                .Bind(static_cast<qint64>(item.Fingerprint.Hash))
-                .Bind(deckPath)
-                .Bind(static_cast<qint64>(item.Offset));
-            if (!m_insertItem.Run())
-                return std::nullopt;
-            id = sqlite3_last_insert_rowid(m_db);
-        }
-
         // The memory the whole history gives, as the store's own reviews
         // would have made it: whole days by the local calendar.
         std::optional<review::MemoryState> memory;
@@ -101,7 +90,7 @@ public:
         review::Scheduler::Outcome outcome;
         QDate lastDay;
         int lapses = 0;
-        int written = 0;
+        m_rows.clear();
         for (const LogEntry &entry : m_log) {
             const QDate day = m_days.DayOf(entry.Ms);
             const int elapsedDays =
@@ -110,39 +99,61 @@ public:
             outcome = scheduler.Review(memory, elapsedDays, entry.Rating);
             if (memory && entry.Rating == review::Rating::Again)
                 ++lapses;
-            if (!entry.Stored) {
-                m_insertReview.Bind(*id)
-                    .Bind(static_cast<qint64>(entry.Ms))
-                    .Bind(static_cast<qint64>(entry.Rating))
-                    .Bind(static_cast<qint64>(before))
-                    .Bind(static_cast<qint64>(elapsedDays))
-                    .Bind(outcome.Memory.Stability)
-                    .Bind(outcome.Memory.Difficulty);
-                if (!m_insertReview.Run())
-                    return std::nullopt;
-                ++written;
-            }
+            if (!entry.Stored)
+                m_rows.push_back({entry.Ms, entry.Rating, before, elapsedDays, outcome.Memory});
             memory = outcome.Memory;
             state = outcome.State;
             lastDay = day;
         }
+
+        // The item with its memory after the last review, written once.
         const qint64 lastMs = m_log.back().Ms;
-        m_updateItem.Bind(outcome.Memory.Stability)
+        SqliteStatement &write = id ? m_updateItem : m_insertItem;
+        if (!id)
+            write.Bind(static_cast<qint64>(item.Fingerprint.Length))
+                .Bind(static_cast<qint64>(item.Fingerprint.Hash));
+        write.Bind(outcome.Memory.Stability)
             .Bind(outcome.Memory.Difficulty)
             .Bind(static_cast<qint64>(state))
             .Bind(m_days.DueMsOf(lastMs, outcome.IntervalDays))
             .Bind(lastMs)
             .Bind(static_cast<qint64>(m_log.size()))
             .Bind(static_cast<qint64>(lapses))
-            .Bind(deckPath)
-            .Bind(static_cast<qint64>(item.Offset))
-            .Bind(*id);
-        if (!m_updateItem.Run())
+            .Bind(item.DeckPath.toUtf8())
+            .Bind(static_cast<qint64>(item.Offset));
+        if (id)
+            write.Bind(*id);
+        if (!write.Run())
             return std::nullopt;
+        if (!id)
+            id = sqlite3_last_insert_rowid(m_db);
+
+        for (const NewReview &row : m_rows) {
+            m_insertReview.Bind(*id)
+                .Bind(static_cast<qint64>(row.Ms))
+                .Bind(static_cast<qint64>(row.Rating))
+                .Bind(static_cast<qint64>(row.StateBefore))
+                .Bind(static_cast<qint64>(row.ElapsedDays))
+                .Bind(row.Memory.Stability)
+                .Bind(row.Memory.Difficulty);
+            if (!m_insertReview.Run())
+                return std::nullopt;
+        }
+        const int written = static_cast<int>(m_rows.size());
         return written;
     }
 
 private:
+    // A review of the import, to be written once its item has an id.
+    struct NewReview
+    {
+        qint64 Ms;
+        review::Rating Rating;
+        review::ItemState StateBefore;
+        int ElapsedDays;
+        review::MemoryState Memory;
+    };
+
     sqlite3 *m_db;
     const LocalDays &m_days;
     SqliteStatement m_findItem;
@@ -151,6 +162,7 @@ private:
     SqliteStatement m_updateItem;
     SqliteStatement m_insertReview;
     std::vector<LogEntry> m_log;
+    std::vector<NewReview> m_rows;
 };
 
 } // namespace

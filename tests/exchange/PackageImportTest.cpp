@@ -120,14 +120,17 @@ private Q_SLOTS:
     void everyVersionImports_data()
     {
         QTest::addColumn<int>("version");
-        QTest::newRow("collection.anki2") << 1;
-        QTest::newRow("collection.anki21") << 2;
-        QTest::newRow("collection.anki21b, zstd, schema 18") << 3;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("collection.anki2") << 1 << u"p.apkg"_s;
+        QTest::newRow("collection.anki21") << 2 << u"p.apkg"_s;
+        QTest::newRow("collection.anki21b, zstd, schema 18") << 3 << u"p.apkg"_s;
+        QTest::newRow("a whole collection, .colpkg") << 3 << u"all.colpkg"_s;
     }
     void everyVersionImports()
     {
         QFETCH(int, version);
-        const ImportOutcome outcome = Import(fixture::Package(SmallCollection(), version));
+        QFETCH(QString, name);
+        const ImportOutcome outcome = Import(fixture::Package(SmallCollection(), version), name);
         QCOMPARE(outcome.Problem, ImportProblem::None);
         QCOMPARE(outcome.Notes, 3);
         QCOMPARE(outcome.Lines, 4);
