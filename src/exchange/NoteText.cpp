@@ -174,23 +174,43 @@ std::string WithoutReadings(const std::string &text)
 }
 
 // Control characters become spaces, and the deck's brackets quotes.
+// The bytes that Plain looks at: the rest it copies in runs.
+constexpr std::array<bool, 256> PlainSpecial = [] {
+    std::array<bool, 256> special{};
+    for (int byte = 0; byte < 0x20; ++byte)
+        special[static_cast<std::size_t>(byte)] = true;
+    special[0x7F] = true;
+    special[0xC2] = true; // a no-break space begins so
+    special[0xE3] = true; // and the deck's brackets
+    return special;
+}();
+
 std::string Plain(std::string_view html, LeftOut &leftOut)
 {
-    std::string text = WithoutReadings(Untagged(html, leftOut));
+    const std::string text = WithoutReadings(Untagged(html, leftOut));
+    const std::string_view view(text);
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == 0xE3 && text.compare(i, 2, OpenBracket.substr(0, 2)) == 0 &&
-            i + 2 < text.size() &&
-            (text[i + 2] == OpenBracket[2] || text[i + 2] == CloseBracket[2])) {
-            out += text[i + 2] == OpenBracket[2] ? OpenQuote : CloseQuote;
-            i += 2;
-        } else if (byte == 0xC2 && i + 1 < text.size() && text[i + 1] == '\xA0') {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t run = i;
+        while (run < text.size() && !PlainSpecial[static_cast<unsigned char>(text[run])])
+            ++run;
+        out.append(view.substr(i, run - i));
+        if (run == text.size())
+            break;
+        i = run;
+        const std::string_view rest = view.substr(i);
+        if (rest.starts_with(OpenBracket) || rest.starts_with(CloseBracket)) {
+            out += rest.starts_with(OpenBracket) ? OpenQuote : CloseQuote;
+            i += OpenBracket.size();
+        } else if (rest.starts_with("\xC2\xA0")) {
             out += ' '; // a no-break space
-            ++i;
+            i += 2;
         } else {
+            const auto byte = static_cast<unsigned char>(text[i]);
             out += byte < 0x20 || byte == 0x7F ? ' ' : text[i];
+            ++i;
         }
     }
     return out;
@@ -201,13 +221,15 @@ std::string Collapsed(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
-        if (c == ' ' && (out.empty() || out.back() == ' '))
-            continue;
-        out += c;
+    while (!text.empty()) {
+        const std::size_t space = std::min(text.find(' '), text.size());
+        out.append(text.substr(0, space));
+        text.remove_prefix(space);
+        const std::size_t word = std::min(text.find_first_not_of(' '), text.size());
+        if (word != 0 && !out.empty() && word != text.size())
+            out += ' ';
+        text.remove_prefix(word);
     }
-    while (!out.empty() && out.back() == ' ')
-        out.pop_back();
     // A line that begins with ';' would be a comment of the deck.
     if (!out.empty() && out.front() == ';')
         out.replace(0, 1, "\xEF\xBC\x9B"); // ；
