@@ -9,6 +9,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <sqlite3.h>
@@ -19,6 +20,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// An import of more reviews than this, and than the store holds, makes the
+// log's indexes afresh rather than adding to them.
+constexpr std::size_t LargeImport = 10'000;
 
 struct LogEntry
 {
@@ -209,6 +214,31 @@ std::optional<int> ReviewImport::Write(const std::vector<ImportedItem> &items,
         QSqlQuery(u"PRAGMA cache_size = -131072"_s, db);
         if (QSqlQuery begin(db); !begin.exec(u"BEGIN IMMEDIATE"_s))
             return failed(begin.lastError().databaseText());
+        // A log larger than the store's own goes in faster without the
+        // indexes of the log, which are made again from the whole log after
+        // it (in the same transaction, as the store's tables say them).
+        std::size_t importing = 0;
+        for (const ImportedItem &item : items)
+            importing += item.Reviews.size();
+        QStringList indexes;
+        {
+            SqliteStatement count(handle, "SELECT COUNT(*) FROM review");
+            const qint64 held = count.Next() ? count.Integer(0) : 0;
+            count.Reset();
+            if (importing > LargeImport && static_cast<qint64>(importing) > held) {
+                SqliteStatement made(handle,
+                                     "SELECT name, sql FROM sqlite_master WHERE"
+                                     " type = 'index' AND tbl_name = 'review' AND sql IS NOT NULL");
+                while (made.Next())
+                    indexes << QString::fromUtf8(made.Text(0)) << QString::fromUtf8(made.Text(1));
+                if (!made.Done())
+                    return failed(QString::fromUtf8(sqlite3_errmsg(handle)));
+            }
+        }
+        for (qsizetype i = 0; i < indexes.size(); i += 2) {
+            if (QSqlQuery drop(db); !drop.exec(u"DROP INDEX \"%1\""_s.arg(indexes[i])))
+                return failed(drop.lastError().databaseText());
+        }
         Writer writer(handle, days);
         if (!writer.IsValid())
             return failed(QString::fromUtf8(sqlite3_errmsg(handle)));
@@ -219,6 +249,10 @@ std::optional<int> ReviewImport::Write(const std::vector<ImportedItem> &items,
             if (!count)
                 return failed(QString::fromUtf8(sqlite3_errmsg(handle)));
             written += *count;
+        }
+        for (qsizetype i = 1; i < indexes.size(); i += 2) {
+            if (QSqlQuery make(db); !make.exec(indexes[i]))
+                return failed(make.lastError().databaseText());
         }
     }
     if (QSqlQuery commit(db); !commit.exec(u"COMMIT"_s))

@@ -249,6 +249,39 @@ private Q_SLOTS:
         QCOMPARE(StoredRatings(m_store).size(), 3);
     }
 
+    // A log larger than the store's goes in without the log's indexes,
+    // which are made again after it: the store keeps them, and its reviews.
+    void largeImportKeepsTheStoresIndexes()
+    {
+        QCOMPARE(Import(fixture::Package(SmallCollection(), 2)).Reviews, 3);
+        fixture::Collection c;
+        for (int i = 1; i <= 2'000; ++i) {
+            c.Notes.push_back({i, BasicType,
+                               "word " + std::to_string(i) +
+                                   "\x1f"
+                                   "x"});
+            c.Cards.push_back({i, i, 1, 0});
+            for (int r = 0; r < 6; ++r)
+                c.Log.push_back({1'700'000'000'000 + (std::int64_t{r} * 2'000 + i) * 1'000, i,
+                                 1 + (i + r) % 4, 1});
+        }
+        QCOMPARE(Import(fixture::Package(c, 2), u"large.apkg"_s).Reviews, 12'000);
+        QCOMPARE(StoredRatings(m_store).size(), 12'003);
+        QStringList indexes;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"look"_s);
+            db.setDatabaseName(m_store);
+            QVERIFY(db.open());
+            QSqlQuery query(u"SELECT name FROM sqlite_master WHERE type = 'index' AND"
+                            " tbl_name = 'review' ORDER BY name"_s,
+                            db);
+            while (query.next())
+                indexes.append(query.value(0).toString());
+        }
+        QSqlDatabase::removeDatabase(u"look"_s);
+        QCOMPARE(indexes, (QStringList{u"review_item"_s, u"review_time"_s}));
+    }
+
     void tabSeparatedFileImports()
     {
         const ImportOutcome outcome = Import("front\tback\n犬\tいぬ\n猫\n", u"animals.txt"_s);
