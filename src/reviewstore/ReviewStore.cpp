@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/ReviewStore.h"
 
+#include "reviewstore/DueDay.h"
 #include "reviewstore/ReviewSchema.h"
 #include "reviewstore/StoreFileIdentity.h"
 
@@ -44,25 +45,6 @@ constexpr int SqliteIoError = 10;
 constexpr int SqliteCantOpen = 14;
 constexpr int SqlitePermission = 3;
 constexpr int SqliteNotADatabase = 26;
-
-// When an item reviewed at `when` comes back `days` later: on the local
-// calendar day of the review plus that many days, whatever the length of the
-// days between (23 or 25 hours where the clock changes), at the time of day
-// of the review, so that the items due on a day keep the order they were
-// reviewed in. It is kept as ms since the epoch, as it always was: a time
-// anywhere on its day means the day, so that a file written when due times
-// were the review's time plus whole 24 hours still reads as it did (those of
-// its items reviewed across a change of the clock come an hour off, and only
-// near midnight a day off).
-qint64 DueMsOf(const QDateTime &when, int days)
-{
-    const QDateTime local = when.toLocalTime();
-    const QDate dueDay = local.date().addDays(days);
-    const QDateTime due(dueDay, local.time());
-    // A time the clock skips on that day is read past the gap, on the day;
-    // should it not be, the day's start stands for it.
-    return (due.isValid() && due.date() == dueDay ? due : dueDay.startOfDay()).toMSecsSinceEpoch();
-}
 
 // The system's error (errno) behind the last I/O error SQLite met on db.
 int SystemErrorOf(const QSqlDatabase &db)

@@ -130,6 +130,13 @@ public:
     // be opened is named in a message, with the reason, instead.
     void OnStatistics();
 
+    // Another program's package or a tab-separated file imported as decks
+    // into a folder the learner chooses, with its reviews; the first deck
+    // is shown then. The shown deck written as a package for the other
+    // program. What became of either is said in a message.
+    void OnImport();
+    void OnExport();
+
 Q_SIGNALS:
     // A command of the context menu; the application carries it out.
     void ContextCommand(int commandId);
