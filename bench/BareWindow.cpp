@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The anchor of the start-up figure: a bare Qt window, a QLabel in a
-// QWidget, shown at once. scripts/bench starts it on the same X server as the
-// program and waits for its window the same way.
+// The anchor of the start-up figures: a bare Qt window, a QLabel in a
+// QWidget, of the card's size, shown at once. The start-up bench starts it
+// on the same X server as the program and waits for its window the same way.
 //
-//   bare_window    shows a window captioned "bare-window" until it is closed
+//   bare_window [WIDTH HEIGHT]    shows a window captioned "bare-window" of
+//                                 that size (the layout's own by default)
+//                                 until it is closed
 
 #include <QApplication>
 #include <QLabel>
@@ -18,6 +20,9 @@ int main(int argc, char *argv[])
     window.setWindowTitle(QStringLiteral("bare-window"));
     auto *layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("bare window"), &window));
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 3)
+        window.resize(arguments.at(1).toInt(), arguments.at(2).toInt());
     window.show();
     return QApplication::exec();
 }
