@@ -61,8 +61,7 @@ std::string Goal::Text(std::string_view unit) const
         return "-";
     char limitText[32];
     std::snprintf(limitText, sizeof limitText, "%g", limit);
-    return on == On::Ratio ? op + " " + limitText + " x"
-                           : WithUnit(op + " " + limitText, unit);
+    return on == On::Ratio ? op + " " + limitText + " x" : WithUnit(op + " " + limitText, unit);
 }
 
 std::optional<Goal> ParseGoal(std::string_view text)
@@ -180,7 +179,10 @@ void Report::Figure(std::string_view id, double value, std::optional<double> anc
         ++m_missed;
     Print(row->figure, WithUnit(Number(value), row->unit),
           anchor ? WithUnit(Number(*anchor), row->unit) : std::string("-"), ratioText,
-          row->goal.Text(row->unit), row->goal.on == Goal::On::None ? "" : met ? "met" : "MISSED");
+          row->goal.Text(row->unit),
+          row->goal.on == Goal::On::None ? ""
+          : met                          ? "met"
+                                         : "MISSED");
 }
 
 void Report::Failed(std::string_view id, std::string_view why)

@@ -79,7 +79,8 @@ bool Fill(const QString &path, const Study &study)
             const deck::ItemFingerprint text =
                 inDeck ? deck::LineFingerprintOf(read->Text)
                        : deck::ItemFingerprint{static_cast<std::uint32_t>(2000 + i % 500),
-                                               0x9E3779B97F4A7C15u * static_cast<std::uint64_t>(i + 1)};
+                                               0x9E3779B97F4A7C15u *
+                                                   static_cast<std::uint64_t>(i + 1)};
             const std::int64_t offset =
                 inDeck ? reader.CurrentItemOffset() : deckBytes / study.items * i;
             // The most overdue first: a minute apart, the last due a minute ago.
@@ -98,7 +99,8 @@ bool Fill(const QString &path, const Study &study)
         }
         // The reviews, in the order of time, each of an item in turn.
         const std::int64_t first = now - 365 * DayMs;
-        const std::int64_t step = std::max<std::int64_t>(1, 365 * DayMs / std::max<std::int64_t>(1, study.reviews));
+        const std::int64_t step =
+            std::max<std::int64_t>(1, 365 * DayMs / std::max<std::int64_t>(1, study.reviews));
         filled = filled &&
                  Exec(database,
                       QStringLiteral(
@@ -133,10 +135,11 @@ QString DistinctDeck(int lines)
     if (!file.open(QIODevice::WriteOnly))
         return {};
     for (int i = 1; i <= lines; ++i) {
-        file.write(QStringLiteral("第%1問　東京駅から大阪まで新幹線で行くと「%2時間」かかります。\r\n")
-                       .arg(i)
-                       .arg(i % 7 + 2)
-                       .toUtf8());
+        file.write(
+            QStringLiteral("第%1問　東京駅から大阪まで新幹線で行くと「%2時間」かかります。\r\n")
+                .arg(i)
+                .arg(i % 7 + 2)
+                .toUtf8());
     }
     file.close();
     QFile::rename(file.fileName(), path);

@@ -35,8 +35,8 @@ double ShellMs(const QString &store, const QString &out)
     shell.setStandardOutputFile(out);
     QElapsedTimer clock;
     clock.start();
-    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-csv"), QStringLiteral("-readonly"),
-                                            store, ShellQuery});
+    shell.start(QStringLiteral("sqlite3"),
+                {QStringLiteral("-csv"), QStringLiteral("-readonly"), store, ShellQuery});
     if (!shell.waitForFinished(600000) || shell.exitCode() != 0)
         return -1;
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
@@ -61,8 +61,8 @@ int main(int argc, char **argv)
         if (argument.startsWith(QStringLiteral("--rounds=")))
             rounds = std::max(1, argument.section(u'=', 1).toInt());
     }
-    const QString store = benchstore::StudyStore(
-        {benchstore::DistinctDeck(60000), 60000, 50000, 10000000});
+    const QString store =
+        benchstore::StudyStore({benchstore::DistinctDeck(60000), 60000, 50000, 10000000});
     if (store.isEmpty()) {
         report.Failed("export.csv_10M", "the store could not be made");
         return report.Finish();

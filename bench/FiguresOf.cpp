@@ -4,7 +4,8 @@
 // A figure of a program that measures without the goals table: its value and
 // its anchor, each from a source, reported beside its goal.
 //
-//   figures_of [--strict] ID [--scale=S] --value SOURCE [--anchor SOURCE]
+//   figures_of [--strict] ID [--scale=S] [--anchor-scale=A] --value SOURCE
+//              [--anchor SOURCE]
 //
 // A SOURCE ends with a lone ";":
 //   key KEY PROGRAM ARGS... ;     the number after KEY= in the program's output
@@ -14,8 +15,9 @@
 //   time PROGRAM ARGS... ;        the best wall time in ms of five runs; value
 //                                 and anchor take turns in every round
 //   number N ;                    N itself
-// Output of the same PROGRAM ARGS is read once for both. The value (and the
-// anchor) are multiplied by S, for the unit of the table.
+// Output of the same PROGRAM ARGS is read once for both. The value and the
+// anchor are multiplied by S (the anchor by A when given), for the unit of
+// the table.
 
 #include "BenchReport.h"
 
@@ -79,7 +81,8 @@ std::optional<QHash<QString, double>> BenchmarkMedians(const QStringList &comman
     if (!output)
         return std::nullopt;
     QHash<QString, double> medians;
-    const QJsonArray runs = QJsonDocument::fromJson(*output).object().value(u"benchmarks").toArray();
+    const QJsonArray runs =
+        QJsonDocument::fromJson(*output).object().value(u"benchmarks").toArray();
     for (const QJsonValue &run : runs) {
         const QJsonObject r = run.toObject();
         if (r.value(u"aggregate_name").toString() != u"median")
@@ -106,8 +109,8 @@ public:
                     return std::nullopt;
                 m_outputs.insert(key, QString::fromUtf8(*output));
             }
-            const QRegularExpression pattern(QStringLiteral("\\b%1=([-0-9.e+]+)")
-                                                 .arg(QRegularExpression::escape(source.name)));
+            const QRegularExpression pattern(
+                QStringLiteral("\\b%1=([-0-9.e+]+)").arg(QRegularExpression::escape(source.name)));
             const QRegularExpressionMatch match = pattern.match(m_outputs.value(key));
             if (!match.hasMatch())
                 return std::nullopt;
@@ -167,11 +170,14 @@ int main(int argc, char **argv)
     }
     const std::string id = arguments.at(1).toStdString();
     double scale = 1;
+    std::optional<double> anchorScale;
     std::optional<Source> value, anchor;
     for (qsizetype at = 2; at < arguments.size();) {
         const QString option = arguments.at(at++);
         if (option.startsWith(u"--scale="))
             scale = option.section(u'=', 1).toDouble();
+        else if (option.startsWith(u"--anchor-scale="))
+            anchorScale = option.section(u'=', 1).toDouble();
         else if (option == u"--value")
             value = TakeSource(arguments, at);
         else if (option == u"--anchor")
@@ -216,6 +222,7 @@ int main(int argc, char **argv)
         return report.Finish();
     }
     report.Figure(id, *valueOf * scale,
-                  anchorOf ? std::optional<double>(*anchorOf * scale) : std::nullopt);
+                  anchorOf ? std::optional<double>(*anchorOf * anchorScale.value_or(scale))
+                           : std::nullopt);
     return report.Finish();
 }

@@ -32,8 +32,7 @@ std::vector<double> Presses(bench::XWatch &x, const fs::path &deck, const QStrin
     fs::create_directories(folder.SettingsFile().parent_path());
     std::ofstream(folder.SettingsFile()) << "[Option]\nReadings=2\nDueFirst=1\n";
     fs::create_directories(folder.ProgramData());
-    fs::create_symlink(fs::canonical(store.toStdString()),
-                       folder.ProgramData() / "reviews.sqlite");
+    fs::create_symlink(fs::canonical(store.toStdString()), folder.ProgramData() / "reviews.sqlite");
     const bench::Launched launched =
         x.Start({{PROGRAM}, folder.Path().string(), folder.Environment()}, "アンキフダ");
     try {
@@ -75,8 +74,8 @@ int main(int argc, char **argv)
             const std::vector<double> ms = Presses(x, file, store, presses);
             report.Figure(deck.id, bench::Percentile(ms, 0.99));
             report.Note("median " + std::to_string(bench::Median(ms)).substr(0, 5) +
-                        " ms, slowest " +
-                        std::to_string(bench::Percentile(ms, 1.0)).substr(0, 5) + " ms");
+                        " ms, slowest " + std::to_string(bench::Percentile(ms, 1.0)).substr(0, 5) +
+                        " ms");
         }
     } catch (const std::exception &error) {
         report.Failed("key.p99_small", error.what());

@@ -14,10 +14,10 @@
 // The warm one opens the window ten times more, for the figure of an open
 // again.
 
-#include "PaintWatch.h"
 #include "BenchReport.h"
 #include "BenchRun.h"
 #include "BenchStore.h"
+#include "PaintWatch.h"
 
 #include "dialogs/StatisticsWindow.h"
 #include "platform/FakePlatform.h"
@@ -26,15 +26,15 @@
 #include <QChartView>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTextStream>
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <utility>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -120,7 +120,8 @@ std::optional<std::pair<double, double>> Child(const QString &store, int opens)
                 {QStringLiteral("--child"), store, QString::number(opens)});
     if (!child.waitForFinished(120000) || child.exitCode() != 0)
         return std::nullopt;
-    const QStringList fields = QString::fromUtf8(child.readAllStandardOutput()).simplified().split(u' ');
+    const QStringList fields =
+        QString::fromUtf8(child.readAllStandardOutput()).simplified().split(u' ');
     if (fields.size() != 2)
         return std::nullopt;
     return std::pair(fields[0].section(u'=', 1).toDouble(), fields[1].section(u'=', 1).toDouble());
@@ -143,8 +144,8 @@ int main(int argc, char **argv)
             processes = std::max(1, argument.section(u'=', 1).toInt());
     }
 
-    const QString store = benchstore::StudyStore(
-        {benchstore::DistinctDeck(60000), 60000, 50000, 10000000});
+    const QString store =
+        benchstore::StudyStore({benchstore::DistinctDeck(60000), 60000, 50000, 10000000});
     if (store.isEmpty()) {
         report.Failed("statistics.first_open_warm", "the store could not be made");
         return report.Finish();

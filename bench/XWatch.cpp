@@ -229,9 +229,9 @@ void XWatch::Key(std::uint8_t type, xcb_keycode_t code)
 
 std::vector<double> XWatch::PressGreater(const Launched &launched, int presses)
 {
-    const xcb_keycode_t shift = KeycodeOf(0xffe1);   // Shift_L
-    const xcb_keycode_t greater = KeycodeOf(0x3e);   // greater
-    const xcb_keycode_t period = KeycodeOf(0x2e);    // period, where ">" is its shifted symbol
+    const xcb_keycode_t shift = KeycodeOf(0xffe1); // Shift_L
+    const xcb_keycode_t greater = KeycodeOf(0x3e); // greater
+    const xcb_keycode_t period = KeycodeOf(0x2e);  // period, where ">" is its shifted symbol
     const bool shifted = greater == period;
     Settle(std::chrono::milliseconds(300));
     xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_POINTER_ROOT, launched.window, XCB_CURRENT_TIME);
