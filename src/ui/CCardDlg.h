@@ -200,6 +200,7 @@ private:
     void MaskShownItem();
     // The readings over the text shown, as the Readings setting asks.
     void UpdateReadings();
+    void OnFirstTextPaint();
     void EndOnReadFailure();
     void Enable(int id, bool enabled);
     QAbstractButton *Button(int id) const;
@@ -224,6 +225,9 @@ private:
     std::size_t m_uncovered = 0; // hidden pieces of the shown item uncovered one by one
     bool m_shownAsItIs = false;  // the shown item is shown unmasked, brackets and all
     CardReadings m_readings;
+    // The card's text was painted once: the analyser may be loaded, and the
+    // due items counted.
+    bool m_textPainted = false;
     std::unique_ptr<StudyReviews> m_reviews;
     DueQueue *m_due = nullptr;
     QTimer *m_storeCheck = nullptr;     // made at the first deck with due items first

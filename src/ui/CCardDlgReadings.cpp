@@ -25,12 +25,29 @@ void CCardDlg::OnToggleReadings()
     UpdateReadings();
 }
 
+void CCardDlg::OnFirstTextPaint()
+{
+    disconnect(m_textPainter, &ItemTextPainter::Painted, this, &CCardDlg::OnFirstTextPaint);
+    if (m_textPainted)
+        return; // a paint queued before the first was handled
+    m_textPainted = true;
+    UpdateReadings();
+    ShowDueCount();
+}
+
 void CCardDlg::UpdateReadings()
 {
     const ReadingsShown shown = ReadingsShownAt(m_settings.Readings);
     // Messages in the text area are the program's own: no readings.
     if (shown == ReadingsShown::Off || m_itemText.Raw.empty()) {
         m_textPainter->SetReadings({}, false);
+        return;
+    }
+    // The analyser and its dictionary are loaded once the first card has
+    // been painted, which needs neither; the lines keep their room for the
+    // readings meanwhile, so that the card does not move when they come.
+    if (!m_readings.Loaded() && !m_textPainted) {
+        m_textPainter->SetReadings({}, true);
         return;
     }
     const std::vector<deck::ShownPiece> pieces = deck::ShownPieces(
