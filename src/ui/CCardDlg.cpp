@@ -113,9 +113,6 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     AddStudyShortcuts();
     connect(m_randomOrder, &RandomOrder::IndexComplete, this, &CCardDlg::OnIndexComplete);
     connect(m_due, &DueQueue::PlacesForgotten, this, &CCardDlg::ShowDueCount);
-    // Queued: after the paint has gone to the screen.
-    connect(m_textPainter, &ItemTextPainter::Painted, this, &CCardDlg::OnFirstTextPaint,
-            Qt::QueuedConnection);
 }
 
 CCardDlg::~CCardDlg() = default;

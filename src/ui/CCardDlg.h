@@ -72,6 +72,11 @@ public:
     // Where marked items are written, native separators.
     const QString &CheckFileFolder() const { return m_checkFileCommand.Folder(); }
 
+    // What the first card does not need waits until it has been painted:
+    // the reading analyser with its dictionary, and the count of due items.
+    // The program's start asks for that before the window first shows.
+    void PaintFirstCardFirst();
+
     // Navigation and the display refresh.
     void OpenDeck();
     // Shows the deck at path from its first item, as choosing it with the
@@ -225,9 +230,9 @@ private:
     std::size_t m_uncovered = 0; // hidden pieces of the shown item uncovered one by one
     bool m_shownAsItIs = false;  // the shown item is shown unmasked, brackets and all
     CardReadings m_readings;
-    // The card's text was painted once: the analyser may be loaded, and the
-    // due items counted.
-    bool m_textPainted = false;
+    // The first card was painted: the analyser may be loaded, and the due
+    // items counted.
+    bool m_textPainted = true;
     std::unique_ptr<StudyReviews> m_reviews;
     DueQueue *m_due = nullptr;
     QTimer *m_storeCheck = nullptr;     // made at the first deck with due items first

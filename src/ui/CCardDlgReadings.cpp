@@ -25,6 +25,14 @@ void CCardDlg::OnToggleReadings()
     UpdateReadings();
 }
 
+void CCardDlg::PaintFirstCardFirst()
+{
+    m_textPainted = false;
+    // Queued: after the paint has gone to the screen.
+    connect(m_textPainter, &ItemTextPainter::Painted, this, &CCardDlg::OnFirstTextPaint,
+            Qt::QueuedConnection);
+}
+
 void CCardDlg::OnFirstTextPaint()
 {
     disconnect(m_textPainter, &ItemTextPainter::Painted, this, &CCardDlg::OnFirstTextPaint);
