@@ -155,7 +155,7 @@ const GoalRow *Report::Row(std::string_view id) const
 void Report::Print(std::string_view figure, const std::string &value, const std::string &anchor,
                    const std::string &ratio, const std::string &goal, std::string_view verdict)
 {
-    std::printf("  %-58.*s | %11s | %11s | %6s | %-11s | %.*s\n", static_cast<int>(figure.size()),
+    std::printf("  %-62.*s | %11s | %-42s | %6s | %-11s | %.*s\n", static_cast<int>(figure.size()),
                 figure.data(), value.c_str(), anchor.c_str(), ratio.c_str(), goal.c_str(),
                 static_cast<int>(verdict.size()), verdict.data());
     std::fflush(stdout);
@@ -178,8 +178,8 @@ void Report::Figure(std::string_view id, double value, std::optional<double> anc
     if (!met)
         ++m_missed;
     Print(row->figure, WithUnit(Number(value), row->unit),
-          anchor ? WithUnit(Number(*anchor), row->unit) : std::string("-"), ratioText,
-          row->goal.Text(row->unit),
+          anchor ? WithUnit(Number(*anchor), row->unit) + " " + row->anchor : std::string("-"),
+          ratioText, row->goal.Text(row->unit),
           row->goal.on == Goal::On::None ? ""
           : met                          ? "met"
                                          : "MISSED");

@@ -40,13 +40,15 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string Caption = "アンキフダ";
+// What the bare window shows: a line like the decks' items.
+const std::string BareText = "第1問　東京駅から大阪まで新幹線で行くと「3時間」かかります。";
 
 // One way of starting: the program on a deck with settings and a review
 // store, or the bare window.
 struct Start
 {
     std::string name;
-    bool bare = false;
+    bool bare = false; // the bare window, with the deck's text in its label when there is one
     std::string deck;
     std::string settings; // lines of the [Option] group
     std::string store;    // a review store, or none
@@ -72,6 +74,8 @@ public:
         launch.environment = folder.Environment();
         if (start.bare) {
             launch.argv = {BARE_WINDOW, "680", "453"};
+            if (!start.settings.empty())
+                launch.argv.push_back(start.settings);
             const bench::Launched launched = m_x.Start(launch, "bare-window");
             bench::XWatch::Stop(launched);
             return launched;
@@ -138,7 +142,10 @@ void Features(bench::Report &report, Starter &starter, int rounds)
     const std::string readings = "Readings=2\n";
     const std::string every = "Readings=2\nDueFirst=1\n";
     const std::vector<Start> starts = {
-        {"bare", true, {}, {}, {}, false},
+        // The card's own floor: the toolkit drawing a line of Japanese in a
+        // window of the card's size (the font of the card loaded with it).
+        {"bare", true, {}, BareText, {}, false},
+        {"bare-latin", true, {}, {}, {}, false},
         {"plain", false, small, {}, {}, false},
         {"readings", false, small, readings, {}, false},
         {"every-600", false, mid.toStdString(), every, midStore.toStdString(), false},
@@ -146,6 +153,8 @@ void Features(bench::Report &report, Starter &starter, int rounds)
     };
     auto times = starter.Rounds(starts, rounds);
     const double bare = MedianMs(times, "bare");
+    report.Figure("start.bare_latin", MedianMs(times, "bare-latin"), bare);
+    report.Figure("memory.bare_latin", MedianMb(times, "bare-latin"), MedianMb(times, "bare"));
     report.Figure("start.plain", MedianMs(times, "plain"), bare);
     report.Figure("start.readings", MedianMs(times, "readings"), bare);
     report.Figure("start.every_feature", MedianMs(times, "every-600"), bare);
