@@ -4,7 +4,8 @@
 // From a key press of ">" at the X server (XTEST) to the window's next
 // drawing (Damage), with every feature on: readings on the whole card and
 // due items first from a store of 10,000 items. The 99th percentile of the
-// presses, on the small and on the large deck.
+// presses, on the small and on the large deck, beside the same with plain
+// settings.
 //
 //   key_repaint_bench [--strict] [--presses=N]
 
@@ -24,15 +25,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The presses on the deck; with every feature on when a store is given,
+// with plain settings otherwise.
 std::vector<double> Presses(bench::XWatch &x, const fs::path &deck, const QString &store,
                             int presses)
 {
     bench::ChildFolder folder;
     fs::create_symlink(fs::canonical(deck), folder.Path() / "define.txt");
     fs::create_directories(folder.SettingsFile().parent_path());
-    std::ofstream(folder.SettingsFile()) << "[Option]\nReadings=2\nDueFirst=1\n";
-    fs::create_directories(folder.ProgramData());
-    fs::create_symlink(fs::canonical(store.toStdString()), folder.ProgramData() / "reviews.sqlite");
+    std::ofstream settings(folder.SettingsFile());
+    settings << "[Option]\n";
+    if (!store.isEmpty()) {
+        settings << "Readings=2\nDueFirst=1\n";
+        fs::create_directories(folder.ProgramData());
+        fs::create_symlink(fs::canonical(store.toStdString()),
+                           folder.ProgramData() / "reviews.sqlite");
+    }
+    settings.close();
     const bench::Launched launched =
         x.Start({{PROGRAM}, folder.Path().string(), folder.Environment()}, "アンキフダ");
     try {
@@ -72,7 +81,10 @@ int main(int argc, char **argv)
                 continue;
             }
             const std::vector<double> ms = Presses(x, file, store, presses);
-            report.Figure(deck.id, bench::Percentile(ms, 0.99));
+            // The same presses with plain settings: what the machine and the
+            // toolkit make of the tail.
+            const std::vector<double> plain = Presses(x, file, {}, presses);
+            report.Figure(deck.id, bench::Percentile(ms, 0.99), bench::Percentile(plain, 0.99));
             report.Note("median " + std::to_string(bench::Median(ms)).substr(0, 5) +
                         " ms, slowest " + std::to_string(bench::Percentile(ms, 1.0)).substr(0, 5) +
                         " ms");
