@@ -85,6 +85,9 @@ std::optional<QHash<QString, double>> BenchmarkMedians(const QStringList &comman
         QJsonDocument::fromJson(*output).object().value(u"benchmarks").toArray();
     for (const QJsonValue &run : runs) {
         const QJsonObject r = run.toObject();
+        if (r.value(u"error_occurred").toBool())
+            std::fprintf(stderr, "figures_of: %s: %s\n", qPrintable(r.value(u"name").toString()),
+                         qPrintable(r.value(u"error_message").toString()));
         if (r.value(u"aggregate_name").toString() != u"median")
             continue;
         const QString unit = r.value(u"time_unit").toString();

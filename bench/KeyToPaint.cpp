@@ -55,12 +55,10 @@ void KeyToPaint(benchmark::State &state, const char *deckName, int readings)
         state.SkipWithError("the deck does not open; scripts/bench generates it");
         return;
     }
-    // The analyser is loaded after the first paint; without it there is
-    // nothing to time.
-    for (int turn = 0; readings != 0 && turn < 100 && card.TextPainter().Readings().isEmpty();
-         ++turn)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (readings != 0 && card.TextPainter().Readings().isEmpty()) {
+    // The first item loaded the analyser (its line keeps the room for
+    // readings only when it could be); without it there is nothing to time.
+    // The items' readings wait for their hidden words.
+    if (readings != 0 && !card.TextPainter().HasRubyLine()) {
         state.SkipWithError("no readings: install libmecab2 and mecab-ipadic-utf8");
         return;
     }

@@ -97,6 +97,31 @@ struct ReviewStore::Connection
 
     // The file's version when due items were read last.
     std::optional<qint64> dueVersion;
+    // What was read last of one deck's due items before one bound: its count
+    // and its first page, as long as nothing was written since (this store
+    // forgets them when it writes, OthersWrote when another program did), so
+    // that opening the deck again reads nothing.
+    struct DueSnapshot
+    {
+        QString deckPath;
+        std::int64_t dueBeforeMs = 0;
+        std::optional<int> count;
+        std::size_t firstLimit = 0;
+        std::optional<std::vector<DueItem>> firstPage;
+
+        bool IsFor(const QString &path, std::int64_t bound) const
+        {
+            return dueBeforeMs == bound && deckPath == path;
+        }
+    };
+    std::optional<DueSnapshot> due;
+
+    DueSnapshot &DueOf(const QString &path, std::int64_t bound)
+    {
+        if (!due || !due->IsFor(path, bound))
+            due = DueSnapshot{path, bound, {}, 0, {}};
+        return *due;
+    }
 
     // The file's version: it moves when another connection commits.
     std::optional<qint64> DataVersion()
@@ -350,6 +375,7 @@ std::optional<review::Scheduler::Outcome> ReviewStore::Record(const ReviewedItem
         return failed(log);
     if (const QSqlError error = c.Exec(u"COMMIT"_s); error.isValid())
         return failedWith(error);
+    c.due.reset();
     return outcome;
 }
 
@@ -372,6 +398,9 @@ std::optional<std::vector<DueItem>> ReviewStore::DueItems(const QString &deckPat
     if (!Open() || !NoteDueVersion())
         return std::nullopt;
     Connection &c = *m_connection;
+    Connection::DueSnapshot &snapshot = c.DueOf(deckPath, dueBeforeMs);
+    if (!after && snapshot.firstPage && snapshot.firstLimit == limit)
+        return snapshot.firstPage;
     QSqlQuery &query = after ? c.duePageAfter : c.duePage;
     query.addBindValue(deckPath);
     query.addBindValue(static_cast<qint64>(dueBeforeMs));
@@ -398,6 +427,10 @@ std::optional<std::vector<DueItem>> ReviewStore::DueItems(const QString &deckPat
         page.push_back(due);
     }
     query.finish();
+    if (!after) {
+        snapshot.firstLimit = limit;
+        snapshot.firstPage = page;
+    }
     return page;
 }
 
@@ -406,6 +439,9 @@ std::optional<int> ReviewStore::CountDue(const QString &deckPath, std::int64_t d
     if (!Open() || !NoteDueVersion())
         return std::nullopt;
     Connection &c = *m_connection;
+    Connection::DueSnapshot &snapshot = c.DueOf(deckPath, dueBeforeMs);
+    if (snapshot.count)
+        return snapshot.count;
     c.dueCount.addBindValue(deckPath);
     c.dueCount.addBindValue(static_cast<qint64>(dueBeforeMs));
     if (!c.dueCount.exec() || !c.dueCount.next()) {
@@ -414,6 +450,7 @@ std::optional<int> ReviewStore::CountDue(const QString &deckPath, std::int64_t d
     }
     const int count = c.dueCount.value(0).toInt();
     c.dueCount.finish();
+    snapshot.count = count;
     return count;
 }
 
@@ -430,6 +467,7 @@ bool ReviewStore::OthersWrote()
     if (*version == *c.dueVersion)
         return false;
     c.dueVersion.reset();
+    c.due.reset();
     return true;
 }
 
@@ -454,5 +492,6 @@ bool ReviewStore::ForgetPlaces(const std::vector<std::int64_t> &itemIds)
         c.Exec(u"ROLLBACK"_s);
         return FailWith(error);
     }
+    c.due.reset();
     return true;
 }

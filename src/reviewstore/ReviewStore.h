@@ -102,6 +102,8 @@ public:
     //
     // Each page is read from the file on its own, by the index of the deck
     // and due time: the first due item costs the same however many are due.
+    // The first page and the count are kept until the store writes, or
+    // OthersWrote sees that another program did.
     std::optional<std::vector<DueItem>> DueItems(const QString &deckPath, std::int64_t dueBeforeMs,
                                                  std::size_t limit,
                                                  const std::optional<DueItem> &after = {});
