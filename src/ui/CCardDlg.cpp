@@ -629,12 +629,16 @@ void CCardDlg::contextMenuEvent(QContextMenuEvent *event)
     const QAction *chosen = menu->exec(event->globalPos());
     if (chosen == nullptr)
         return;
-    // Uncovering and the study record are the card's own business; the rest
-    // goes to the application.
+    // Uncovering, the study record, import and export are the card's own
+    // business; the rest goes to the application.
     if (chosen->data().toInt() == res::Command::UncoverNextBlank)
         OnUncoverNextBlank();
     else if (chosen->data().toInt() == res::Command::Statistics)
         OnStatistics();
+    else if (chosen->data().toInt() == res::Command::Import)
+        OnImport();
+    else if (chosen->data().toInt() == res::Command::Export)
+        OnExport();
     else
         Q_EMIT ContextCommand(chosen->data().toInt());
 }

@@ -73,6 +73,11 @@ public:
     // Where marked items are written, native separators.
     const QString &CheckFileFolder() const { return m_checkFileCommand.Folder(); }
 
+    // What the first card does not need waits until it has been painted:
+    // the reading analyser with its dictionary, and the count of due items.
+    // The program's start asks for that before the window first shows.
+    void PaintFirstCardFirst();
+
     // Navigation and the display refresh.
     void OpenDeck();
     // Shows the deck at path from its first item, as choosing it with the
@@ -129,6 +134,13 @@ public:
     // the review store the window records reviews in. A store that cannot
     // be opened is named in a message, with the reason, instead.
     void OnStatistics();
+
+    // Another program's package or a tab-separated file imported as decks
+    // into a folder the learner chooses, with its reviews; the first deck
+    // is shown then. The shown deck written as a package for the other
+    // program. What became of either is said in a message.
+    void OnImport();
+    void OnExport();
 
 Q_SIGNALS:
     // A command of the context menu; the application carries it out.
@@ -207,6 +219,7 @@ private:
     void TellReadingsProblem();
     void KeepReadingsOnOnlyWhenTheyLoad(int readingsBefore);
     void LetReadingsLoadAfterShow();
+    void OnFirstTextPaint();
     void EndOnReadFailure();
     void Enable(int id, bool enabled);
     QAbstractButton *Button(int id) const;
@@ -233,6 +246,9 @@ private:
     CardReadings m_readings;
     // The analyser waits until the window has shown (UpdateReadings).
     bool m_readingsMayLoad = false;
+    // The first card was painted: the analyser may be loaded, and the due
+    // items counted.
+    bool m_textPainted = true;
     std::unique_ptr<StudyReviews> m_reviews;
     DueQueue *m_due = nullptr;
     QTimer *m_storeCheck = nullptr;     // made at the first deck with due items first

@@ -59,6 +59,24 @@ void CCardDlg::TellReadingsProblem()
         m_platform.MessageBox(this, *problem, MessageStyle::Ok());
 }
 
+void CCardDlg::PaintFirstCardFirst()
+{
+    m_textPainted = false;
+    // Queued: after the paint has gone to the screen.
+    connect(m_textPainter, &ItemTextPainter::Painted, this, &CCardDlg::OnFirstTextPaint,
+            Qt::QueuedConnection);
+}
+
+void CCardDlg::OnFirstTextPaint()
+{
+    disconnect(m_textPainter, &ItemTextPainter::Painted, this, &CCardDlg::OnFirstTextPaint);
+    if (m_textPainted)
+        return; // a paint queued before the first was handled
+    m_textPainted = true;
+    UpdateReadings();
+    ShowDueCount();
+}
+
 void CCardDlg::UpdateReadings()
 {
     const ReadingsShown shown = ReadingsShownAt(m_settings.Readings);
@@ -80,9 +98,10 @@ void CCardDlg::UpdateReadings()
         return;
     }
     // The analyser is loaded, and its dictionary tried, once the window has
-    // shown: a start with readings on paints the card first, with the room
-    // for readings, and they follow.
-    if (!m_readingsMayLoad) {
+    // shown and its first card has been painted, which needs neither; the
+    // lines keep their room for the readings meanwhile, so that the card does
+    // not move when they come.
+    if (!m_readings.Loaded() && (!m_readingsMayLoad || !m_textPainted)) {
         m_textPainter->SetReadings({}, true);
         return;
     }

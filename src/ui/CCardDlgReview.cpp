@@ -38,8 +38,10 @@ bool CCardDlg::ShowFirstDueItem(const deck::ReadResult &opened, const std::files
     if (m_settings.DueFirst != 1 || !opened.HasItem() || m_ended)
         return false;
     const bool shown = BeginDueItems(opened, path);
-    // The store counts from the due items it holds in memory.
-    ShowDueCount();
+    // Counting reads every due item's entry: at the start, after the first
+    // card is painted.
+    if (m_textPainted)
+        ShowDueCount();
     LookForOtherWritersSoon();
     return shown;
 }

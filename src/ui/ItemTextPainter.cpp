@@ -224,6 +224,7 @@ bool ItemTextPainter::eventFilter(QObject *watched, QEvent *event)
         painter.setFont(RubyFont());
         for (const PlacedRuby &ruby : std::as_const(m_placed))
             painter.drawText(ruby.Origin + offset, ruby.Kana);
+        Q_EMIT Painted();
         return true;
     }
     case QEvent::Wheel:

@@ -46,6 +46,12 @@ public:
     void SetReadings(QList<Ruby> rubies, bool rubyLine);
     const QList<Ruby> &Readings() const { return m_rubies; }
     bool HasRubyLine() const { return m_rubyLine; }
+
+Q_SIGNALS:
+    // The text was painted.
+    void Painted();
+
+public:
     // Where each reading was drawn last: its baseline's start in the label.
     struct PlacedRuby
     {

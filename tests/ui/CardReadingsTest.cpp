@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QtMath>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -76,8 +77,10 @@ class CardReadingsTest : public CardWindowFixture
     std::optional<reading::LoadProblem> m_problem; // the analyser cannot be loaded
     reading::DictionaryCheck m_fault;              // what is wrong with its dictionary
 
-    // Opens the deck with the fake analyser in an active window.
-    void OpenWithReader(const QByteArray &deck, const QString &name = u"deck.txt"_s)
+    // Opens the deck with the fake analyser in an active window; as the
+    // program's start does, with the first card painted first when asked.
+    void OpenWithReader(const QByteArray &deck, const QString &name = u"deck.txt"_s,
+                        const std::function<void()> &shown = {})
     {
         WriteFile(name, deck);
         StoreDeck(Path(name));
@@ -98,7 +101,11 @@ class CardReadingsTest : public CardWindowFixture
             }
             return loaded;
         });
+        if (shown)
+            m_card->PaintFirstCardFirst();
         m_card->show();
+        if (shown)
+            shown();
         QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
         m_card->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
@@ -152,6 +159,21 @@ private Q_SLOTS:
         QCOMPARE(Rubies(), QList<Ruby>{});
         QVERIFY(!Painter().HasRubyLine());
         QCOMPARE(m_loads, 0);
+    }
+
+    void theAnalyserIsLoadedOnceTheFirstCardIsPaintedAndTheCardKeepsItsPlace()
+    {
+        Store(u"Readings"_s, 2);
+        int heightBefore = 0;
+        OpenWithReader(Capital + Desu + "\r\n", u"deck.txt"_s, [&] {
+            // Shown, not yet painted: nothing loaded, the room kept.
+            QCOMPARE(m_loads, 0);
+            QVERIFY(Painter().HasRubyLine());
+            heightBefore = Painter().TextHeight();
+        });
+        QTRY_COMPARE(m_loads, 1);
+        QCOMPARE(Rubies(), (QList<Ruby>{{0, 2, u"しゅと"_s}}));
+        QCOMPARE(Painter().TextHeight(), heightBefore);
     }
 
     void theWholeCardIsReadButNeverAHiddenWord()
