@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/ReviewLogExport.h"
+#include "review/FsrsScheduler.h"
+#include "reviewstore/ReviewLogExportJob.h"
+#include "reviewstore/ReviewStore.h"
 #include "support/ReviewDatabase.h"
 #include "support/ScratchFileSystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
@@ -155,6 +159,30 @@ private Q_SLOTS:
         QCOMPARE(told.at(1), (std::pair<qint64, qint64>(65536, reviews)));
         QCOMPARE(told.at(2), (std::pair<qint64, qint64>(reviews, reviews)));
         QCOMPARE(Read(path).count('\n'), reviews + 1);
+    }
+
+    // The job reads the file of a store in use by the program (its log
+    // written ahead, a review in it not yet moved into the file) on a
+    // connection of its own, read-only, and leaves the store as it was.
+    void theJobReadsAStoreInUse()
+    {
+        const QString file = m_db->folder() + u"/in-use/reviews.sqlite"_s;
+        ReviewStore store(file);
+        ReviewedItem item;
+        item.Fingerprint = {12, 34};
+        item.DeckPath = u"/d/a.txt"_s;
+        QVERIFY(store.Record(item, review::Rating::Good,
+                             QDateTime::fromMSecsSinceEpoch(1767225600000), review::Scheduler()));
+        const QString path = m_db->folder() + u"/revlog.csv"_s;
+        ReviewLogExportJob job(store.ConnectionName(), path);
+        QSignalSpy finished(&job, &ReviewLogExportJob::Finished);
+        job.Start();
+        QVERIFY(finished.wait(30000));
+        QVERIFY2(job.Result().Written(), qPrintable(job.Result().error));
+        QCOMPARE(Read(path), "card_id,review_time,review_rating,review_state,review_duration\n"
+                             "1,1767225600000,3,0,0\n"_ba);
+        QVERIFY(store.Record(item, review::Rating::Again,
+                             QDateTime::fromMSecsSinceEpoch(1767312000000), review::Scheduler()));
     }
 
     void failures_data()
