@@ -149,6 +149,14 @@ inline constexpr int ModuleOfAnotherVersion = 34533;
 // The ends of the calendar's scale of shades.
 inline constexpr int FewReviews = 34531;
 inline constexpr int ManyReviews = 34532;
+// The decks reviewed, each with its items due today.
+inline constexpr int DecksReviewed = 34534;
+inline constexpr int DueTodayColumn = 34535;
+// The export running behind the window (%1 reviews written so far), its
+// cancel, and a cancelled export (%1 the file).
+inline constexpr int Exporting = 34536;
+inline constexpr int CancelExport = 34537;
+inline constexpr int ExportCancelled = 34538;
 // Readings above the kanji cannot be shown: %1 the packages to install;
 // the dictionary refused, %1 the reason.
 inline constexpr int ReadingsNeedPackages = 35000;

@@ -618,6 +618,26 @@ You can go on studying in the usual order. Reviews that cannot be recorded are k
         <source>このプログラムとは別の版のファイルです。</source>
         <translation>The file belongs to another version of the program.</translation>
     </message>
+    <message id="s34534">
+        <source>復習したデッキ</source>
+        <translation>Decks reviewed</translation>
+    </message>
+    <message id="s34535">
+        <source>今日が期限</source>
+        <translation>Due today</translation>
+    </message>
+    <message id="s34536">
+        <source>書き出しています… %1 件</source>
+        <translation>Exporting… %1 reviews</translation>
+    </message>
+    <message id="s34537">
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="s34538">
+        <source>書き出しを中止しました。%1 は元のままです。</source>
+        <translation>Export cancelled; %1 is as it was.</translation>
+    </message>
     <message id="s35000">
         <source>読み仮名を表示するには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み仮名なしで表示します。</source>
         <translation>Readings need the package %1 (sudo apt install %1). The cards are shown without readings.</translation>

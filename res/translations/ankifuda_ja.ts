@@ -618,6 +618,26 @@
         <source>このプログラムとは別の版のファイルです。</source>
         <translation>このプログラムとは別の版のファイルです。</translation>
     </message>
+    <message id="s34534">
+        <source>復習したデッキ</source>
+        <translation>復習したデッキ</translation>
+    </message>
+    <message id="s34535">
+        <source>今日が期限</source>
+        <translation>今日が期限</translation>
+    </message>
+    <message id="s34536">
+        <source>書き出しています… %1 件</source>
+        <translation>書き出しています… %1 件</translation>
+    </message>
+    <message id="s34537">
+        <source>中止</source>
+        <translation>中止</translation>
+    </message>
+    <message id="s34538">
+        <source>書き出しを中止しました。%1 は元のままです。</source>
+        <translation>書き出しを中止しました。%1 は元のままです。</translation>
+    </message>
     <message id="s35000">
         <source>読み仮名を表示するには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み仮名なしで表示します。</source>
         <translation>読み仮名を表示するには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み仮名なしで表示します。</translation>

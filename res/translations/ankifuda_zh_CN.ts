@@ -618,6 +618,26 @@
         <source>このプログラムとは別の版のファイルです。</source>
         <translation>该文件属于本程序的另一个版本。</translation>
     </message>
+    <message id="s34534">
+        <source>復習したデッキ</source>
+        <translation>复习过的卡组</translation>
+    </message>
+    <message id="s34535">
+        <source>今日が期限</source>
+        <translation>今天到期</translation>
+    </message>
+    <message id="s34536">
+        <source>書き出しています… %1 件</source>
+        <translation>正在导出… %1 次</translation>
+    </message>
+    <message id="s34537">
+        <source>中止</source>
+        <translation>取消</translation>
+    </message>
+    <message id="s34538">
+        <source>書き出しを中止しました。%1 は元のままです。</source>
+        <translation>已取消导出；%1 保持原样。</translation>
+    </message>
     <message id="s35000">
         <source>読み仮名を表示するには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み仮名なしで表示します。</source>
         <translation>显示注音需要软件包 %1（sudo apt install %1）。现在将不带注音显示。</translation>

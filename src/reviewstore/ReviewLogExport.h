@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <atomic>
+#include <functional>
+
 // The review log as a CSV file that the FSRS optimizer reads, so that a
 // learner can fit parameters of their own to it: a header line, then one
 // line a review in the order of time (LF line ends, UTF-8, numbers only):
@@ -27,8 +30,19 @@ struct ReviewLogExport
     qint64 reviews = 0;           // lines written below the header
     QString error;                // why the file was not written; empty when it was
     bool notARegularFile = false; // the path names a FIFO, a device or a socket
+    bool cancelled = false;       // stopped by the caller; nothing was written
 
-    bool Written() const { return error.isEmpty() && !notARegularFile; }
+    bool Written() const { return error.isEmpty() && !notARegularFile && !cancelled; }
+};
+
+// What the caller of a long export sees of it and how it stops it.
+struct ReviewLogExportControl
+{
+    // Called now and then with the reviews written so far and all of them.
+    std::function<void(qint64 written, qint64 total)> progress;
+    // Set by any thread: the export stops at its next line, leaving the
+    // file at the path as it was.
+    const std::atomic<bool> *cancel = nullptr;
 };
 
 // Writes the log of the store open on the Qt SQL connection of that name
@@ -38,4 +52,5 @@ struct ReviewLogExport
 // full disk leaves the earlier export as it was.
 // Only a regular file (or a link to one) is replaced, or a new one made: a
 // FIFO or a device there is refused, and nothing is written.
-ReviewLogExport ExportReviewLog(const QString &connectionName, const QString &path);
+ReviewLogExport ExportReviewLog(const QString &connectionName, const QString &path,
+                                const ReviewLogExportControl &control = {});

@@ -17,18 +17,23 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
+#include <QProgressBar>
 #include <QScatterSeries>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QTimer>
 #include <QTimeZone>
+#include <QTreeWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -102,7 +107,24 @@ private:
         m_platform->queueSaveFile(path);
         m_platform->queueMessageAnswer(MessageAnswer::Ok);
         Find<QAbstractButton>(dialog, u"export"_s)->click();
+        if (!QTest::qWaitFor([&dialog] { return !dialog.ExportRunning(); }))
+            return {};
         return m_platform->callsOf(FakePlatform::Kind::MessageBox);
+    }
+
+    // A log of that many reviews, and out/revlog.csv in the store's folder
+    // holding EarlierExport, chosen as the file of the next export.
+    static constexpr QByteArrayView EarlierExport = "the earlier export\n";
+    bool LongLogAndEarlierExport(int reviews)
+    {
+        const QString folder = m_db->folder() + u"/out"_s;
+        QFile file(folder + u"/revlog.csv"_s);
+        if (!m_db->addReviews(reviews, 1767225600000, 1000) || !QDir().mkpath(folder) ||
+            !file.open(QIODevice::WriteOnly) ||
+            file.write(EarlierExport.toByteArray()) != EarlierExport.size())
+            return false;
+        m_platform->queueSaveFile(file.fileName());
+        return true;
     }
 
     std::unique_ptr<ReviewDatabase> m_db;
@@ -137,6 +159,10 @@ private Q_SLOTS:
     void namesDaysInChineseOnAChineseDesktop();
     void exportWritesTheChosenFile();
     void exportCancelledWritesNothing();
+    void listsTheDecksReviewed();
+    void closingTheWindowStopsTheExport();
+    void exportRunsBehindTheWindow_data();
+    void exportRunsBehindTheWindow();
     void exportThatFailsNamesTheFile();
     void exportThatFailsKeepsTheEarlierFile_data();
     void exportThatFailsKeepsTheEarlierFile();
@@ -348,6 +374,7 @@ void StatisticsDlgTest::exportWritesTheChosenFile()
     m_platform->queueSaveFile(path);
     CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     Find<QAbstractButton>(dialog, u"export"_s)->click();
+    QTRY_VERIFY(!dialog.ExportRunning());
 
     const FakePlatform::Call call = m_platform->callsOf(FakePlatform::Kind::SaveFile).value(0);
     QCOMPARE(call.owner.data(), &dialog);
@@ -373,6 +400,104 @@ void StatisticsDlgTest::exportCancelledWritesNothing()
     QCOMPARE(m_platform->callsOf(FakePlatform::Kind::SaveFile).size(), 1);
     QVERIFY(m_platform->callsOf(FakePlatform::Kind::MessageBox).isEmpty());
     QVERIFY(Find<QLabel>(dialog, u"exportStatus"_s)->text().isEmpty());
+}
+
+// Each deck by its file's name, its whole path on hover, most due first.
+void StatisticsDlgTest::listsTheDecksReviewed()
+{
+    FillStore();
+    QVERIFY(m_db->Run(u"UPDATE item SET deck_path = '/d/地理.txt' WHERE id = 1"_s));
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
+    auto *decks = Find<QTreeWidget>(dialog, u"decks"_s);
+    QCOMPARE(decks->headerItem()->text(0), res::LoadString(Id::DecksReviewed));
+    QCOMPARE(decks->headerItem()->text(1), res::LoadString(Id::DueTodayColumn));
+    QCOMPARE(decks->topLevelItemCount(), 2);
+    // One due in each: by name.
+    QCOMPARE(decks->topLevelItem(0)->text(0), u"deck.txt"_s);
+    QCOMPARE(decks->topLevelItem(0)->text(1), u"1"_s);
+    const QTreeWidgetItem *second = decks->topLevelItem(1);
+    QCOMPARE(second->text(0), u"地理.txt"_s);
+    QCOMPARE(second->toolTip(0), QDir::toNativeSeparators(u"/d/地理.txt"_s));
+    QCOMPARE(second->text(1), u"1"_s);
+}
+
+// A window closed while its export runs stops it: the earlier file stays
+// as it was and no temporary file is left.
+void StatisticsDlgTest::closingTheWindowStopsTheExport()
+{
+    QVERIFY(LongLogAndEarlierExport(100000));
+    const QString folder = m_db->folder() + u"/out"_s;
+    const QString path = folder + u"/revlog.csv"_s;
+    const QByteArray earlier = EarlierExport.toByteArray();
+    {
+        CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
+        Find<QAbstractButton>(dialog, u"export"_s)->click();
+        QVERIFY(dialog.ExportRunning());
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"revlog.csv"_s});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+}
+
+void StatisticsDlgTest::exportRunsBehindTheWindow_data()
+{
+    QTest::addColumn<bool>("cancel"); // the window's cancel, clicked at once
+    QTest::newRow("to the end") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+// The log is written on a thread of its own: while it is, the window's
+// timers fire (a later start's hand-over is served by the same loop), here
+// the one that lets the export go on, its progress bar moves to the end,
+// and its cancel leaves the earlier file byte for byte with no temporary
+// file beside it.
+void StatisticsDlgTest::exportRunsBehindTheWindow()
+{
+    QFETCH(bool, cancel);
+    const int reviews = 100000;
+    QVERIFY(LongLogAndEarlierExport(reviews));
+    const QString folder = m_db->folder() + u"/out"_s;
+    const QString path = folder + u"/revlog.csv"_s;
+    const QByteArray earlier = EarlierExport.toByteArray();
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
+    auto *progress = Find<QProgressBar>(dialog, u"exportProgress"_s);
+    QList<int> shown;
+    connect(progress, &QProgressBar::valueChanged, progress,
+            [&shown](int value) { shown.append(value); });
+    // The store is locked until the window's loop turns once more: the
+    // export cannot read it before, and fails when it cannot wait.
+    QVERIFY2(m_db->Run(u"BEGIN EXCLUSIVE"_s), qPrintable(m_db->lastError()));
+    bool released = false;
+    QTimer::singleShot(0, &dialog, [&] { released = m_db->Run(u"COMMIT"_s); });
+
+    Find<QAbstractButton>(dialog, u"export"_s)->click();
+    QVERIFY(dialog.ExportRunning());
+    QVERIFY(!Find<QAbstractButton>(dialog, u"export"_s)->isEnabled());
+    if (cancel)
+        Find<QAbstractButton>(dialog, u"cancelExport"_s)->click();
+    // The window's own loop, as the program runs it (no sleeps between turns).
+    const QDeadlineTimer deadline(60000);
+    while (dialog.ExportRunning() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QVERIFY(!dialog.ExportRunning());
+    QVERIFY(released);
+    QVERIFY(Find<QAbstractButton>(dialog, u"export"_s)->isEnabled());
+    QVERIFY(m_platform->callsOf(FakePlatform::Kind::MessageBox).isEmpty());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"revlog.csv"_s});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString status = Find<QLabel>(dialog, u"exportStatus"_s)->text();
+    if (cancel) {
+        QCOMPARE(file.readAll(), earlier);
+        QCOMPARE(status, res::LoadString(Id::ExportCancelled).arg(path));
+        return;
+    }
+    QCOMPARE(file.readAll().count('\n'), reviews + 1);
+    QCOMPARE(status, res::LoadString(Id::Exported).arg(reviews).arg(path));
+    QVERIFY2(shown.size() >= 3, qPrintable(QString::number(shown.size())));
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QCOMPARE(shown.last(), 1000);
 }
 
 void StatisticsDlgTest::exportThatFailsNamesTheFile()

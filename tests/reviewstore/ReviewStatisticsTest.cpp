@@ -70,6 +70,8 @@ private Q_SLOTS:
     void reviewsPerDay();
     void dueForecast_data();
     void dueForecast();
+    void decksDue_data();
+    void decksDue();
     void retentionPerMonth_data();
     void retentionPerMonth();
     void streak_data();
@@ -176,6 +178,48 @@ void ReviewStatisticsTest::dueForecast()
     const auto counts = statistics.DueForecast(now, 3);
     QVERIFY2(counts, qPrintable(statistics.ErrorString()));
     QCOMPARE(QList<int>(counts->begin(), counts->end()), forecast);
+}
+
+void ReviewStatisticsTest::decksDue_data()
+{
+    QTest::addColumn<QStringList>("items"); // "deck|when due"; an empty deck is a forgotten place
+    QTest::addColumn<QStringList>("decks"); // "deck due", as listed
+
+    QTest::newRow("no item") << QStringList{} << QStringList{};
+    QTest::newRow("overdue and due today count, tomorrow does not")
+        << QStringList{u"/d/a.txt|2025-01-01 00:00"_s, u"/d/a.txt|2026-06-10 23:59"_s,
+                       u"/d/a.txt|2026-06-11 00:00"_s}
+        << QStringList{u"/d/a.txt 2"_s};
+    QTest::newRow("most due first, then by the file's name, then by its path")
+        << QStringList{u"/z/b.txt|2026-06-01 08:00"_s, u"/y/c.txt|2026-06-01 08:00"_s,
+                       u"/y/c.txt|2026-06-02 08:00"_s, u"/a/d.txt|2026-07-01 08:00"_s,
+                       u"/x/b.txt|2026-06-01 08:00"_s}
+        << QStringList{u"/y/c.txt 2"_s, u"/x/b.txt 1"_s, u"/z/b.txt 1"_s, u"/a/d.txt 0"_s};
+    QTest::newRow("a deck with nothing due is still listed")
+        << QStringList{u"/d/later.txt|2026-08-01 08:00"_s} << QStringList{u"/d/later.txt 0"_s};
+    QTest::newRow("items whose place was forgotten are in no deck")
+        << QStringList{u"|2026-06-01 08:00"_s, u"/d/a.txt|2026-06-01 08:00"_s}
+        << QStringList{u"/d/a.txt 1"_s};
+}
+
+void ReviewStatisticsTest::decksDue()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, decks);
+    qint64 id = 0;
+    for (const QString &item : items) {
+        const QStringList parts = item.split(u'|');
+        QVERIFY2(m_db->addItem(++id, At(parts[1]).toMSecsSinceEpoch()),
+                 qPrintable(m_db->lastError()));
+        QVERIFY(m_db->Run(u"UPDATE item SET deck_path = ? WHERE id = ?"_s, {parts[0], id}));
+    }
+    ReviewStatistics statistics(m_db->connectionName());
+    const auto listed = statistics.Read(At(u"2026-06-10 12:00"_s));
+    QVERIFY2(listed, qPrintable(statistics.ErrorString()));
+    QStringList shown;
+    for (const DeckDue &deck : listed->decks)
+        shown.append(deck.deckPath + u' ' + QString::number(deck.dueToday));
+    QCOMPARE(shown, decks);
 }
 
 void ReviewStatisticsTest::retentionPerMonth_data()

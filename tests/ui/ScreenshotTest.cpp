@@ -284,6 +284,13 @@ private Q_SLOTS:
         QVERIFY(db.addReview(20, at(45, 8), 1, 2));
         for (int i = 0; i < 12; ++i)
             QVERIFY(db.addItem(1 + i, at(-(i % 6), 8).toMSecsSinceEpoch()));
+        // Seen last in four decks, two of them with nothing due today.
+        QVERIFY(db.Run(u"UPDATE item SET deck_path = '/home/learner/decks/' ||"
+                       " CASE WHEN id % 3 = 0 THEN '地理.txt' WHEN id % 3 = 1 THEN 'words.txt'"
+                       " ELSE '歴史.txt' END"_s));
+        QVERIFY(db.addItem(13, at(3, 8).toMSecsSinceEpoch()));
+        QVERIFY(
+            db.Run(u"UPDATE item SET deck_path = '/home/learner/old/kana.txt' WHERE id = 13"_s));
         db.database().close();
         QVERIFY(QDir().mkpath(QFileInfo(storeFile).path()));
         QVERIFY(QFile::copy(db.file(), storeFile));
