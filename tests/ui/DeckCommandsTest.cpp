@@ -102,7 +102,9 @@ private Q_SLOTS:
 
         QCOMPARE(DisabledButtons(), disabled);
         QCOMPARE(m_settings->FileName, Path(fileName));
-        QCOMPARE(m_settings->StartUp, 0);
+        // The settings hold what is stored; the rest of the run opens decks
+        // at their first item.
+        QCOMPARE(m_settings->StartUp, 1);
         if (exists) {
             QCOMPARE(Number(), QStringLiteral(" No.  1 "));
             QCOMPARE(Text(Id::ItemText), QStringLiteral("first\n"));
@@ -191,7 +193,7 @@ private Q_SLOTS:
             QCOMPARE(DisabledButtons(), OutForEditing);
             QVERIFY(!m_card->Reader().IsOpen());
             QVERIFY(boxes.isEmpty());
-            QCOMPARE(m_settings->StartUp, 0);
+            QCOMPARE(m_settings->StartUp, 1);
             QCOMPARE(QApplication::focusWidget(), Button(Id::Redisplay));
         } else {
             QCOMPARE(boxes.size(), 1);
