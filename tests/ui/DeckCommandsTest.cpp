@@ -268,32 +268,6 @@ private Q_SLOTS:
         QVERIFY(Button(Id::GoToNumber)->isEnabled());
     }
 
-    void checkFileThatCannotBeWrittenIsNamed_data()
-    {
-        QTest::addColumn<int>("strip");
-        QTest::addColumn<QString>("blocked");
-        QTest::newRow("check file") << 0 << QStringLiteral("CK980512.TXT");
-        QTest::newRow("stripped file") << 1 << QStringLiteral("TX980512.TXT");
-    }
-
-    void checkFileThatCannotBeWrittenIsNamed()
-    {
-        QFETCH(int, strip);
-        QFETCH(QString, blocked);
-        Store(QStringLiteral("Strip"), strip);
-        m_platform->setNow(QDateTime(QDate(1998, 5, 12), QTime(14, 5, 9)));
-        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
-        QVERIFY(QDir(m_dir->path()).mkdir(blocked)); // a folder where the file should be
-        m_platform->queueMessageAnswer(MessageAnswer::Ok);
-        Click(Id::AddToCheckFile);
-
-        const auto boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.front().text, res::LoadString(res::StringId::CheckFileNotWritten)
-                                         .arg(QDir::toNativeSeparators(Path(blocked))));
-        QCOMPARE(Number(), QStringLiteral(" No.  1 "));
-    }
-
     void checkFilesGoToTheDataFolderWhenTheProgramsCannotBeWritten()
     {
         const QTemporaryDir data;

@@ -7,6 +7,7 @@
 #include "strings/StringId.h"
 #include "study/RandomOrder.h"
 #include "support/LocalTimeZone.h"
+#include "support/ReviewStoreFile.h"
 #include "support/ScratchFileSystem.h"
 #include "support/SmallMount.h"
 
@@ -20,25 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// "fact n 「word n」", CR LF.
-QByteArray Fact(int n)
-{
-    return "fact " + QByteArray::number(n) + " " + Open + "word " + QByteArray::number(n) + Close +
-           "\r\n";
-}
-
 // Fact n as the reader reads it: its CR dropped.
 QByteArray Item(int n)
 {
-    return Fact(n).chopped(2) + "\n";
-}
-
-QByteArray Facts(int count)
-{
-    QByteArray deck = Comment;
-    for (int i = 1; i <= count; ++i)
-        deck += Fact(i);
-    return deck;
+    return FactItem(n);
 }
 
 // Comment lines of about `bytes` bytes.
@@ -48,11 +34,6 @@ QByteArray Filler(int bytes)
     while (filler.size() < bytes)
         filler += "; a comment line that only takes room in the deck\r\n";
     return filler;
-}
-
-QDateTime Day(int day, int hour = 9)
-{
-    return QDateTime(QDate(2024, 3, day), QTime(hour, 0));
 }
 
 } // namespace
@@ -65,33 +46,11 @@ class ReviewsTest : public CardWindowFixture
 
     QString StoreFile() const { return ReviewStore::DefaultFilePath(); }
 
-    // Reads the store's file as another program would.
     QList<QVariant> Column(const QString &statement) const
     {
-        QList<QVariant> values;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"look"_s);
-            db.setDatabaseName(StoreFile());
-            db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
-            if (db.open()) {
-                QSqlQuery query(db);
-                query.exec(statement);
-                while (query.next())
-                    values.append(query.value(0));
-            }
-        }
-        QSqlDatabase::removeDatabase(u"look"_s);
-        return values;
+        return ReviewStoreColumn(StoreFile(), statement);
     }
-
-    QList<int> Ratings() const
-    {
-        QList<int> ratings;
-        if (QFile::exists(StoreFile()))
-            for (const QVariant &value : Column(u"SELECT rating FROM review ORDER BY id"_s))
-                ratings.append(value.toInt());
-        return ratings;
-    }
+    QList<int> Ratings() const { return ReviewStoreRatings(StoreFile()); }
 
     QByteArray Shown() const { return QByteArray::fromStdString(m_card->Item().Raw); }
     QString DueTip() const
@@ -171,57 +130,6 @@ class ReviewsTest : public CardWindowFixture
     }
 
 private Q_SLOTS:
-    void aReviewIsAnItemUncoveredByHandAndLeft_data()
-    {
-        QTest::addColumn<QString>("moves");
-        QTest::addColumn<QList<int>>("ratings");
-        const QList<int> none;
-        QTest::newRow("uncovered, then next") << u"N>"_s << QList<int>{3};
-        QTest::newRow("marked after uncovering") << u"NB>"_s << QList<int>{1};
-        QTest::newRow("marked before uncovering") << u"BN>"_s << QList<int>{1};
-        QTest::newRow("stepped over") << u">>"_s << none;
-        QTest::newRow("marked, not uncovered") << u"B>"_s << none;
-        QTest::newRow("one blank of two") << u".>"_s << none;
-        QTest::newRow("both blanks one by one") << u"..>"_s << QList<int>{3};
-        QTest::newRow("uncovered, then back") << u">N<"_s << QList<int>{3};
-        QTest::newRow("each of two") << u"N>BN<"_s << QList<int>{3, 1};
-        QTest::newRow("uncovered, then the first") << u">NM"_s << QList<int>{3};
-        QTest::newRow("uncovered, then quit") << u"N"_s << QList<int>{3};
-        QTest::newRow("a line without brackets") << u">>N>"_s << none;
-        QTest::newRow("revealed in automatic display") << u"JNT"_s << none;
-        QTest::newRow("automatic display shows originals") << u"KJTTTT"_s << none;
-        QTest::newRow("uncovered by hand, then automatic display") << u"NJT"_s << QList<int>{3};
-    }
-
-    void aReviewIsAnItemUncoveredByHandAndLeft()
-    {
-        QFETCH(QString, moves);
-        QFETCH(QList<int>, ratings);
-        OpenCard(u"deck.txt"_s, "one " + Open + "a" + Close + " and " + Open + "b" + Close +
-                                    "\r\ntwo " + Open + "c" + Close + "\r\nno brackets here\r\n");
-        Do(moves + u'Q');
-        QCOMPARE(Ratings(), ratings);
-    }
-
-    void linesShownAsTheyAreAreNoReviews()
-    {
-        Store(u"DispMode"_s, 1);
-        OpenCard(u"deck.txt"_s, Facts(3));
-        QVERIFY(!Button(Id::ShowOriginal)->isEnabled());
-        Do(u".B>.>Q"_s);
-        QCOMPARE(Ratings(), QList<int>());
-    }
-
-    void theReviewIsWrittenBeforeTheNextItemShows()
-    {
-        OpenCard(u"deck.txt"_s, Facts(3));
-        Do(u"N"_s);
-        QCOMPARE(Ratings(), QList<int>());
-        Do(u">"_s);
-        QCOMPARE(Ratings(), QList<int>{3});
-        QCOMPARE(Column(u"SELECT deck_path FROM item"_s).value(0).toString(),
-                 QFileInfo(Path("deck.txt")).canonicalFilePath());
-    }
 
     void aReviewBelongsToTheDeckItWasShownIn()
     {
@@ -260,63 +168,6 @@ private Q_SLOTS:
         OpenCard(u"deck.txt"_s, Fact(8) + "fact 2 " + Open + "word two" + Close + "\r\n");
         Do(u">N>Q"_s);
         QCOMPARE(Column(u"SELECT reps FROM item ORDER BY id"_s), (QList<QVariant>{4, 1}));
-    }
-
-    void failedItemsComeBackFirstAndKnownOnesLater()
-    {
-        Store(u"DueFirst"_s, 1);
-        WriteFile(u"deck.txt"_s, Facts(5));
-        StoreDeck(Path("deck.txt"));
-        // Day 1: facts 2 and 4 are not known.
-        StudyDay(1, u"N>NB>N>NB>N>"_s);
-        QCOMPARE(Ratings(), (QList<int>{3, 1, 3, 1, 3}));
-
-        // Day 2: they come first, marked as reviews, then the deck from its
-        // first item.
-        m_platform->setNow(Day(2));
-        ShowCard();
-        QCOMPARE(Shown(), Item(2));
-        QCOMPARE(Number(), res::LoadString(res::StringId::DueItemNumber));
-        QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(2));
-        QVERIFY(!Button(Id::Previous)->isEnabled());
-        Do(u"N>"_s);
-        QCOMPARE(Shown(), Item(4));
-        QCOMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(1));
-        QVERIFY(Button(Id::Previous)->isEnabled());
-        Do(u"<"_s);
-        QCOMPARE(Shown(), Item(2));
-        Do(u">N>"_s);
-        QCOMPARE(Shown(), Item(1));
-        QCOMPARE(Number(), u" No.  1 "_s);
-        QVERIFY(!Button(Id::Previous)->isEnabled());
-        QVERIFY(!m_card->ShowsDueItems());
-        Do(u"Q"_s);
-
-        // Day 3: nothing is due; the deck opens as ever.
-        m_platform->setNow(Day(3));
-        ShowCard();
-        QCOMPARE(Shown(), Item(1));
-        Do(u"Q"_s);
-
-        // Day 4: the facts known on day 1 are due now, in the order they
-        // were reviewed; those failed on day 1 wait for a later day.
-        m_platform->setNow(Day(4));
-        ShowCard();
-        QList<QByteArray> shown{Shown()};
-        for (int i = 0; i < 3; ++i) {
-            Do(u"N>"_s);
-            shown.append(Shown());
-        }
-        QCOMPARE(shown, (QList<QByteArray>{Item(1), Item(3), Item(5), Item(1)}));
-        QCOMPARE(Number(), u" No.  1 "_s);
-        Do(u"Q"_s);
-
-        // With the option off the deck opens as ever, due items or not.
-        Store(u"DueFirst"_s, 0);
-        m_platform->setNow(Day(9));
-        ShowCard();
-        QCOMPARE(Shown(), Item(1));
-        QCOMPARE(DueTip(), QString());
     }
 
     void aFailedItemComesBackTheNextDayAcrossAChangeOfTheClock_data()
@@ -630,30 +481,6 @@ private Q_SLOTS:
         QCOMPARE(Shown(), Item(3));
         Do(u">"_s);
         QCOMPARE(Shown(), Item(1)); // the deck's own order
-    }
-
-    void randomOrderFollowsTheDueItems()
-    {
-        Store(u"DueFirst"_s, 1);
-        WriteFile(u"deck.txt"_s, Facts(6));
-        StoreDeck(Path("deck.txt"));
-        StudyDay(1, u">NB>"_s);
-        Store(u"RandomOrder"_s, 1);
-        m_platform->setNow(Day(2));
-        ShowCard();
-        QTRY_VERIFY(m_card->Random().Ready());
-        QCOMPARE(Shown(), Item(2));
-        QCOMPARE(Number(), res::LoadString(res::StringId::DueItemNumber));
-        // Then the item random order opened the deck at, which its pass
-        // counts as its first, and the rest of that pass.
-        Do(u">"_s);
-        QVERIFY(Number() != res::LoadString(res::StringId::DueItemNumber));
-        QSet<QByteArray> pass{Shown()};
-        for (int i = 0; i < 5; ++i) {
-            Do(u">"_s);
-            pass.insert(Shown());
-        }
-        QCOMPARE(pass.size(), 6);
     }
 
     void aStoreThatCannotBeUsedNeverStopsTheStudy_data()
