@@ -68,6 +68,15 @@ inline QByteArray NumberedItems(int count)
     return deck;
 }
 
+// Comment lines of about `bytes` bytes.
+inline QByteArray Filler(int bytes)
+{
+    QByteArray filler;
+    while (filler.size() < bytes)
+        filler += "; a comment line that only takes room in the deck\r\n";
+    return filler;
+}
+
 // A morning of a day of study.
 inline QDateTime Day(int day, int hour = 9)
 {
