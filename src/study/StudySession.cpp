@@ -187,6 +187,8 @@ void StudySession::EnterDeckState(DeckState state)
     // A deck state begins on the first item of the deck: no way back.
     m_state = state;
     m_previousOffered = false;
+    m_originalOffered = state == DeckState::Shown && m_settings.DispMode == 0 && !m_deckEmpty;
+    m_cardPending = true;
     Publish();
     Q_EMIT DeckStateChanged(state);
 }
@@ -364,6 +366,7 @@ void StudySession::ShowEmptyDeck()
     m_card.Text = res::LoadString(res::StringId::DeckHasNoItem);
     m_card.Progress = 0;
     m_previousOffered = false;
+    m_originalOffered = false;
     UpdateReadings();
     m_cardPending = true;
     // The deck emptied on disk while the display ran: nothing to time.
@@ -761,6 +764,11 @@ void StudySession::OptionsChanged(const Settings &before)
     // Due items come first from the next deck opened; the count shows now.
     if (m_settings.DueFirst != before.DueFirst)
         UpdateDueCount();
+    // The shown item stays as it is; revealing follows the display mode at
+    // once (while there is an item to reveal).
+    m_originalOffered = m_settings.DispMode != 1 && ItemShown();
+    m_cardPending = true;
+    Publish();
 }
 
 // --- Automatic display ---
@@ -782,6 +790,8 @@ void StudySession::StopAutomatic()
         return;
     m_autoDisplay.Stop();
     m_previousOffered = CanGoBack();
+    m_originalOffered = m_settings.DispMode == 0;
+    m_cardPending = true;
     Publish();
     Q_EMIT AutomaticChanged(false);
 }
@@ -789,6 +799,16 @@ void StudySession::StopAutomatic()
 void StudySession::SetAutomaticShowsOriginal(bool showsOriginal)
 {
     m_autoDisplay.SetShowsOriginal(showsOriginal);
+    if (m_settings.DispMode != 0)
+        return;
+    // While the display runs, the ticks show the original; the learner's
+    // own reveal waits.
+    if (showsOriginal && m_autoDisplay.IsAutomatic())
+        m_originalOffered = false;
+    else if (!showsOriginal && ItemShown())
+        m_originalOffered = true;
+    m_cardPending = true;
+    Publish();
 }
 
 void StudySession::AutomaticStep()

@@ -65,6 +65,9 @@ public:
     // Previous is offered: the learner's last move left a way back. Steps
     // of automatic display leave it as it was.
     bool PreviousOffered() const { return m_previousOffered; }
+    // Show original is offered: an item with hidden pieces may be revealed
+    // by hand (masked display, and no automatic display showing originals).
+    bool OriginalOffered() const { return m_originalOffered; }
     // Going to an item by number needs a full pass from the first item.
     bool CanGoToNumber() const;
     // Where marked items are written, native separators.
@@ -224,6 +227,7 @@ private:
     bool m_itemPending = false;
     bool m_uncoveredPending = false;
     bool m_previousOffered = false;
+    bool m_originalOffered = false;
     DeckState m_state = DeckState::Shown;
     // Every opening of this run after the first starts at the first item.
     bool m_openAtFirstItem = false;

@@ -189,6 +189,7 @@ void CCardDlg::Render()
     m_textPainter->SetReadings(card.Readings, card.ReadingsRoom);
 
     Enable(Id::Previous, m_session->PreviousOffered());
+    Enable(Id::ShowOriginal, m_session->OriginalOffered());
     // What remains of a deck without items is to edit it, choose another,
     // and everything that needs no item.
     if (m_session->DeckEmpty() && m_session->State() == DeckState::Shown)
@@ -430,7 +431,6 @@ void CCardDlg::ShowAutomatic(bool automatic)
         }
     } else {
         m_buttons->ShowAutomatic(false);
-        Enable(Id::ShowOriginal, m_settings.DispMode == 0);
         Render();
         if (m_focusBeforeAutomatic && m_focusBeforeAutomatic->isEnabled() &&
             focusWidget() == Button(Id::AutoManual))
@@ -443,16 +443,9 @@ void CCardDlg::ShowAutomatic(bool automatic)
 void CCardDlg::OnAutoShowsOriginal()
 {
     const bool showsOriginal = Button(Id::AutoShowsOriginal)->isChecked();
-    m_session->SetAutomaticShowsOriginal(showsOriginal);
     m_buttons->SetIcon(Id::AutoShowsOriginal,
                        showsOriginal ? IconId::OriginalShown : IconId::OriginalHidden);
-    if (m_settings.DispMode != 0)
-        return;
-    // While the display runs, the ticks show the original; "&N" waits.
-    if (showsOriginal && m_session->Automatic().IsAutomatic())
-        Enable(Id::ShowOriginal, false);
-    else if (!showsOriginal && m_session->ItemShown())
-        Enable(Id::ShowOriginal, true);
+    m_session->SetAutomaticShowsOriginal(showsOriginal);
 }
 
 void CCardDlg::OnTimer(int timerId)
@@ -498,9 +491,6 @@ void CCardDlg::OnOptions()
     m_session->OptionsChanged(before);
     if (m_settings.TextSize != before.TextSize)
         SetTextSize(m_settings.TextSize);
-    // The shown item stays as it is; "&N" follows the display mode at once
-    // (while there is an item to reveal).
-    Enable(Id::ShowOriginal, m_settings.DispMode != 1 && m_session->ItemShown());
 }
 
 void CCardDlg::OnDeleteFile()

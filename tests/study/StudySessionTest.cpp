@@ -300,6 +300,35 @@ private Q_SLOTS:
         QVERIFY(m_session->PreviousOffered());
     }
 
+    // Revealing by hand is offered on a masked item, and waits while
+    // automatic display shows the originals itself.
+    void revealingIsOfferedWhileTheLearnerMayReveal_data()
+    {
+        QTest::addColumn<int>("dispMode");
+        QTest::addColumn<QByteArray>("deck");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("masked") << 0 << Facts(3) << u""_s << true;
+        QTest::newRow("shown as it is") << 1 << Facts(3) << u""_s << false;
+        QTest::newRow("a deck without items") << 0 << Comment << u""_s << false;
+        QTest::newRow("automatic display") << 0 << Facts(3) << u"J"_s << true;
+        QTest::newRow("automatic display showing originals") << 0 << Facts(3) << u"JK"_s << false;
+        QTest::newRow("originals off again") << 0 << Facts(3) << u"JKK"_s << true;
+        QTest::newRow("automatic display stopped") << 0 << Facts(3) << u"JKJ"_s << true;
+    }
+
+    void revealingIsOfferedWhileTheLearnerMayReveal()
+    {
+        QFETCH(int, dispMode);
+        QFETCH(QByteArray, deck);
+        QFETCH(QString, moves);
+        QFETCH(bool, offered);
+        Store(u"DispMode"_s, dispMode);
+        StartOn(u"deck.txt"_s, deck);
+        Do(moves);
+        QCOMPARE(m_session->OriginalOffered(), offered);
+    }
+
     // --- Resuming ---
 
     // Only the first opening of a run resumes; the stored choice stays.
