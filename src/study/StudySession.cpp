@@ -35,6 +35,21 @@ QString NumberText(int number)
     return QString::asprintf(" No.%3d ", number);
 }
 
+// How the settings mask an item: the brackets around its hidden pieces,
+// and the symbol and width that cover them.
+struct CardMask
+{
+    deck::BracketPair Pair;
+    std::uint16_t Symbol;
+    deck::MaskWidth Width;
+};
+
+CardMask MaskOf(const Settings &settings)
+{
+    return {deck::BracketPairAt(settings.Demilita), deck::MaskSymbolAt(settings.Mask),
+            deck::MaskWidthAt(settings.MaskWidth)};
+}
+
 } // namespace
 
 StudySession::StudySession(Settings &settings, SettingsStore &store, Platform &platform,
@@ -323,15 +338,24 @@ void StudySession::NoteEncoding(deck::LineEncoding encoding)
 void StudySession::MaskShownItem()
 {
     deck::ItemText &item = m_card.Item;
-    const deck::BracketPair pair = deck::BracketPairAt(m_settings.Demilita);
-    deck::MaskedItem masked =
-        deck::MaskItem(item.Raw, item.Encoding, pair, deck::MaskSymbolAt(m_settings.Mask));
+    const CardMask mask = MaskOf(m_settings);
+    deck::MaskedItem masked = deck::MaskItem(item.Raw, item.Encoding, mask.Pair, mask.Symbol);
     item.Masked = std::move(masked.Masked);
     item.Original = std::move(masked.Original);
-    if (deck::MaskWidthAt(m_settings.MaskWidth) != deck::MaskWidth::PerTwoBytes)
-        item.Masked =
-            deck::MaskItemUncovering(item.Raw, pair, deck::MaskSymbolAt(m_settings.Mask),
-                                     deck::MaskWidthAt(m_settings.MaskWidth), 0, item.Encoding);
+    if (mask.Width != deck::MaskWidth::PerTwoBytes)
+        item.Masked = UncoveredUpTo(0);
+}
+
+std::string StudySession::UncoveredUpTo(std::size_t uncovered) const
+{
+    const CardMask mask = MaskOf(m_settings);
+    return deck::MaskItemUncovering(m_card.Item.Raw, mask.Pair, mask.Symbol, mask.Width, uncovered,
+                                    m_card.Item.Encoding);
+}
+
+std::size_t StudySession::HiddenPieces() const
+{
+    return deck::HiddenPieceCount(m_card.Item.Raw, MaskOf(m_settings).Pair, m_card.Item.Encoding);
 }
 
 void StudySession::ShowMessage(int stringId)
@@ -636,8 +660,7 @@ void StudySession::ShowOriginal()
 void StudySession::ShowOriginalText()
 {
     SetCardText(m_card.Item.Original);
-    m_card.Uncovered = deck::HiddenPieceCount(
-        m_card.Item.Raw, deck::BracketPairAt(m_settings.Demilita), m_card.Item.Encoding);
+    m_card.Uncovered = HiddenPieces();
     UpdateReadings();
     m_cardPending = true;
     m_uncoveredPending = true;
@@ -647,9 +670,7 @@ void StudySession::UncoverNextBlank()
 {
     if (!ItemShown() || m_settings.DispMode != 0)
         return;
-    const deck::ItemText &item = m_card.Item;
-    const deck::BracketPair pair = deck::BracketPairAt(m_settings.Demilita);
-    const std::size_t hidden = deck::HiddenPieceCount(item.Raw, pair, item.Encoding);
+    const std::size_t hidden = HiddenPieces();
     if (m_card.Uncovered >= hidden)
         return;
     ++m_card.Uncovered;
@@ -657,9 +678,7 @@ void StudySession::UncoverNextBlank()
     // reviewed.
     if (m_card.Uncovered == hidden && !m_autoDisplay.IsAutomatic())
         m_reviews->Uncovered();
-    SetCardText(deck::MaskItemUncovering(item.Raw, pair, deck::MaskSymbolAt(m_settings.Mask),
-                                         deck::MaskWidthAt(m_settings.MaskWidth), m_card.Uncovered,
-                                         item.Encoding));
+    SetCardText(UncoveredUpTo(m_card.Uncovered));
     UpdateReadings();
     m_cardPending = true;
     m_uncoveredPending = m_card.Uncovered == hidden;
@@ -742,9 +761,9 @@ void StudySession::UpdateReadings()
         return;
     }
     const deck::ItemText &item = m_card.Item;
+    const CardMask mask = MaskOf(m_settings);
     const std::vector<deck::ShownPiece> pieces = deck::ShownPieces(
-        item.Raw, deck::BracketPairAt(m_settings.Demilita), deck::MaskSymbolAt(m_settings.Mask),
-        deck::MaskWidthAt(m_settings.MaskWidth),
+        item.Raw, mask.Pair, mask.Symbol, mask.Width,
         m_card.AsItIs ? deck::AllUncovered : m_card.Uncovered, item.Encoding, m_card.AsItIs);
     m_card.Readings = m_readings.ReadingsOver(m_card.Text, pieces, item.Encoding, shown);
     // The room for readings depends on nothing hidden: every line has it

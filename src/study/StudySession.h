@@ -207,6 +207,9 @@ private:
     void ShowOriginalText();
     void NoteEncoding(deck::LineEncoding encoding);
     void MaskShownItem();
+    // The shown item's text with its first uncovered hidden pieces shown.
+    std::string UncoveredUpTo(std::size_t uncovered) const;
+    std::size_t HiddenPieces() const;
     // The readings over the card's text, as the Readings setting asks.
     void UpdateReadings();
     void TellReadingsProblem();
