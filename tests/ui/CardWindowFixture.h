@@ -127,6 +127,60 @@ protected:
         QTest::mouseClick(Button(id), Qt::LeftButton);
     }
 
+    // The learner's moves, a letter each: N reveal, . the next blank, B
+    // mark, > next, < previous, M first, J automatic display on or off, T a
+    // tick of its timer, K its originals on or off, Q quit.
+    void Do(const QString &moves)
+    {
+        for (const QChar move : moves) {
+            switch (move.unicode()) {
+            case 'N':
+                Click(Id::ShowOriginal);
+                break;
+            case '.':
+                m_card->OnUncoverNextBlank();
+                break;
+            case 'B':
+                Click(Id::AddToCheckFile);
+                break;
+            case '>':
+                Click(Id::Next);
+                break;
+            case '<':
+                Click(Id::Previous);
+                break;
+            case 'M':
+                Click(Id::First);
+                break;
+            case 'J':
+                if (!Button(Id::AutoManual)->isChecked())
+                    m_platform->queueStartTimer(true);
+                Click(Id::AutoManual);
+                break;
+            case 'K':
+                Click(Id::AutoShowsOriginal);
+                break;
+            case 'T':
+                m_platform->tickTimers();
+                break;
+            case 'Q':
+                Click(Id::Quit);
+                break;
+            default:
+                QFAIL("no such move");
+            }
+        }
+    }
+
+    // A day of study at when: the window opened on the stored deck, and the
+    // moves.
+    void StudyDay(const QDateTime &when, const QString &moves)
+    {
+        m_platform->setNow(when);
+        ShowCard();
+        Do(moves);
+    }
+
 protected Q_SLOTS:
     void init() { SetUpFolder(); }
 

@@ -49,60 +49,6 @@ class ReviewsTest : public CardWindowFixture
         return qobject_cast<QLabel *>(m_card->Control(Id::ItemNumber))->toolTip();
     }
 
-    // The learner's moves, a letter each: N reveal, . the next blank, B
-    // mark, > next, < previous, M first, J automatic display on or off, T a
-    // tick of its timer, K its originals on or off, Q quit.
-    void Do(const QString &moves)
-    {
-        for (const QChar move : moves) {
-            switch (move.unicode()) {
-            case 'N':
-                Click(Id::ShowOriginal);
-                break;
-            case '.':
-                m_card->OnUncoverNextBlank();
-                break;
-            case 'B':
-                Click(Id::AddToCheckFile);
-                break;
-            case '>':
-                Click(Id::Next);
-                break;
-            case '<':
-                Click(Id::Previous);
-                break;
-            case 'M':
-                Click(Id::First);
-                break;
-            case 'J':
-                if (!Button(Id::AutoManual)->isChecked())
-                    m_platform->queueStartTimer(true);
-                Click(Id::AutoManual);
-                break;
-            case 'K':
-                Click(Id::AutoShowsOriginal);
-                break;
-            case 'T':
-                m_platform->tickTimers();
-                break;
-            case 'Q':
-                Click(Id::Quit);
-                break;
-            default:
-                QFAIL("no such move");
-            }
-        }
-    }
-
-    // A day of study: the window opened on the deck at `day`, the moves,
-    // and quitting.
-    void StudyDay(int day, const QString &moves)
-    {
-        m_platform->setNow(Day(day));
-        ShowCard();
-        Do(moves + u'Q');
-    }
-
     // Day 1 with due items first: the deck of facts 1 to 5 studied, facts 2
     // and 4 failed.
     void StudyFiveFactsFailingTwoAndFour()
@@ -110,7 +56,7 @@ class ReviewsTest : public CardWindowFixture
         Store(u"DueFirst"_s, 1);
         WriteFile(u"deck.txt"_s, Facts(5));
         StoreDeck(Path("deck.txt"));
-        StudyDay(1, u"N>NB>N>NB>N>"_s);
+        StudyDay(Day(1), u"N>NB>N>NB>N>Q"_s);
     }
 
     // The learner chooses deck.txt again in the window open.
@@ -141,7 +87,7 @@ private Q_SLOTS:
         Store(u"DueFirst"_s, 1);
         WriteFile(u"deck.txt"_s, Facts(5));
         StoreDeck(Path("deck.txt"));
-        StudyDay(1, u">NB>NB>NB>"_s); // facts 2, 3 and 4 failed
+        StudyDay(Day(1), u">NB>NB>NB>Q"_s); // facts 2, 3 and 4 failed
         const QByteArray edited = Comment + Filler(moved) + Fact(1) + Fact(2) + Fact(3) + Fact(5);
 
         m_platform->setNow(Day(2));
