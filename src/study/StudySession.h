@@ -143,7 +143,8 @@ Q_SIGNALS:
     void ItemChanged();
     // All of the item's hidden pieces were uncovered.
     void ItemUncovered();
-    // The learner left an item they reviewed: the review was recorded.
+    // The learner left an item they reviewed: the review was recorded, and
+    // Card() still shows the item.
     void ItemReviewed();
     // The deck was opened, closed for editing, or failed on disk.
     void DeckStateChanged(DeckState state);
