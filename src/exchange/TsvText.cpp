@@ -114,4 +114,10 @@ TsvText ReadTsv(std::string_view bytes)
     return tsv;
 }
 
+std::string Utf8FromShiftJis(std::uint16_t character)
+{
+    const char bytes[] = {static_cast<char>(character >> 8), static_cast<char>(character & 0xFF)};
+    return Utf8FromShiftJis(std::string_view(bytes, 2));
+}
+
 } // namespace exchange

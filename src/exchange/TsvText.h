@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,5 +34,7 @@ TsvText ReadTsv(std::string_view bytes);
 
 // Code page 932 text as UTF-8.
 std::string Utf8FromShiftJis(std::string_view bytes);
+// One double-byte code page 932 character, its lead byte high, as UTF-8.
+std::string Utf8FromShiftJis(std::uint16_t character);
 
 } // namespace exchange

@@ -108,16 +108,16 @@ bool CardReadings::Load()
         QStringList packages;
         for (const std::string &package : loaded.MissingPackages)
             packages.append(QString::fromStdString(package));
-        m_problem = res::LoadString(res::StringId::ReadingsNeedPackages).arg(packages.join(u' '));
+        m_problem = StudyNotice{res::StringId::ReadingsNeedPackages, {packages.join(u' ')}};
     } else {
         const QString fault = FaultText(loaded.Fault);
-        m_problem = res::LoadString(res::StringId::ReadingsDictionaryUnusable)
-                        .arg(fault.isEmpty() ? QString::fromStdString(loaded.Detail) : fault);
+        m_problem = StudyNotice{res::StringId::ReadingsDictionaryUnusable,
+                                {fault.isEmpty() ? QString::fromStdString(loaded.Detail) : fault}};
     }
     return false;
 }
 
-std::optional<QString> CardReadings::TakeProblem()
+std::optional<StudyNotice> CardReadings::TakeProblem()
 {
     return std::exchange(m_problem, std::nullopt);
 }

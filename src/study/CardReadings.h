@@ -4,6 +4,7 @@
 
 #include "deck/MaskStyle.h"
 #include "reading/MecabAnalyser.h"
+#include "study/StudyNotice.h"
 
 #include <QList>
 #include <QString>
@@ -68,11 +69,11 @@ public:
     bool Loaded() const { return m_analyser || m_failed; }
 
     // What to tell the user once loading failed; none afterwards.
-    std::optional<QString> TakeProblem();
+    std::optional<StudyNotice> TakeProblem();
 
 private:
     Loader m_load;
     std::unique_ptr<reading::ReadingAnalyser> m_analyser;
     bool m_failed = false;
-    std::optional<QString> m_problem;
+    std::optional<StudyNotice> m_problem;
 };

@@ -7,6 +7,7 @@
 #include "settings/Settings.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "study/StudyNotice.h"
 
 #include <QDir>
 
@@ -38,10 +39,10 @@ QString ReasonOf(const ReviewStoreFailure &failure)
 
 } // namespace
 
-StudyReviews::StudyReviews(const Settings &settings, Platform &platform, QWidget *owner)
+StudyReviews::StudyReviews(const Settings &settings, Platform &platform, Teller tell)
     : m_settings(settings)
     , m_platform(platform)
-    , m_owner(owner)
+    , m_tell(std::move(tell))
 {}
 
 StudyReviews::~StudyReviews()
@@ -145,9 +146,8 @@ void StudyReviews::Tell()
     if (m_reported || !m_store)
         return;
     m_reported = true;
-    const QString text = res::LoadString(res::StringId::ReviewStoreUnusable)
-                             .arg(QDir::toNativeSeparators(m_store->FilePath()), FailureReason());
-    m_platform.MessageBox(m_owner, text, MessageStyle::Ok());
+    m_tell({res::StringId::ReviewStoreUnusable,
+            {QDir::toNativeSeparators(m_store->FilePath()), FailureReason()}});
 }
 
 QString StudyReviews::FailureReason() const

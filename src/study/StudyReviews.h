@@ -14,13 +14,14 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 class Platform;
-class QWidget;
 class RepeatingTimer;
+struct StudyNotice;
 struct Settings;
 
 // What the card window keeps of reviews: the item on show and whether the
@@ -37,7 +38,9 @@ struct Settings;
 class StudyReviews
 {
 public:
-    StudyReviews(const Settings &settings, Platform &platform, QWidget *owner);
+    // tell: how the learner is told what went wrong with the store.
+    using Teller = std::function<void(const StudyNotice &)>;
+    StudyReviews(const Settings &settings, Platform &platform, Teller tell);
     // Writes the reviews still kept, a last time.
     ~StudyReviews();
     StudyReviews(const StudyReviews &) = delete;
@@ -92,7 +95,7 @@ private:
 private:
     const Settings &m_settings;
     Platform &m_platform;
-    QWidget *m_owner;
+    Teller m_tell;
     std::unique_ptr<ReviewStore> m_store;
     QString m_deckPath;
     deck::FileIdentity m_deckFile;

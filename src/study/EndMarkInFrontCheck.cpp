@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "study/FrontEndMarkCheck.h"
+#include "study/EndMarkInFrontCheck.h"
 
 #include "deck/DeckReader.h"
 
-FrontEndMarkCheck::FrontEndMarkCheck(QObject *parent)
+EndMarkInFrontCheck::EndMarkInFrontCheck(QObject *parent)
     : QObject(parent)
 {
     m_timer.setInterval(0);
-    connect(&m_timer, &QTimer::timeout, this, &FrontEndMarkCheck::CheckSlice);
+    connect(&m_timer, &QTimer::timeout, this, &EndMarkInFrontCheck::CheckSlice);
 }
 
-void FrontEndMarkCheck::Start(deck::DeckReader &reader)
+void EndMarkInFrontCheck::Start(deck::DeckReader &reader)
 {
     Stop();
     if (!reader.FrontUnchecked())
@@ -20,13 +20,13 @@ void FrontEndMarkCheck::Start(deck::DeckReader &reader)
     m_timer.start();
 }
 
-void FrontEndMarkCheck::Stop()
+void EndMarkInFrontCheck::Stop()
 {
     m_timer.stop();
     m_reader = nullptr;
 }
 
-void FrontEndMarkCheck::CheckSlice()
+void EndMarkInFrontCheck::CheckSlice()
 {
     if (m_reader != nullptr && m_reader->FrontUnchecked())
         m_reader->CheckFront(SliceBytes);

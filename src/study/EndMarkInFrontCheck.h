@@ -15,13 +15,13 @@ class DeckReader;
 // deck, one slice at a time from the event loop: the window shows the
 // resumed item at once and stays responsive while a large deck is checked.
 // A 0x1A found there ends the deck at it from then on.
-class FrontEndMarkCheck : public QObject
+class EndMarkInFrontCheck : public QObject
 {
 public:
     // Bytes checked per turn of the event loop: about a millisecond's work.
     static constexpr std::size_t SliceBytes = 1024 * 1024;
 
-    explicit FrontEndMarkCheck(QObject *parent = nullptr);
+    explicit EndMarkInFrontCheck(QObject *parent = nullptr);
 
     // Checks the reader's front, when it has one left to check, until it is
     // done or the reader is closed. A check already running stops first.
