@@ -41,9 +41,14 @@ DictionaryTrial::DictionaryTrial(QString program, QString verdicts)
 
 DictionaryTrial DictionaryTrial::OfThisProgram()
 {
+    return OfProgram(QCoreApplication::applicationFilePath());
+}
+
+DictionaryTrial DictionaryTrial::OfProgram(QString program)
+{
     // Without a cache folder every start tries the dictionary again.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    return DictionaryTrial(QCoreApplication::applicationFilePath(),
+    return DictionaryTrial(std::move(program),
                            cache.isEmpty() ? QString()
                                            : cache + QStringLiteral("/reading-dictionaries"));
 }

@@ -23,6 +23,10 @@ public:
 
     // The running program, with its verdicts in the user's cache folder.
     static DictionaryTrial OfThisProgram();
+    // Another program, with the verdicts the running one reads: the tests
+    // have the real program try the dictionaries for them, as a test
+    // program does not know the trial option.
+    static DictionaryTrial OfProgram(QString program);
 
     // True when the dictionary in folder read the trial sentence.
     bool operator()(const std::filesystem::path &folder) const;

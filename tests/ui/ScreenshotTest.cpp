@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
 #include "dialogs/CConvertDlg.h"
+#include "reading/MecabAnalyser.h"
 #include "reviewstore/ReviewStore.h"
 #include "strings/Language.h"
+#include "study/DictionaryTrial.h"
 #include "support/Palettes.h"
 #include "support/ReviewDatabase.h"
 #include "templates/ContextMenuTemplate.h"
@@ -177,6 +179,11 @@ private Q_SLOTS:
     // Drawn with the dictionary the scripts install.
     void cardWindowWithReadings()
     {
+        // The dictionaries tried by the real program, as at its first start:
+        // the verdicts are what the card then reads.
+        const DictionaryTrial trial = DictionaryTrial::OfProgram(QStringLiteral(BUILT_PROGRAM));
+        for (const reading::MecabDictionary &dictionary : reading::MecabDictionaries())
+            trial(dictionary.Folder);
         Store(u"Readings"_s, 2);
         OpenGeography(0);
         if (!m_card->TextPainter().HasRubyLine())
