@@ -19,6 +19,7 @@
 #include "settings/TextSizes.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "study/SpokenCardText.h"
 #include "study/StudyNotice.h"
 #include "study/StudyReviews.h"
 #include "templates/CardDialogTemplate.h"
@@ -30,7 +31,6 @@
 #include "ui/ItemTextPainter.h"
 #include "ui/ModeIndicator.h"
 #include "ui/ProgressStripStyle.h"
-#include "ui/SpokenCardText.h"
 #include "widgets/DialogBuilder.h"
 #include "widgets/MenuBuilder.h"
 

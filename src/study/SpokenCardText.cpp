@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/SpokenCardText.h"
+#include "study/SpokenCardText.h"
 
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
