@@ -446,6 +446,18 @@
         <source> 復習 </source>
         <translation> 復習 </translation>
     </message>
+    <message id="s34012">
+        <source>復習の時期が来た項目を先に表示します。やめるには、オプションの設定の学習オプションで「復習の時期が来た項目を先に表示する」を外して下さい。</source>
+        <translation>復習の時期が来た項目を先に表示します。やめるには、オプションの設定の学習オプションで「復習の時期が来た項目を先に表示する」を外して下さい。</translation>
+    </message>
+    <message id="s34013">
+        <source>今日の復習 %1</source>
+        <translation>今日の復習 %1</translation>
+    </message>
+    <message id="s34014">
+        <source>今日の復習は終わりました。ここからはいつもの順に表示します。</source>
+        <translation>今日の復習は終わりました。ここからはいつもの順に表示します。</translation>
+    </message>
     <message id="s34020">
         <source>パラメータは 21 個の数をコンマで区切って入力して下さい（今は %1 個です）。空欄にすると標準の値を使います。</source>
         <translation>パラメータは 21 個の数をコンマで区切って入力して下さい（今は %1 個です）。空欄にすると標準の値を使います。</translation>

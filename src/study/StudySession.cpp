@@ -134,6 +134,18 @@ void StudySession::OpenDeck()
     if (!m_ended)
         EnterDeckState(m_deckMissing ? DeckState::Missing : DeckState::Shown);
     Publish();
+    TellDueFirstOnce();
+}
+
+void StudySession::TellDueFirstOnce()
+{
+    // The first time due items come first, the learner hears why the deck
+    // does not begin where it used to, and where that is turned off.
+    if (!ShowsDueItems() || m_settings.DueFirstTold != 0)
+        return;
+    m_settings.DueFirstTold = 1;
+    StoreDueFirstTold(m_store);
+    Tell(res::StringId::DueFirstIntroduced);
 }
 
 void StudySession::OpenDeckAt(bool resume)

@@ -162,6 +162,9 @@ Q_SIGNALS:
 
 private:
     void OpenDeckAt(bool resume);
+    // Tells, the first time ever that due items are shown first, what is
+    // happening and where to turn it off.
+    void TellDueFirstOnce();
     // Random order: index the open deck when the option is on; the order
     // begins (or resumes its pass) once the index is complete.
     void StartRandomOrder(bool resumePass);

@@ -5,6 +5,7 @@
 #include "deck/ItemFingerprint.h"
 #include "review/FsrsScheduler.h"
 #include "reviewstore/ReviewStore.h"
+#include "strings/StringId.h"
 #include "support/LocalTimeZone.h"
 
 #include <QDir>
@@ -18,6 +19,14 @@ using namespace Qt::StringLiterals;
 class DueItemsTest : public SessionFixture
 {
     Q_OBJECT
+
+    static QList<int> StringIds(const QList<StudyNotice> &notices)
+    {
+        QList<int> ids;
+        for (const StudyNotice &notice : notices)
+            ids.append(notice.StringId);
+        return ids;
+    }
 
     // Day 1 with due items first: the deck of facts 1 to 5 studied, facts 2
     // and 4 failed.
@@ -33,6 +42,48 @@ class DueItemsTest : public SessionFixture
     void ChooseTheDeckAgain() { m_session->ChangeDeck(Path("deck.txt")); }
 
 private Q_SLOTS:
+    // A new learner's reviews change the order from the next day on, unless
+    // the settings file says the option is off; the first time, the
+    // learner is told, and never again.
+    void aNewLearnersReviewsBringDueItemsFirst_data()
+    {
+        QTest::addColumn<QVariant>("dueFirst"); // as stored; none: nothing stored
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<int>("due"); // -1: no count
+        QTest::newRow("nothing stored") << QVariant() << FactItem(2) << 1;
+        QTest::newRow("stored on") << QVariant(1) << FactItem(2) << 1;
+        QTest::newRow("stored off") << QVariant(0) << FactItem(1) << -1;
+    }
+
+    void aNewLearnersReviewsBringDueItemsFirst()
+    {
+        QFETCH(QVariant, dueFirst);
+        QFETCH(QByteArray, first);
+        QFETCH(int, due);
+        ForgetStoredOptions();
+        if (dueFirst.isValid())
+            Store(u"DueFirst"_s, dueFirst);
+        WriteFile(u"deck.txt"_s, Facts(3));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(1, u"N>NB>N>"_s); // fact 2 failed
+        QVERIFY(m_notices.isEmpty());
+
+        m_platform->setNow(Day(2));
+        Start();
+        QCOMPARE(Shown(), first);
+        QCOMPARE(m_dueCount, due < 0 ? std::nullopt : std::optional<int>(due));
+        const QList<int> told = {res::StringId::DueFirstIntroduced};
+        QCOMPARE(StringIds(m_notices), due < 0 ? QList<int>() : told);
+        Do(u"Q"_s);
+
+        // Another day with an item due: nothing more is said of it.
+        StudyDay(2, u"NB>Q"_s);
+        m_platform->setNow(Day(3));
+        Start();
+        QCOMPARE(Shown(), first);
+        QVERIFY(m_notices.isEmpty());
+    }
+
     void aReviewBelongsToTheDeckItWasShownIn()
     {
         WriteFile(u"other.txt"_s, Fact(5));
