@@ -42,6 +42,8 @@
 #include <memory>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace Id = res::CardControl;
 using res::IconId;
 
@@ -178,7 +180,7 @@ void CCardDlg::Render()
 {
     const ShownCard &card = m_session->Card();
     m_textLabel->setText(card.Text);
-    m_pathLabel->setText(card.DeckPath);
+    ShowPathLine();
     if (card.DeckPathToolTip)
         m_pathLabel->setToolTip(*card.DeckPathToolTip);
     m_numberLabel->setText(card.NumberText);
@@ -206,6 +208,18 @@ void CCardDlg::EnterDeckState(DeckState state)
 void CCardDlg::ShowDueCount(std::optional<int> due)
 {
     m_numberLabel->setToolTip(due ? res::LoadString(res::StringId::DueToday).arg(*due) : QString());
+    m_dueCount = due;
+    ShowPathLine();
+}
+
+void CCardDlg::ShowPathLine()
+{
+    // The items due today stand beside the deck's path while there are any:
+    // the learner sees them without hovering over the number.
+    QString line = m_session->Card().DeckPath;
+    if (m_dueCount && *m_dueCount > 0)
+        line += u"    "_s + res::LoadString(res::StringId::DueCountInPath).arg(*m_dueCount);
+    m_pathLabel->setText(line);
 }
 
 void CCardDlg::Tell(const StudyNotice &notice)

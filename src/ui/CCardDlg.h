@@ -153,6 +153,8 @@ private:
     void EnterDeckState(DeckState state);
     void ShowAutomatic(bool automatic);
     void ShowDueCount(std::optional<int> due);
+    // The deck's path, and beside it the items due today while there are any.
+    void ShowPathLine();
     void Tell(const StudyNotice &notice);
     // Tells the learner that the review store cannot be used, over the
     // window once it is on screen.
@@ -179,4 +181,5 @@ private:
     QPointer<QWidget> m_focusBeforeAutomatic; // where the focus was when the display started
     QRect m_indicatorRect;
     bool m_initialised = false;
+    std::optional<int> m_dueCount; // as the session counted them last
 };

@@ -67,6 +67,35 @@ class ReviewsTest : public CardWindowFixture
     }
 
 private Q_SLOTS:
+    // A new learner on a fresh machine reviews a few items; the next day the
+    // window opens on the items due, says once why, and shows how many
+    // there are beside the deck's path, without hovering or any dialog.
+    void aNewLearnerSeesTheNextDayHowManyAreDue()
+    {
+        ForgetStoredOptions();
+        WriteFile(u"deck.txt"_s, Facts(5));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(Day(1), u"N>NB>N>NB>Q"_s); // facts 2 and 4 failed
+        const QString deckPath = QDir::toNativeSeparators(Path("deck.txt"));
+        QCOMPARE(Text(Id::DeckPath), deckPath);
+
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        StudyDay(Day(2), QString());
+        QCOMPARE(Shown(), Item(2));
+        const auto boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front().text, res::LoadString(res::StringId::DueFirstIntroduced));
+        const QString dueTwo = res::LoadString(res::StringId::DueCountInPath).arg(2);
+        QVERIFY2(Text(Id::DeckPath).startsWith(deckPath) && Text(Id::DeckPath).endsWith(dueTwo),
+                 qPrintable(Text(Id::DeckPath)));
+        QCOMPARE(Number(), res::LoadString(res::StringId::DueItemNumber));
+        // Both known now: nothing due stands beside the path.
+        Do(u"N>"_s);
+        QVERIFY(Text(Id::DeckPath).endsWith(res::LoadString(res::StringId::DueCountInPath).arg(1)));
+        Do(u"N>"_s);
+        QCOMPARE(Text(Id::DeckPath), deckPath);
+        Do(u"Q"_s);
+    }
 
     // Facts 2, 3 and 4 are due; an edit takes fact 4 out and leaves the
     // others where they were. The count leaves it out as soon as the deck
