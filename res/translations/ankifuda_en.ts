@@ -458,6 +458,14 @@ You can go on studying in the usual order. Reviews that cannot be recorded are k
         <source>今日の復習は終わりました。ここからはいつもの順に表示します。</source>
         <translation>Today's reviews are done. The deck goes on in its usual order.</translation>
     </message>
+    <message id="s34015">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="s34016">
+        <source>復習では「忘れた」の印になります。Ctrl+Z で取り消せます。</source>
+        <translation>For the review it also means "forgotten". Ctrl+Z takes the review back.</translation>
+    </message>
     <message id="s34020">
         <source>パラメータは 21 個の数をコンマで区切って入力して下さい（今は %1 個です）。空欄にすると標準の値を使います。</source>
         <translation>Enter the parameters as 21 numbers separated by commas (there are %1 now). Leave the field empty to use the standard values.</translation>

@@ -458,6 +458,14 @@
         <source>今日の復習は終わりました。ここからはいつもの順に表示します。</source>
         <translation>今日の復習は終わりました。ここからはいつもの順に表示します。</translation>
     </message>
+    <message id="s34015">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="s34016">
+        <source>復習では「忘れた」の印になります。Ctrl+Z で取り消せます。</source>
+        <translation>復習では「忘れた」の印になります。Ctrl+Z で取り消せます。</translation>
+    </message>
     <message id="s34020">
         <source>パラメータは 21 個の数をコンマで区切って入力して下さい（今は %1 個です）。空欄にすると標準の値を使います。</source>
         <translation>パラメータは 21 個の数をコンマで区切って入力して下さい（今は %1 個です）。空欄にすると標準の値を使います。</translation>

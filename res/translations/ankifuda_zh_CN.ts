@@ -458,6 +458,14 @@
         <source>今日の復習は終わりました。ここからはいつもの順に表示します。</source>
         <translation>今天的复习已完成。接下来按通常的顺序显示。</translation>
     </message>
+    <message id="s34015">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="s34016">
+        <source>復習では「忘れた」の印になります。Ctrl+Z で取り消せます。</source>
+        <translation>在复习中也表示“忘记了”。按 Ctrl+Z 可撤销复习。</translation>
+    </message>
     <message id="s34020">
         <source>パラメータは 21 個の数をコンマで区切って入力して下さい（今は %1 個です）。空欄にすると標準の値を使います。</source>
         <translation>请输入以逗号分隔的 21 个数作为参数（现在有 %1 个）。留空则使用标准值。</translation>

@@ -31,6 +31,8 @@ struct ShownCard
     // and all (display mode 1).
     std::size_t Uncovered = 0;
     bool AsItIs = false;
+    // The learner marked the item on show for the check file: not known.
+    bool Marked = false;
     // The readings over Text, and whether every line keeps room for them.
     QList<Ruby> Readings;
     bool ReadingsRoom = false;

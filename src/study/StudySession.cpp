@@ -318,6 +318,7 @@ void StudySession::PutOnCard(const deck::ReadResult &result, const QString &numb
     m_card.Item.Raw = result.Text;
     m_card.Item.Encoding = result.Encoding();
     m_card.Uncovered = 0;
+    m_card.Marked = false;
     m_card.AsItIs = m_settings.DispMode != 0;
     m_card.NumberText = numberText;
     if (m_card.AsItIs) {
@@ -375,6 +376,7 @@ void StudySession::ShowMessage(int stringId)
     // The message takes the place of the item; number and path stay.
     LeaveShownItem();
     m_card.Item = {};
+    m_card.Marked = false;
     m_card.Text = res::LoadString(stringId);
     UpdateReadings();
     m_cardPending = true;
@@ -398,6 +400,7 @@ void StudySession::ShowEmptyDeck()
     LeaveShownItem();
     m_deckEmpty = true;
     m_card.Item = {};
+    m_card.Marked = false;
     m_card.NumberText.clear();
     m_card.Text = res::LoadString(res::StringId::DeckHasNoItem);
     m_card.Progress = 0;
@@ -433,6 +436,7 @@ void StudySession::Next()
         m_previousOffered = m_reader->Index() > 0;
     }
     Publish();
+    TellDueItemsDone();
 }
 
 void StudySession::StepOn()
@@ -443,6 +447,7 @@ void StudySession::StepOn()
         ShowRandomOrderItem(m_randomOrder->Order().Next().item);
     else
         ShowRead(m_reader->Next());
+    m_dueItemsPassed = false; // nothing was reviewed
     Publish();
 }
 
@@ -618,6 +623,18 @@ void StudySession::StepThroughDueItems()
     if (InRandomPass())
         number = m_randomOrder->Order().Current() + 1;
     ShowRead(opened, number);
+    m_dueItemsPassed = true;
+}
+
+void StudySession::TellDueItemsDone()
+{
+    // Said as the learner passes the last item due, once nothing is due any
+    // more: the deck's own order that follows is no surprise. Items stepped
+    // over stay due, and automatic display reviews nothing.
+    if (!std::exchange(m_dueItemsPassed, false) || m_autoDisplay.IsAutomatic() ||
+        m_dueCountShown != 0)
+        return;
+    Tell(res::StringId::DueItemsDone);
 }
 
 void StudySession::StepBackThroughDueItems()
@@ -699,9 +716,14 @@ void StudySession::UncoverNextBlank()
 
 void StudySession::AddToCheckFile()
 {
-    // The learner wants to see it again: they did not know it.
-    if (ItemShown())
+    // The learner wants to see it again: they did not know it. The card
+    // says so while the item is on show.
+    if (ItemShown()) {
         m_reviews->Marked();
+        m_card.Marked = true;
+        m_cardPending = true;
+        Publish();
+    }
     if (const std::optional<QString> notWritten =
             m_checkFileCommand.AddItem(m_card.Item, m_settings))
         Tell(res::StringId::CheckFileNotWritten, {*notWritten});

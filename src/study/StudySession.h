@@ -184,6 +184,8 @@ private:
     // order after the last.
     void StepThroughDueItems();
     void StepBackThroughDueItems();
+    // Tells the learner that today's reviews are done, as the due items end.
+    void TellDueItemsDone();
     // The deck's own order from here on; the remaining items stay due.
     void SwitchToDeckOrder();
     // No due items any more: the queue stops too.
@@ -252,6 +254,9 @@ private:
     // While due items are shown: the item the deck opened with, where the
     // deck's own order begins after them.
     std::optional<deck::ReadResult> m_deckOrderStart;
+    // The last due item was just passed: Next tells whether today's reviews
+    // are done.
+    bool m_dueItemsPassed = false;
 
     std::unique_ptr<deck::DeckReader> m_reader;
     // After m_reader: it stops before the reader goes.

@@ -81,6 +81,8 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
         }
     }
     m_buttons = std::make_unique<CardButtons>(m_controls);
+    // The tick stays pressed while the item on show is marked.
+    Button(Id::AddToCheckFile)->setCheckable(true);
     m_indicatorRect = built.mapDialogRect(res::CardIndicatorRect);
 
     m_textLabel = qobject_cast<QLabel *>(Control(Id::ItemText));
@@ -192,6 +194,7 @@ void CCardDlg::Render()
 
     Enable(Id::Previous, m_session->PreviousOffered());
     Enable(Id::ShowOriginal, m_session->OriginalOffered());
+    Button(Id::AddToCheckFile)->setChecked(card.Marked);
     // What remains of a deck without items is to edit it, choose another,
     // and everything that needs no item.
     if (m_session->DeckEmpty() && m_session->State() == DeckState::Shown)
@@ -260,6 +263,18 @@ void CCardDlg::OnInitDialog()
         return;
     m_buttons->SetStartIcons();
     m_buttons->SetToolTips();
+    NameKeysInToolTips();
+}
+
+void CCardDlg::NameKeysInToolTips()
+{
+    // Each button's tooltip names the key that presses it; the tick's also
+    // says what marking means for the review.
+    QAbstractButton *mark = Button(Id::AddToCheckFile);
+    mark->setToolTip(mark->toolTip() + u'\n' + res::LoadString(res::StringId::TipMarkedForgotten));
+    for (auto it = m_mnemonics.cbegin(); it != m_mnemonics.cend(); ++it)
+        it.key()->setToolTip(
+            res::LoadString(res::StringId::TipWithKey).arg(it.key()->toolTip(), it.value()));
 }
 
 void CCardDlg::UseReadingAnalyser(CardReadings::Loader load)

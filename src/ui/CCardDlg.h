@@ -155,6 +155,7 @@ private:
     void ShowDueCount(std::optional<int> due);
     // The deck's path, and beside it the items due today while there are any.
     void ShowPathLine();
+    void NameKeysInToolTips();
     void Tell(const StudyNotice &notice);
     // Tells the learner that the review store cannot be used, over the
     // window once it is on screen.

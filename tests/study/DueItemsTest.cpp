@@ -323,6 +323,34 @@ private Q_SLOTS:
         QCOMPARE(m_dueCount, std::optional<int>(due));
     }
 
+    // Passing the last item due says once that today's reviews are done,
+    // when they are; the deck's own order follows.
+    void passingTheLastDueItemSaysTodaysReviewsAreDone_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("both known now") << u"N>N>"_s << true;
+        QTest::newRow("both failed again") << u"NB>NB>"_s << true;
+        QTest::newRow("the last stepped over") << u"N>>"_s << false;
+        QTest::newRow("on in the deck's order") << u"N>N>>>"_s << true;
+        QTest::newRow("by automatic display") << u"J"_s << false;
+    }
+
+    void passingTheLastDueItemSaysTodaysReviewsAreDone()
+    {
+        QFETCH(QString, moves);
+        QFETCH(bool, told);
+        StudyFiveFactsFailingTwoAndFour();
+        m_platform->setNow(Day(2));
+        Start();
+        Do(moves);
+        if (m_session->Automatic().IsAutomatic())
+            Do(u"TTTJ"_s);
+        QVERIFY(!m_session->ShowsDueItems());
+        QCOMPARE(StringIds(m_notices),
+                 told ? QList<int>{res::StringId::DueItemsDone} : QList<int>());
+    }
+
     // Another program writes to the store while the session is open: a
     // moment after the deck opens the count follows, and so do the due items
     // still to come.

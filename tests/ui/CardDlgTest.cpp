@@ -79,7 +79,12 @@ private Q_SLOTS:
             QVERIFY(Button(id)->text().isEmpty());
             QVERIFY(!Button(id)->toolTip().isEmpty());
         }
-        QCOMPARE(Button(Id::AutoManual)->toolTip(), QStringLiteral("自動手動の切替"));
+        // Each names its key; the tick also what marking means for a review.
+        QCOMPARE(Button(Id::AutoManual)->toolTip(), QStringLiteral("自動手動の切替 (J)"));
+        QCOMPARE(Button(Id::Next)->toolTip(), QStringLiteral("次の項目の表示 (>)"));
+        QCOMPARE(Button(Id::AddToCheckFile)->toolTip(),
+                 QStringLiteral("表示項目をチェックファイルに追加\n"
+                                "復習では「忘れた」の印になります。Ctrl+Z で取り消せます。 (B)"));
         QVERIFY(m_card->Control(Id::ItemText)->toolTip().isEmpty());
     }
 

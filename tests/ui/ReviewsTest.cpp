@@ -67,6 +67,22 @@ class ReviewsTest : public CardWindowFixture
     }
 
 private Q_SLOTS:
+    // B shows at once that the item on show is marked: the tick is drawn
+    // pressed until another item is shown.
+    void theTickIsDrawnPressedWhileTheMarkedItemIsShown()
+    {
+        OpenCard(u"deck.txt"_s, Facts(3));
+        const QImage unmarked = Button(Id::AddToCheckFile)->grab().toImage();
+        QTest::keyClick(m_card.get(), Qt::Key_B, Qt::AltModifier);
+        QVERIFY(Button(Id::AddToCheckFile)->isChecked());
+        QVERIFY(Button(Id::AddToCheckFile)->grab().toImage() != unmarked);
+        Do(u"B"_s); // marked twice: still marked
+        QVERIFY(Button(Id::AddToCheckFile)->isChecked());
+        Do(u">"_s);
+        QVERIFY(!Button(Id::AddToCheckFile)->isChecked());
+        QCOMPARE(Button(Id::AddToCheckFile)->grab().toImage(), unmarked);
+    }
+
     // A new learner on a fresh machine reviews a few items; the next day the
     // window opens on the items due, says once why, and shows how many
     // there are beside the deck's path, without hovering or any dialog.
@@ -92,8 +108,11 @@ private Q_SLOTS:
         // Both known now: nothing due stands beside the path.
         Do(u"N>"_s);
         QVERIFY(Text(Id::DeckPath).endsWith(res::LoadString(res::StringId::DueCountInPath).arg(1)));
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
         Do(u"N>"_s);
         QCOMPARE(Text(Id::DeckPath), deckPath);
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).back().text,
+                 res::LoadString(res::StringId::DueItemsDone));
         Do(u"Q"_s);
     }
 
