@@ -490,6 +490,17 @@ ReviewStore::Record(const ReviewedItem &item, review::Rating rating, const QDate
     return outcome;
 }
 
+bool ReviewStore::CommitOwnWrite()
+{
+    Connection &c = *m_connection;
+    if (const QSqlError error = c.Exec(u"COMMIT"_s); error.isValid()) {
+        c.Exec(u"ROLLBACK"_s);
+        return FailWith(error);
+    }
+    NoteOwnWrite();
+    return true;
+}
+
 bool ReviewStore::TakeBack(const RecordedReview &review)
 {
     if (!Open())
@@ -540,11 +551,8 @@ bool ReviewStore::TakeBack(const RecordedReview &review)
     } else if (!run(query, u"DELETE FROM item WHERE id = ?"_s, {itemId})) {
         return failed(query);
     }
-    if (const QSqlError error = c.Exec(u"COMMIT"_s); error.isValid()) {
-        c.Exec(u"ROLLBACK"_s);
-        return FailWith(error);
-    }
-    NoteOwnWrite();
+    if (!CommitOwnWrite())
+        return false;
     if (c.due) {
         if (review.Before)
             c.due->Put(
@@ -647,11 +655,8 @@ bool ReviewStore::ForgetPlaces(const std::vector<std::int64_t> &itemIds)
             return FailWith(error);
         }
     }
-    if (const QSqlError error = c.Exec(u"COMMIT"_s); error.isValid()) {
-        c.Exec(u"ROLLBACK"_s);
-        return FailWith(error);
-    }
-    NoteOwnWrite();
+    if (!CommitOwnWrite())
+        return false;
     if (c.due) {
         for (const std::int64_t id : itemIds)
             c.due->Remove(id);

@@ -164,6 +164,9 @@ private:
     // After a commit: moves the log into the file when it has grown, and
     // notes the file as the store left it.
     void NoteOwnWrite();
+    // Commits the transaction open and notes the write; rolled back when
+    // the commit fails.
+    bool CommitOwnWrite();
     bool FailWith(const QSqlError &error);
     bool Migrate(int version);
     void Close();
