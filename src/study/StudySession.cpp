@@ -162,6 +162,7 @@ void StudySession::OpenDeckAt(bool resume)
     m_randomOrder->Stop();
     if (!m_reader->IsOpen()) {
         ShowUnreadableDeck(result.Outcome);
+        ForgetWaitingItems();
         return;
     }
     // A deck resumed far into it is shown at once; the bytes in front of the
@@ -176,6 +177,8 @@ void StudySession::OpenDeckAt(bool resume)
     m_reviews->SetDeck(m_settings.FileName, m_reader->Identity());
     if (!ShowFirstDueItem(result, path))
         ShowRead(result);
+    // What was left of the deck before is not taken back nor shown again.
+    ForgetWaitingItems();
     StartRandomOrder(resume);
 }
 
@@ -197,6 +200,7 @@ void StudySession::CloseForEditing()
         m_reader->Close();
     m_deckEmpty = false;
     ShowMessage(res::StringId::RedisplayAfterEditing);
+    ForgetWaitingItems(); // the deck may change
     EnterDeckState(DeckState::OutForEditing);
     Publish();
 }
@@ -416,6 +420,7 @@ void StudySession::ShowEmptyDeck()
 
 void StudySession::First()
 {
+    m_returnTo.clear();
     SwitchToDeckOrder();
     // The first item of the pass in progress, or of the file.
     if (InRandomPass() ? ShowRandomOrderItem(m_randomOrder->Order().First())
@@ -426,6 +431,10 @@ void StudySession::First()
 
 void StudySession::Next()
 {
+    if (ShowWaitingItem()) {
+        Publish();
+        return;
+    }
     if (ShowsDueItems()) {
         StepThroughDueItems();
         m_previousOffered = CanGoBack();
@@ -441,18 +450,22 @@ void StudySession::Next()
 
 void StudySession::StepOn()
 {
-    if (ShowsDueItems())
+    if (ShowWaitingItem()) {
+        // an item taken back, or answered "again"
+    } else if (ShowsDueItems()) {
         StepThroughDueItems();
-    else if (InRandomOrder())
+    } else if (InRandomOrder()) {
         ShowRandomOrderItem(m_randomOrder->Order().Next().item);
-    else
+    } else {
         ShowRead(m_reader->Next());
+    }
     m_dueItemsPassed = false; // nothing was reviewed
     Publish();
 }
 
 void StudySession::Previous()
 {
+    m_returnTo.clear();
     if (ShowsDueItems()) {
         StepBackThroughDueItems();
         m_previousOffered = CanGoBack();
@@ -471,6 +484,7 @@ void StudySession::Previous()
 void StudySession::GoToNumber(int number)
 {
     // The reader's table of offsets finds the item: no pass from the start.
+    m_returnTo.clear();
     SwitchToDeckOrder();
     // A jump to the first item takes the way back away; any other leaves
     // it as it was.
@@ -550,11 +564,92 @@ bool StudySession::ShowRandomOrderItem(std::size_t item)
 
 void StudySession::LeaveShownItem()
 {
-    if (!m_reviews->Leave())
+    const std::size_t undoable = m_reviews->Undoable();
+    ShownItem left = ItemOnShow();
+    const bool written = m_reviews->Leave();
+    if (m_reviews->Undoable() > undoable) {
+        // Answered "again": it comes back after as many other items as the
+        // options say, when they ask for it.
+        left.Again =
+            m_settings.AgainInSession == 1 && m_reviews->LastRating() == review::Rating::Again;
+        if (left.Again)
+            m_again.push_back({left, m_settings.AgainAfter});
+        m_undoItems.push_back(std::move(left));
+    }
+    if (!written)
         return;
     Q_EMIT ItemReviewed();
     if (m_settings.DueFirst == 1)
         UpdateDueCount();
+}
+
+StudySession::ShownItem StudySession::ItemOnShow() const
+{
+    ShownItem item;
+    item.Read.Outcome = deck::ReadOutcome::Item;
+    item.Read.Text = m_card.Item.Raw;
+    item.Read.Lean = m_reader->Lean();
+    item.NumberText = m_card.NumberText;
+    item.Offset = m_reviews->ShownOffset();
+    item.Progress = m_card.Progress.value_or(0);
+    return item;
+}
+
+void StudySession::ShowAgain(const ShownItem &item)
+{
+    PutOnCard(item.Read, item.NumberText, item.Offset, item.Progress);
+}
+
+bool StudySession::ShowWaitingItem()
+{
+    if (!m_returnTo.empty()) {
+        const ShownItem item = std::move(m_returnTo.back());
+        m_returnTo.pop_back();
+        ShowAgain(item);
+        m_previousOffered = m_returnTo.empty() && CanGoBack();
+        return true;
+    }
+    for (AgainItem &again : m_again)
+        again.Remaining = std::max(again.Remaining - 1, 0);
+    if (m_again.empty() || m_again.front().Remaining > 0)
+        return false;
+    const ShownItem item = std::move(m_again.front().Item);
+    m_again.pop_front();
+    ShowAgain(item);
+    return true;
+}
+
+void StudySession::ForgetWaitingItems()
+{
+    m_undoItems.clear();
+    m_returnTo.clear();
+    m_again.clear();
+    m_reviews->ClearUndo();
+}
+
+void StudySession::UndoReview()
+{
+    if (!ItemShown() || m_autoDisplay.IsAutomatic())
+        return;
+    // Uncovered, not left yet: nothing is recorded, the item is covered.
+    if (m_reviews->DropPending()) {
+        ShowAgain(ItemOnShow());
+        Publish();
+        return;
+    }
+    if (m_undoItems.empty() || !m_reviews->TakeBackLast())
+        return;
+    ShownItem undone = std::move(m_undoItems.back());
+    m_undoItems.pop_back();
+    // Answered "again", it waits no longer: it is on show.
+    if (undone.Again && !m_again.empty())
+        m_again.pop_back();
+    m_returnTo.push_back(ItemOnShow());
+    ShowAgain(undone);
+    m_previousOffered = false;
+    Publish();
+    Q_EMIT ItemReviewed(); // the record changed: what follows the study reads it again
+    UpdateDueCount();
 }
 
 bool StudySession::ShowFirstDueItem(const deck::ReadResult &opened,

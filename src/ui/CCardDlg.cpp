@@ -174,6 +174,7 @@ void CCardDlg::AddStudyShortcuts()
     add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &CCardDlg::OnTemplateTextSize);
     add({QKeySequence(Qt::Key_Y), QKeySequence(Qt::ALT | Qt::Key_Y)}, &CCardDlg::OnToggleReadings);
     add({QKeySequence(Qt::Key_S), QKeySequence(Qt::ALT | Qt::Key_S)}, &CCardDlg::OnStatistics);
+    add({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &CCardDlg::OnUndoReview);
 }
 
 // --- What the session shows ---
@@ -307,6 +308,11 @@ void CCardDlg::OnShowOriginal()
 void CCardDlg::OnUncoverNextBlank()
 {
     m_session->UncoverNextBlank();
+}
+
+void CCardDlg::OnUndoReview()
+{
+    m_session->UndoReview();
 }
 
 void CCardDlg::OnAddToCheckFile()

@@ -98,6 +98,8 @@ public:
     void OnSmallerText();
     void OnTemplateTextSize();
     void OnAddToCheckFile();
+    // Ctrl+Z: the last review taken back, its item shown again covered.
+    void OnUndoReview();
     // Opens a file the user picks in the editor; help contents.
     void OnEditFile();
     void OnHelpContents();

@@ -5,6 +5,7 @@
 #include "deck/ItemFingerprint.h"
 #include "review/FsrsScheduler.h"
 #include "reviewstore/ReviewStore.h"
+#include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "support/LocalTimeZone.h"
 
@@ -349,6 +350,29 @@ private Q_SLOTS:
         QVERIFY(!m_session->ShowsDueItems());
         QCOMPARE(StringIds(m_notices),
                  told ? QList<int>{res::StringId::DueItemsDone} : QList<int>());
+    }
+
+    // A due item's review taken back: it is due again, counted, and shown
+    // covered; the due items go on where the learner was.
+    void aDueItemTakenBackIsDueAgain()
+    {
+        StudyFiveFactsFailingTwoAndFour();
+        m_platform->setNow(Day(2));
+        Start();
+        Do(u"N>"_s);
+        QCOMPARE(Shown(), FactItem(4));
+        QCOMPARE(m_dueCount, std::optional<int>(1));
+        Do(u"Z"_s);
+        QCOMPARE(Shown(), FactItem(2));
+        QCOMPARE(m_dueCount, std::optional<int>(2));
+        QCOMPARE(Number(), res::LoadString(res::StringId::DueItemNumber));
+        Do(u">"_s);
+        QCOMPARE(Shown(), FactItem(4));
+        Do(u">"_s);
+        QCOMPARE(Shown(), FactItem(1));
+        QVERIFY(!m_session->ShowsDueItems());
+        ChooseTheDeckAgain();
+        QCOMPARE(Shown(), FactItem(2));
     }
 
     // Another program writes to the store while the session is open: a

@@ -126,6 +126,81 @@ private Q_SLOTS:
                  QFileInfo(Path("deck.txt")).canonicalFilePath());
     }
 
+    // --- Taking reviews back ---
+
+    // Z takes back the last review: the store forgets it, its item is shown
+    // again, covered, and Next comes back to where the learner was.
+    void theLastReviewsAreTakenBackAndTheirItemsShownCovered_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QList<int>>("ratings");
+        QTest::addColumn<QList<int>>("shown"); // the fact on show, then after each Next
+        const QList<int> none;
+        QTest::newRow("nothing to take back") << u"Z"_s << none << QList<int>{1, 2};
+        QTest::newRow("the last review") << u"N>Z"_s << none << QList<int>{1, 2, 3};
+        QTest::newRow("a marked one") << u"NB>Z"_s << none << QList<int>{1, 2, 3};
+        QTest::newRow("two steps back") << u"N>NB>ZZ"_s << none << QList<int>{1, 2, 3, 1};
+        QTest::newRow("one of two") << u"N>NB>Z"_s << QList<int>{3} << QList<int>{2, 3, 1};
+        QTest::newRow("uncovered, not left: covered again")
+            << u"N>NZ"_s << QList<int>{3} << QList<int>{2, 3};
+        QTest::newRow("taken back, reviewed again")
+            << u"N>ZNB>"_s << QList<int>{1} << QList<int>{2, 3};
+        QTest::newRow("more steps than reviews") << u"N>ZZZ"_s << none << QList<int>{1, 2};
+    }
+
+    void theLastReviewsAreTakenBackAndTheirItemsShownCovered()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QList<int>, ratings);
+        QFETCH(QList<int>, shown);
+        StartOn(u"deck.txt"_s, Facts(3));
+        Do(moves);
+        QCOMPARE(Ratings(), ratings);
+        QCOMPARE(Column(u"SELECT count(*) FROM item"_s).value(0).toInt(), ratings.size());
+        QCOMPARE(m_session->Card().Uncovered, std::size_t{0});
+        QVERIFY(!m_session->Card().Marked);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (i > 0)
+                Do(u">"_s);
+            QCOMPARE(Shown(), FactItem(shown[i]));
+        }
+        Do(u"Q"_s);
+        QCOMPARE(Ratings(), ratings);
+    }
+
+    // The item's memory is as it was before the review taken back, as the
+    // next day's review reads it.
+    void anItemTakenBackHasItsMemoryAsBefore()
+    {
+        const QString memory = u"SELECT stability || ' ' || difficulty || ' ' || state || ' ' ||"
+                               " due_ms || ' ' || last_ms || ' ' || reps || ' ' || lapses"
+                               " FROM item"_s;
+        WriteFile(u"deck.txt"_s, Facts(3));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(1, u"N>"_s);
+        const QList<QVariant> before = Column(memory);
+        StudyDay(5, u"NB>ZQ"_s);
+        QCOMPARE(Column(memory), before);
+        QCOMPARE(Ratings(), QList<int>{3});
+    }
+
+    // A review the store could not take yet is only dropped from those kept.
+    void aReviewKeptInMemoryIsDropped()
+    {
+        const QString folder = QFileInfo(StoreFile()).path();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        WriteFile(QDir(m_dir->path()).relativeFilePath(folder), "no folder");
+        StartOn(u"deck.txt"_s, Facts(3));
+        m_platform->queueStartTimer(true); // the timer that writes kept reviews
+        Do(u"N>N>Z"_s);
+        QCOMPARE(Shown(), FactItem(2));
+        QVERIFY(QFile::remove(folder));
+        Do(u"Q"_s);
+        m_session.reset(); // the kept reviews are written a last time
+        QCOMPARE(Ratings(), QList<int>{3});
+        QCOMPARE(m_notices.size(), 1); // the store that could not be used
+    }
+
     // --- Items due first, then the deck's order ---
 
     void failedItemsComeBackFirstAndKnownOnesLater()

@@ -67,6 +67,24 @@ class ReviewsTest : public CardWindowFixture
     }
 
 private Q_SLOTS:
+    // Ctrl+Z takes the last review back and draws its item again, covered.
+    void ctrlZTakesTheLastReviewBack()
+    {
+        OpenCard(u"deck.txt"_s, Facts(3));
+        const QString covered = Text(Id::ItemText);
+        Do(u"NB>"_s);
+        QCOMPARE(Ratings(), QList<int>{1});
+        QTest::keyClick(m_card.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Ratings(), QList<int>());
+        QCOMPARE(Shown(), Item(1));
+        QCOMPARE(Text(Id::ItemText), covered);
+        QVERIFY(!Button(Id::AddToCheckFile)->isChecked());
+        QVERIFY(!Button(Id::Previous)->isEnabled());
+        Do(u">"_s);
+        QCOMPARE(Shown(), Item(2));
+        Do(u"Q"_s);
+    }
+
     // B shows at once that the item on show is marked: the tick is drawn
     // pressed until another item is shown.
     void theTickIsDrawnPressedWhileTheMarkedItemIsShown()
