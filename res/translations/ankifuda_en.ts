@@ -965,6 +965,14 @@ The cards are shown without readings.</translation>
         <source>復習</source>
         <translation>Review</translation>
     </message>
+    <message id="c195_fdf76c70">
+        <source>忘れた項目を学習中にもう一度出す</source>
+        <translation>Show forgotten items again in this session</translation>
+    </message>
+    <message id="c195_cd9ee723">
+        <source>間に出す項目数</source>
+        <translation>Items in between</translation>
+    </message>
     <message id="c195_55644107">
         <source>復習の時期が来た項目を先に表示する</source>
         <translation>Show items due for review first</translation>

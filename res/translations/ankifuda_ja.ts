@@ -965,6 +965,14 @@
         <source>復習</source>
         <translation>復習</translation>
     </message>
+    <message id="c195_fdf76c70">
+        <source>忘れた項目を学習中にもう一度出す</source>
+        <translation>忘れた項目を学習中にもう一度出す</translation>
+    </message>
+    <message id="c195_cd9ee723">
+        <source>間に出す項目数</source>
+        <translation>間に出す項目数</translation>
+    </message>
     <message id="c195_55644107">
         <source>復習の時期が来た項目を先に表示する</source>
         <translation>復習の時期が来た項目を先に表示する</translation>

@@ -395,9 +395,16 @@ private Q_SLOTS:
                 QCOMPARE(List(study, res::StudyOptionControl::Retention)->currentText(), u"90%"_s);
                 QCOMPARE(TextOf(study, res::StudyOptionControl::ReviewWeights), QString());
             }();
+            [&] {
+                // Failed items again in the run: off, after ten others.
+                QVERIFY(!Checked(study, res::StudyOptionControl::AgainInSession));
+                QCOMPARE(List(study, res::StudyOptionControl::AgainAfter)->currentText(), u"10"_s);
+            }();
             Click(study, res::StudyOptionControl::DueFirst);
             List(study, res::StudyOptionControl::Retention)->setCurrentIndex(5);
             Type(study, res::StudyOptionControl::ReviewWeights, u"  [" + OwnWeights + u"]\n"_s);
+            Click(study, res::StudyOptionControl::AgainInSession);
+            List(study, res::StudyOptionControl::AgainAfter)->setCurrentIndex(2);
             Click(study, res::IdOk);
             return study.result();
         });
@@ -407,8 +414,10 @@ private Q_SLOTS:
         QCOMPARE(m_store->written.mid(8),
                  (QStringList{u"Option/DueFirst=0"_s, u"Option/Retention=85"_s,
                               u"Option/ReviewWeights=["_s + OwnWeights + u"]"_s,
-                              u"Option/AgainInSession=0"_s, u"Option/AgainAfter=10"_s}));
+                              u"Option/AgainInSession=1"_s, u"Option/AgainAfter=3"_s}));
         QCOMPARE(m_settings.DueFirst, 0);
+        QCOMPARE(m_settings.AgainInSession, 1);
+        QCOMPARE(m_settings.AgainAfter, 3);
         QCOMPARE(m_settings.Retention, 85);
 
         // Opened again, the study dialog shows them.
@@ -416,6 +425,8 @@ private Q_SLOTS:
         m_platform->queueRunModal([](QDialog &study) {
             [&] {
                 QVERIFY(!Checked(study, res::StudyOptionControl::DueFirst));
+                QVERIFY(Checked(study, res::StudyOptionControl::AgainInSession));
+                QCOMPARE(List(study, res::StudyOptionControl::AgainAfter)->currentText(), u"3"_s);
                 QCOMPARE(List(study, res::StudyOptionControl::Retention)->currentText(), u"85%"_s);
                 QCOMPARE(TextOf(study, res::StudyOptionControl::ReviewWeights),
                          u"["_s + OwnWeights + u"]"_s);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionFixture.h"
 
+#include "review/FsrsScheduler.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "study/RandomOrder.h"
@@ -199,6 +200,59 @@ private Q_SLOTS:
         m_session.reset(); // the kept reviews are written a last time
         QCOMPARE(Ratings(), QList<int>{3});
         QCOMPARE(m_notices.size(), 1); // the store that could not be used
+    }
+
+    // --- Again within the run ---
+
+    void anItemAnsweredAgainComesBackLaterInTheRun_data()
+    {
+        QTest::addColumn<int>("againInSession");
+        QTest::addColumn<int>("againAfter");
+        QTest::addColumn<QString>("moves");    // on fact 1
+        QTest::addColumn<QList<int>>("shown"); // after each Next
+        QTest::newRow("off: the deck's order") << 0 << 2 << u"NB"_s << QList<int>{2, 3, 4, 5, 6};
+        QTest::newRow("after two others") << 1 << 2 << u"NB"_s << QList<int>{2, 3, 1, 4, 5};
+        QTest::newRow("after the next") << 1 << 1 << u"NB"_s << QList<int>{2, 1, 3, 4, 5};
+        QTest::newRow("known: no again") << 1 << 1 << u"N"_s << QList<int>{2, 3, 4, 5, 6};
+        QTest::newRow("not reviewed") << 1 << 1 << u"B"_s << QList<int>{2, 3, 4, 5, 6};
+        QTest::newRow("taken back") << 1 << 1 << u"NB>Z"_s << QList<int>{2, 3, 4, 5, 6};
+    }
+
+    // With the option on, an item answered "again" comes back after as many
+    // other items as the options say, as a review of the same day.
+    void anItemAnsweredAgainComesBackLaterInTheRun()
+    {
+        QFETCH(int, againInSession);
+        QFETCH(int, againAfter);
+        QFETCH(QString, moves);
+        QFETCH(QList<int>, shown);
+        Store(u"AgainInSession"_s, againInSession);
+        Store(u"AgainAfter"_s, againAfter);
+        StartOn(u"deck.txt"_s, Facts(6));
+        Do(moves);
+        QList<int> after;
+        for (int i = 0; i < shown.size(); ++i) {
+            Do(u">"_s);
+            after.append(Shown().mid(5, 1).toInt());
+        }
+        QCOMPARE(after, shown);
+    }
+
+    // The second answer of the day is a review 0 days after the first, and
+    // the scheduler counts it as a review of the same day.
+    void theSecondAnswerIsAReviewOfTheSameDay()
+    {
+        Store(u"AgainInSession"_s, 1);
+        Store(u"AgainAfter"_s, 1);
+        StartOn(u"deck.txt"_s, Facts(3));
+        Do(u"NB>>N>Q"_s); // fact 1 again, fact 2, fact 1 known
+        QCOMPARE(Ratings(), (QList<int>{1, 3}));
+        QCOMPARE(Column(u"SELECT elapsed_days FROM review"_s), (QList<QVariant>{0, 0}));
+        const review::Scheduler scheduler;
+        const auto first = scheduler.Review(std::nullopt, 0, review::Rating::Again);
+        const auto second = scheduler.Review(first.Memory, 0, review::Rating::Good);
+        QCOMPARE(Column(u"SELECT stability FROM item"_s).value(0).toDouble(),
+                 second.Memory.Stability);
     }
 
     // --- Items due first, then the deck's order ---
