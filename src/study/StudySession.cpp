@@ -648,7 +648,6 @@ void StudySession::UndoReview()
     ShowAgain(undone);
     m_previousOffered = false;
     Publish();
-    Q_EMIT ItemReviewed(); // the record changed: what follows the study reads it again
     UpdateDueCount();
 }
 

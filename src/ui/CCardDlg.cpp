@@ -218,11 +218,11 @@ void CCardDlg::ShowDueCount(std::optional<int> due)
 
 void CCardDlg::ShowPathLine()
 {
-    // The items due today stand beside the deck's path while there are any:
+    // The items due today stand under the deck's path while there are any:
     // the learner sees them without hovering over the number.
     QString line = m_session->Card().DeckPath;
     if (m_dueCount && *m_dueCount > 0)
-        line += u"    "_s + res::LoadString(res::StringId::DueCountInPath).arg(*m_dueCount);
+        line += u'\n' + res::LoadString(res::StringId::DueCountInPath).arg(*m_dueCount);
     m_pathLabel->setText(line);
 }
 
