@@ -176,7 +176,7 @@ inline constexpr int DueToday = 34010;
 inline constexpr int DueItemNumber = 34011;
 // Told once, the first time items due come first.
 inline constexpr int DueFirstIntroduced = 34012;
-// Beside the deck's path while items due come first: %1 items due today.
+// Under the deck's path while items due come first: %1 items due today.
 inline constexpr int DueCountInPath = 34013;
 // Told once a run, as the last item due today is passed.
 inline constexpr int DueItemsDone = 34014;

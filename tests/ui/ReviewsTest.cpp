@@ -103,7 +103,7 @@ private Q_SLOTS:
 
     // A new learner on a fresh machine reviews a few items; the next day the
     // window opens on the items due, says once why, and shows how many
-    // there are beside the deck's path, without hovering or any dialog.
+    // there are under the deck's path, without hovering or any dialog.
     void aNewLearnerSeesTheNextDayHowManyAreDue()
     {
         ForgetStoredOptions();
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QVERIFY2(Text(Id::DeckPath).startsWith(deckPath) && Text(Id::DeckPath).endsWith(dueTwo),
                  qPrintable(Text(Id::DeckPath)));
         QCOMPARE(Number(), res::LoadString(res::StringId::DueItemNumber));
-        // Both known now: nothing due stands beside the path.
+        // Both known now: nothing due stands under the path.
         Do(u"N>"_s);
         QVERIFY(Text(Id::DeckPath).endsWith(res::LoadString(res::StringId::DueCountInPath).arg(1)));
         m_platform->queueMessageAnswer(MessageAnswer::Ok);
