@@ -271,11 +271,11 @@ void CCardDlg::NameKeysInToolTips()
 {
     // Each button's tooltip names the key that presses it; the tick's also
     // says what marking means for the review.
-    QAbstractButton *mark = Button(Id::AddToCheckFile);
-    mark->setToolTip(mark->toolTip() + u'\n' + res::LoadString(res::StringId::TipMarkedForgotten));
     for (auto it = m_mnemonics.cbegin(); it != m_mnemonics.cend(); ++it)
         it.key()->setToolTip(
             res::LoadString(res::StringId::TipWithKey).arg(it.key()->toolTip(), it.value()));
+    QAbstractButton *mark = Button(Id::AddToCheckFile);
+    mark->setToolTip(mark->toolTip() + u'\n' + res::LoadString(res::StringId::TipMarkedForgotten));
 }
 
 void CCardDlg::UseReadingAnalyser(CardReadings::Loader load)

@@ -83,8 +83,8 @@ private Q_SLOTS:
         QCOMPARE(Button(Id::AutoManual)->toolTip(), QStringLiteral("自動手動の切替 (J)"));
         QCOMPARE(Button(Id::Next)->toolTip(), QStringLiteral("次の項目の表示 (>)"));
         QCOMPARE(Button(Id::AddToCheckFile)->toolTip(),
-                 QStringLiteral("表示項目をチェックファイルに追加\n"
-                                "復習では「忘れた」の印になります。Ctrl+Z で取り消せます。 (B)"));
+                 QStringLiteral("表示項目をチェックファイルに追加 (B)\n"
+                                "復習では「忘れた」の印になります。Ctrl+Z で取り消せます。"));
         QVERIFY(m_card->Control(Id::ItemText)->toolTip().isEmpty());
     }
 
