@@ -60,15 +60,10 @@ void KeyToPaint(benchmark::State &state, const char *deckName, int readings)
         state.SkipWithError("the deck does not open; scripts/bench generates it");
         return;
     }
-    // The first item loads the analyser once the window has shown; without
-    // it there is nothing to time.
-    if (readings != 0) {
-        QElapsedTimer waited;
-        waited.start();
-        while (card.TextPainter().Readings().isEmpty() && waited.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    if (readings != 0 && card.TextPainter().Readings().isEmpty()) {
+    // The first item loaded the analyser (its line keeps the room for
+    // readings only when it could be); without it there is nothing to time.
+    // The items' readings wait for their hidden words.
+    if (readings != 0 && !card.TextPainter().HasRubyLine()) {
         state.SkipWithError("no readings: install libmecab2 and mecab-ipadic-utf8");
         return;
     }

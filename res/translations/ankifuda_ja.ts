@@ -670,6 +670,21 @@
         <source>%1 の辞書が壊れています（試しの解析に失敗しました）。</source>
         <translation>%1 の辞書が壊れています（試しの解析に失敗しました）。</translation>
     </message>
+    <message id="s35100">
+        <source>伏せ字</source>
+        <extracomment>What a screen reader reads in place of a hidden word of the card.</extracomment>
+        <translation>伏せ字</translation>
+    </message>
+    <message id="s35101">
+        <source>手動表示（J で自動表示を始めます）</source>
+        <extracomment>The display-mode picture while the cards turn by hand: its tooltip; J is the key of automatic display.</extracomment>
+        <translation>手動表示（J で自動表示を始めます）</translation>
+    </message>
+    <message id="s35102">
+        <source>自動表示中（J で止めます）</source>
+        <extracomment>The display-mode picture while the cards turn by themselves: its tooltip; J stops them.</extracomment>
+        <translation>自動表示中（J で止めます）</translation>
+    </message>
     <message id="s57344">
         <source>ZA zuv Ozorede</source>
         <extracomment>The program&apos;s name: the title of its message boxes and the name of its settings. Keep it exactly as it is.</extracomment>
@@ -984,6 +999,130 @@
     <message id="c195_f580915e">
         <source>パラメータ</source>
         <translation>パラメータ</translation>
+    </message>
+    <message id="s32778">
+        <source>取り込み...</source>
+        <translation>取り込み...</translation>
+    </message>
+    <message id="s32779">
+        <source>パッケージに書き出し...</source>
+        <translation>パッケージに書き出し...</translation>
+    </message>
+    <message id="s36000">
+        <source>%1 から %2 件のノートを読み、%3 行を %4 個のデッキに書き込みました (復習 %5 件)。</source>
+        <translation>%1 から %2 件のノートを読み、%3 行を %4 個のデッキに書き込みました (復習 %5 件)。</translation>
+    </message>
+    <message id="s36001">
+        <source>書き込んだデッキ: %1</source>
+        <translation>書き込んだデッキ: %1</translation>
+    </message>
+    <message id="s36002">
+        <source>音声 %1 件と画像 %2 件は取り込んでいません。</source>
+        <translation>音声 %1 件と画像 %2 件は取り込んでいません。</translation>
+    </message>
+    <message id="s36003">
+        <source>%1 (ノート %2): 999 バイトを超えるため取り込んでいません: %3</source>
+        <translation>%1 (ノート %2): 999 バイトを超えるため取り込んでいません: %3</translation>
+    </message>
+    <message id="s36004">
+        <source>%1 (ノート %2): 隠す語がないため取り込んでいません: %3</source>
+        <translation>%1 (ノート %2): 隠す語がないため取り込んでいません: %3</translation>
+    </message>
+    <message id="s36005">
+        <source>%1 を取り込めませんでした: %2</source>
+        <translation>%1 を取り込めませんでした: %2</translation>
+    </message>
+    <message id="s36006">
+        <source>取り込み中… %1%</source>
+        <translation>取り込み中… %1%</translation>
+    </message>
+    <message id="s36010">
+        <source>zip 形式のパッケージではないか、壊れています</source>
+        <translation>zip 形式のパッケージではないか、壊れています</translation>
+    </message>
+    <message id="s36011">
+        <source>ファイルの数が多すぎます</source>
+        <translation>ファイルの数が多すぎます</translation>
+    </message>
+    <message id="s36012">
+        <source>暗号化されています</source>
+        <translation>暗号化されています</translation>
+    </message>
+    <message id="s36013">
+        <source>展開すると大きすぎるファイルがあります</source>
+        <translation>展開すると大きすぎるファイルがあります</translation>
+    </message>
+    <message id="s36014">
+        <source>中のファイルが壊れています</source>
+        <translation>中のファイルが壊れています</translation>
+    </message>
+    <message id="s36015">
+        <source>コレクションがありません</source>
+        <translation>コレクションがありません</translation>
+    </message>
+    <message id="s36016">
+        <source>このプログラムの知らない版のパッケージです</source>
+        <translation>このプログラムの知らない版のパッケージです</translation>
+    </message>
+    <message id="s36017">
+        <source>データベースが壊れているか、暗号化されています (%1)</source>
+        <translation>データベースが壊れているか、暗号化されています (%1)</translation>
+    </message>
+    <message id="s36018">
+        <source>このプログラムの知らない版のコレクションです (版 %1)</source>
+        <translation>このプログラムの知らない版のコレクションです (版 %1)</translation>
+    </message>
+    <message id="s36019">
+        <source>フィールドのないノートタイプがあります (%1)</source>
+        <translation>フィールドのないノートタイプがあります (%1)</translation>
+    </message>
+    <message id="s36020">
+        <source>ノートが多すぎます (%1 件、上限 %2 件)</source>
+        <translation>ノートが多すぎます (%1 件、上限 %2 件)</translation>
+    </message>
+    <message id="s36021">
+        <source>取り込める行がありません</source>
+        <translation>取り込める行がありません</translation>
+    </message>
+    <message id="s36022">
+        <source>デッキを書き込めませんでした: %1</source>
+        <translation>デッキを書き込めませんでした: %1</translation>
+    </message>
+    <message id="s36023">
+        <source>復習の記録に書き込めませんでした: %1</source>
+        <translation>復習の記録に書き込めませんでした: %1</translation>
+    </message>
+    <message id="s36024">
+        <source>読み込めません: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message id="s36030">
+        <source>取り込むファイル</source>
+        <translation>取り込むファイル</translation>
+    </message>
+    <message id="s36031">
+        <source>デッキを置くフォルダ</source>
+        <translation>デッキを置くフォルダ</translation>
+    </message>
+    <message id="s36032">
+        <source>パッケージとテキスト (*.apkg *.colpkg *.txt *.tsv)</source>
+        <translation>パッケージとテキスト (*.apkg *.colpkg *.txt *.tsv)</translation>
+    </message>
+    <message id="s36033">
+        <source>書き出すパッケージ</source>
+        <translation>書き出すパッケージ</translation>
+    </message>
+    <message id="s36034">
+        <source>パッケージ (*.apkg)</source>
+        <translation>パッケージ (*.apkg)</translation>
+    </message>
+    <message id="s36035">
+        <source>%1 行と復習 %2 件を書き出しました: %3</source>
+        <translation>%1 行と復習 %2 件を書き出しました: %3</translation>
+    </message>
+    <message id="s36036">
+        <source>%1 を書き出せませんでした: %2</source>
+        <translation>%1 を書き出せませんでした: %2</translation>
     </message>
 </context>
 </TS>

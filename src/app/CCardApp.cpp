@@ -96,6 +96,7 @@ bool CCardApp::InitInstance(const QString &deckPath)
     LoadEditor(m_settings, store);
 
     CCardDlg dialog(m_settings, store, m_platform);
+    dialog.PaintFirstCardFirst();
     m_mainWindow = &dialog;
     // The window opens it when it first shows, from its first item.
     if (!deckPath.isEmpty())

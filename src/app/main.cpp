@@ -3,12 +3,14 @@
 #include "app/CCardApp.h"
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "app/ImportCommand.h"
 #include "app/PlatformStartWatch.h"
 #include "app/SessionBus.h"
 #include "app/SingleInstanceGuard.h"
 #include "platform/QtPlatform.h"
 #include "reading/MecabAnalyser.h"
 #include "settings/FileNameBytes.h"
+#include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
@@ -76,6 +78,14 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Fail:
         std::fputs(command.text.toLocal8Bit().constData(), stderr);
         return command.exitCode;
+    case CommandLine::Action::Import: {
+        // No window: an application object without a display.
+        QCoreApplication importing(argc, argv);
+        res::SetLanguage(res::DesktopLanguage());
+        QCoreApplication::setOrganizationName(CCardApp::OrganizationName);
+        QCoreApplication::setApplicationName(res::LoadString(res::StringId::AppName));
+        return RunImport(command.importPath, command.importFolder);
+    }
     case CommandLine::Action::Run:
         break;
     }

@@ -61,28 +61,28 @@ public:
     bool Open(const std::filesystem::path &path);
     // True when the last Open refused a file of the kernel's or one whose
     // first read would wait.
-    bool RefusedAsWaiting() const { return refusedAsWaiting_; }
+    bool RefusedAsWaiting() const { return m_refusedAsWaiting; }
     void Close();
     // Inline: the reader asks at every step.
     bool IsOpen() const
     {
 #ifdef _WIN32
-        return handle_ != nullptr;
+        return m_handle != nullptr;
 #else
-        return descriptor_ >= 0;
+        return m_descriptor >= 0;
 #endif
     }
 
     // Size in bytes, measured by Open.
     std::int64_t Size() const
     {
-        return size_;
+        return m_size;
     }
 
     // Which file is open; all zero while closed.
     const FileIdentity &Identity() const
     {
-        return identity_;
+        return m_identity;
     }
 
     // Moves to offset from the start; false when the move is refused.
@@ -94,13 +94,13 @@ public:
 
 private:
 #ifdef _WIN32
-    void *handle_ = nullptr; // the system's HANDLE
+    void *m_handle = nullptr; // the system's HANDLE
 #else
-    int descriptor_ = -1;
+    int m_descriptor = -1;
 #endif
-    std::int64_t size_ = 0;
-    FileIdentity identity_;
-    bool refusedAsWaiting_ = false;
+    std::int64_t m_size = 0;
+    FileIdentity m_identity;
+    bool m_refusedAsWaiting = false;
 };
 
 } // namespace deck

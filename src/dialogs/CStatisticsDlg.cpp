@@ -59,6 +59,8 @@ QChartView *NewChartView(const QString &name, QWidget *parent)
 void ShowChart(QChartView *view, QChart *chart)
 {
     QChart *old = view->chart();
+    statisticscharts::FollowPalette(chart, view->palette());
+    statisticscharts::KeepLabelsWhole(chart);
     view->setChart(chart);
     delete old;
 }
@@ -92,16 +94,16 @@ QString DefaultExportFile()
 
 } // namespace
 
-CStatisticsDlg::CStatisticsDlg(QSqlDatabase database, Platform &platform, QWidget *parent)
+CStatisticsDlg::CStatisticsDlg(QString connectionName, Platform &platform, QWidget *parent)
     : QDialog(parent)
-    , m_database(std::move(database))
+    , m_connectionName(std::move(connectionName))
     , m_platform(platform)
 {
     setObjectName(u"CStatisticsDlg"_s);
     BuildWindow();
 
     const QDateTime now = m_platform.Now();
-    ReviewStatistics statistics(m_database);
+    ReviewStatistics statistics(m_connectionName);
     if (statistics.Available())
         m_record = statistics.Read(now);
 
@@ -219,6 +221,18 @@ void CStatisticsDlg::BuildWindow()
     FitWithin(screen()->availableGeometry().size());
 }
 
+void CStatisticsDlg::changeEvent(QEvent *event)
+{
+    // The desktop turned dark or light: the charts take the new colours
+    // (the calendar and the rest follow by themselves).
+    if (event->type() == QEvent::PaletteChange) {
+        for (QChartView *view : {m_reviews, m_forecast, m_retention})
+            if (view != nullptr && view->chart() != nullptr)
+                statisticscharts::FollowPalette(view->chart(), palette());
+    }
+    QDialog::changeEvent(event);
+}
+
 void CStatisticsDlg::FitWithin(const QSize &available)
 {
     // Room for the window's frame and title bar, which the window system adds.
@@ -276,7 +290,7 @@ void CStatisticsDlg::OnExport()
         return;
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReviewLogExport written = ExportReviewLog(m_database, *path);
+    const ReviewLogExport written = ExportReviewLog(m_connectionName, *path);
     QGuiApplication::restoreOverrideCursor();
     if (!written.Written()) {
         m_exportStatus->clear();

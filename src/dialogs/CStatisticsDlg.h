@@ -5,7 +5,7 @@
 #include "reviewstore/ReviewStatistics.h"
 
 #include <QDialog>
-#include <QSqlDatabase>
+#include <QString>
 
 #include <optional>
 
@@ -32,9 +32,10 @@ class CStatisticsDlg : public QDialog
 public:
     static constexpr int MonthDays = 30; // the shorter range of reviews per day
 
-    // database: the review store's connection; one not valid or not open
-    // reads as no store.
-    CStatisticsDlg(QSqlDatabase database, Platform &platform, QWidget *parent = nullptr);
+    // connectionName: the name of the review store's Qt SQL connection; an
+    // empty name, or one whose connection is gone or not open, reads as no
+    // store.
+    CStatisticsDlg(QString connectionName, Platform &platform, QWidget *parent = nullptr);
 
     // The record shown; nothing when there was none to read.
     const std::optional<StudyRecord> &Record() const { return m_record; }
@@ -48,12 +49,15 @@ public:
     // does not fit scrolls.
     void FitWithin(const QSize &available);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void BuildWindow();
     void ShowRecord(const StudyRecord &record);
     void ShowReviews();
 
-    QSqlDatabase m_database;
+    QString m_connectionName;
     Platform &m_platform;
     std::optional<StudyRecord> m_record;
     StudyRecord m_shown; // what the pictures show: the record, or an empty one

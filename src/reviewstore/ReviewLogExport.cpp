@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/ReviewLogExport.h"
 
+#include "reviewstore/StoreConnection.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlError>
@@ -37,9 +39,10 @@ bool WriteAll(QSaveFile &file, const QByteArray &bytes)
 
 } // namespace
 
-ReviewLogExport ExportReviewLog(const QSqlDatabase &database, const QString &path)
+ReviewLogExport ExportReviewLog(const QString &connectionName, const QString &path)
 {
     ReviewLogExport result;
+    const QSqlDatabase database = StoreConnection(connectionName);
     if (!database.isValid() || !database.isOpen()) {
         result.error = u"the database of the study record is not open"_s;
         return result;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSqlDatabase>
 #include <QString>
 
 // The review log as a CSV file that the FSRS optimizer reads, so that a
@@ -32,9 +31,11 @@ struct ReviewLogExport
     bool Written() const { return error.isEmpty() && !notARegularFile; }
 };
 
-// Writes the log of database to the file at path, replacing the file whole
-// or leaving it as it was: every write is checked before the new file takes
-// the old one's place, so a full disk leaves the earlier export as it was.
+// Writes the log of the store open on the Qt SQL connection of that name
+// (an empty name, or one whose connection is gone or not open, is no store)
+// to the file at path, replacing the file whole or leaving it as it was:
+// every write is checked before the new file takes the old one's place, so a
+// full disk leaves the earlier export as it was.
 // Only a regular file (or a link to one) is replaced, or a new one made: a
 // FIFO or a device there is refused, and nothing is written.
-ReviewLogExport ExportReviewLog(const QSqlDatabase &database, const QString &path);
+ReviewLogExport ExportReviewLog(const QString &connectionName, const QString &path);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/ReviewStatistics.h"
 
+#include "reviewstore/StoreConnection.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -66,19 +68,21 @@ std::optional<double> MonthRetention::Retention() const
     return static_cast<double>(good) / reviews;
 }
 
-ReviewStatistics::ReviewStatistics(QSqlDatabase database, int fieldBits)
-    : m_database(std::move(database))
+ReviewStatistics::ReviewStatistics(QString connectionName, int fieldBits)
+    : m_connectionName(std::move(connectionName))
     , m_fieldBits(std::clamp(fieldBits, 1, MaxFieldBits))
 {}
 
 bool ReviewStatistics::Available() const
 {
-    return m_database.isValid() && m_database.isOpen();
+    const QSqlDatabase database = StoreConnection(m_connectionName);
+    return database.isValid() && database.isOpen();
 }
 
 QString ReviewStatistics::FileName() const
 {
-    return m_database.isValid() ? m_database.databaseName() : QString();
+    const QSqlDatabase database = StoreConnection(m_connectionName);
+    return database.isValid() ? database.databaseName() : QString();
 }
 
 bool ReviewStatistics::Fail(const QString &reason)
@@ -106,7 +110,7 @@ ReviewStatistics::SelectBySpan(const QStringList &columns, const std::vector<Spa
     const QString sql = u"WITH span(i, b, e) AS (VALUES "_s + rows.join(u", "_s) + u") SELECT "_s +
                         columns.join(u", "_s) + u" FROM span ORDER BY i"_s;
 
-    QSqlQuery query(m_database);
+    QSqlQuery query(StoreConnection(m_connectionName));
     query.setForwardOnly(true);
     if (!query.exec(sql)) {
         Fail(query.lastError().text());
@@ -141,7 +145,7 @@ ReviewStatistics::CountDays(const QDateTime &now, const QDate &first, const QDat
         return std::nullopt;
 
     std::vector<DayCounts> days(rows->size());
-    QSqlQuery exact(m_database);
+    QSqlQuery exact(StoreConnection(m_connectionName));
     bool prepared = false;
     for (std::size_t i = 0; i < rows->size(); ++i) {
         // "rows packed", or nothing for a day without reviews.
@@ -256,7 +260,7 @@ std::optional<StudyStreak> ReviewStatistics::StreakAfter(const QDateTime &now,
         return std::nullopt;
     }
     const QDate today = now.date();
-    QSqlQuery query(m_database);
+    QSqlQuery query(StoreConnection(m_connectionName));
     query.setForwardOnly(true);
     bool prepared = false;
     // Whether the learner reviewed anything on day: from known while it
@@ -304,7 +308,7 @@ std::optional<bool> ReviewStatistics::AnyReview()
         Fail(u"the database is not open"_s);
         return std::nullopt;
     }
-    QSqlQuery query(m_database);
+    QSqlQuery query(StoreConnection(m_connectionName));
     if (!query.exec(u"SELECT EXISTS (SELECT 1 FROM review)"_s) || !query.next()) {
         Fail(query.lastError().text());
         return std::nullopt;

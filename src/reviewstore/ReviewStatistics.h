@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -72,11 +71,12 @@ public:
     // source): a day of 2^21 reviews or more is counted in a second pass.
     static constexpr int MaxFieldBits = 21;
 
-    // database: an open connection to the store (the store's own will do:
-    // nothing here writes). One that is not valid or not open reads as no
-    // store at all. fieldBits narrower than MaxFieldBits only serves tests
-    // of the second pass.
-    explicit ReviewStatistics(QSqlDatabase database, int fieldBits = MaxFieldBits);
+    // connectionName: the name of an open Qt SQL connection to the store
+    // (the store's own will do: nothing here writes). An empty name, or one
+    // whose connection is gone or not open, reads as no store at all.
+    // fieldBits narrower than MaxFieldBits only serves tests of the second
+    // pass.
+    explicit ReviewStatistics(QString connectionName, int fieldBits = MaxFieldBits);
 
     // True when the database is open to be read.
     bool Available() const;
@@ -134,7 +134,7 @@ private:
                                            const std::vector<DayReviews> &known);
     bool Fail(const QString &reason);
 
-    QSqlDatabase m_database;
+    QString m_connectionName;
     int m_fieldBits = MaxFieldBits;
     QString m_error;
 };

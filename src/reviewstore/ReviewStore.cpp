@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/ReviewStore.h"
 
+#include "reviewstore/DueDay.h"
 #include "reviewstore/ReviewSchema.h"
 #include "reviewstore/StoreFileIdentity.h"
 
@@ -20,6 +21,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -44,25 +46,6 @@ constexpr int SqliteIoError = 10;
 constexpr int SqliteCantOpen = 14;
 constexpr int SqlitePermission = 3;
 constexpr int SqliteNotADatabase = 26;
-
-// When an item reviewed at `when` comes back `days` later: on the local
-// calendar day of the review plus that many days, whatever the length of the
-// days between (23 or 25 hours where the clock changes), at the time of day
-// of the review, so that the items due on a day keep the order they were
-// reviewed in. It is kept as ms since the epoch, as it always was: a time
-// anywhere on its day means the day, so that a file written when due times
-// were the review's time plus whole 24 hours still reads as it did (those of
-// its items reviewed across a change of the clock come an hour off, and only
-// near midnight a day off).
-qint64 DueMsOf(const QDateTime &when, int days)
-{
-    const QDateTime local = when.toLocalTime();
-    const QDate dueDay = local.date().addDays(days);
-    const QDateTime due(dueDay, local.time());
-    // A time the clock skips on that day is read past the gap, on the day;
-    // should it not be, the day's start stands for it.
-    return (due.isValid() && due.date() == dueDay ? due : dueDay.startOfDay()).toMSecsSinceEpoch();
-}
 
 // The system's error (errno) behind the last I/O error SQLite met on db.
 int SystemErrorOf(const QSqlDatabase &db)
@@ -153,12 +136,39 @@ struct ReviewStore::Connection
     QSqlQuery insertItem;
     QSqlQuery updateItem;
     QSqlQuery insertReview;
-    QSqlQuery dueItems;
+    QSqlQuery duePage;
+    QSqlQuery duePageAfter;
+    QSqlQuery dueCount;
     QSqlQuery forgetPlace;
     QSqlQuery dataVersion;
 
-    // The due items asked for last, kept current by what this store writes.
-    std::optional<DueList> due;
+    // The file's version when due items were read last.
+    std::optional<qint64> dueVersion;
+    // What was read last of one deck's due items before one bound: its count
+    // and its first page, as long as nothing was written since (this store
+    // forgets them when it writes, OthersWrote when another program did), so
+    // that opening the deck again reads nothing.
+    struct DueSnapshot
+    {
+        QString deckPath;
+        std::int64_t dueBeforeMs = 0;
+        std::optional<int> count;
+        std::size_t firstLimit = 0;
+        std::optional<std::vector<DueItem>> firstPage;
+
+        bool IsFor(const QString &path, std::int64_t bound) const
+        {
+            return dueBeforeMs == bound && deckPath == path;
+        }
+    };
+    std::optional<DueSnapshot> due;
+
+    DueSnapshot &DueOf(const QString &path, std::int64_t bound)
+    {
+        if (!due || !due->IsFor(path, bound))
+            due = DueSnapshot{path, bound, {}, 0, {}};
+        return *due;
+    }
 
     // The file's version: it moves when another connection commits.
     std::optional<qint64> DataVersion()
@@ -351,13 +361,20 @@ bool ReviewStore::Open()
         prepare(c.insertReview,
                 u"INSERT INTO review (item_id, reviewed_ms, rating, state, elapsed_days,"
                 " stability, difficulty) VALUES (?, ?, ?, ?, ?, ?, ?)"_s) &&
-        prepare(c.dueItems, u"SELECT id, length, hash, deck_offset, due_ms FROM item"
-                            " WHERE deck_path = ? AND due_ms < ?"_s) &&
+        // In the order of the index on deck and due time (then id, the
+        // row's own key): no sorting, and only the rows of the page read.
+        prepare(c.duePage, u"SELECT id, length, hash, deck_offset, due_ms FROM item"
+                           " WHERE deck_path = ? AND due_ms < ? ORDER BY due_ms, id LIMIT ?"_s) &&
+        prepare(c.duePageAfter, u"SELECT id, length, hash, deck_offset, due_ms FROM item"
+                                " WHERE deck_path = ? AND due_ms < ? AND (due_ms, id) > (?, ?)"
+                                " ORDER BY due_ms, id LIMIT ?"_s) &&
+        prepare(c.dueCount, u"SELECT count(*) FROM item WHERE deck_path = ? AND due_ms < ?"_s) &&
         prepare(c.forgetPlace, u"UPDATE item SET deck_path = '' WHERE id = ?"_s) &&
         prepare(c.dataVersion, u"PRAGMA data_version"_s);
     if (!prepared)
         return FailWith(unprepared);
-    c.dueItems.setForwardOnly(true); // read once: no rows kept behind
+    c.duePage.setForwardOnly(true); // read once: no rows kept behind
+    c.duePageAfter.setForwardOnly(true);
     NoteOwnWrite();
     if (!m_file)
         return Fail(ReviewStoreProblem::CannotWrite, {});
@@ -483,8 +500,7 @@ ReviewStore::Record(const ReviewedItem &item, review::Rating rating, const QDate
     if (const QSqlError error = c.Exec(u"COMMIT"_s); error.isValid())
         return failedWith(error);
     NoteOwnWrite();
-    if (c.due)
-        c.due->Put({*id, item.Fingerprint, item.Offset, dueMs}, item.DeckPath);
+    c.due.reset();
     if (recorded != nullptr)
         *recorded = {reviewId, *id, item.Fingerprint, std::move(before)};
     return outcome;
@@ -553,52 +569,19 @@ bool ReviewStore::TakeBack(const RecordedReview &review)
     }
     if (!CommitOwnWrite())
         return false;
-    if (c.due) {
-        if (review.Before)
-            c.due->Put(
-                {review.ItemId, review.Fingerprint, review.Before->Offset, review.Before->DueMs},
-                review.Before->DeckPath);
-        else
-            c.due->Remove(review.ItemId);
-    }
+    c.due.reset();
     return true;
 }
 
-const DueList *ReviewStore::DueListOf(const QString &deckPath, std::int64_t dueBeforeMs)
+bool ReviewStore::NoteDueVersion()
 {
-    if (!Open())
-        return nullptr;
     Connection &c = *m_connection;
-    if (c.due && c.due->IsFor(deckPath, dueBeforeMs))
-        return &*c.due;
-    c.due.reset();
+    if (c.dueVersion)
+        return true;
     // The version first: a write by another program while the items are
-    // read makes them be read again after OthersWrote.
-    const std::optional<qint64> version = c.DataVersion();
-    if (!version) {
-        FailWith(c.LastError(c.dataVersion));
-        return nullptr;
-    }
-    QSqlQuery &query = c.dueItems;
-    query.addBindValue(deckPath);
-    query.addBindValue(static_cast<qint64>(dueBeforeMs));
-    if (!query.exec()) {
-        FailWith(c.LastError(query));
-        return nullptr;
-    }
-    DueList list(deckPath, dueBeforeMs, *version);
-    while (query.next()) {
-        DueItem due;
-        due.Id = query.value(0).toLongLong();
-        due.Fingerprint.Length = static_cast<std::uint32_t>(query.value(1).toLongLong());
-        due.Fingerprint.Hash = static_cast<std::uint64_t>(query.value(2).toLongLong());
-        due.Offset = query.value(3).toLongLong();
-        due.DueMs = query.value(4).toLongLong();
-        list.Put(due, deckPath);
-    }
-    query.finish();
-    c.due = std::move(list);
-    return &*c.due;
+    // read is seen by OthersWrote.
+    c.dueVersion = c.DataVersion();
+    return c.dueVersion || FailWith(c.LastError(c.dataVersion));
 }
 
 std::optional<std::vector<DueItem>> ReviewStore::DueItems(const QString &deckPath,
@@ -606,23 +589,68 @@ std::optional<std::vector<DueItem>> ReviewStore::DueItems(const QString &deckPat
                                                           std::size_t limit,
                                                           const std::optional<DueItem> &after)
 {
-    const DueList *list = DueListOf(deckPath, dueBeforeMs);
-    if (list == nullptr)
+    if (!Open() || !NoteDueVersion())
         return std::nullopt;
-    return list->Page(limit, after);
+    Connection &c = *m_connection;
+    Connection::DueSnapshot &snapshot = c.DueOf(deckPath, dueBeforeMs);
+    if (!after && snapshot.firstPage && snapshot.firstLimit == limit)
+        return snapshot.firstPage;
+    QSqlQuery &query = after ? c.duePageAfter : c.duePage;
+    query.addBindValue(deckPath);
+    query.addBindValue(static_cast<qint64>(dueBeforeMs));
+    if (after) {
+        query.addBindValue(static_cast<qint64>(after->DueMs));
+        query.addBindValue(static_cast<qint64>(after->Id));
+    }
+    // SQLite reads a negative limit as none.
+    query.addBindValue(limit > static_cast<std::size_t>(std::numeric_limits<qint64>::max())
+                           ? qint64(-1)
+                           : static_cast<qint64>(limit));
+    if (!query.exec()) {
+        FailWith(c.LastError(query));
+        return std::nullopt;
+    }
+    std::vector<DueItem> page;
+    while (query.next()) {
+        DueItem due;
+        due.Id = query.value(0).toLongLong();
+        due.Fingerprint.Length = static_cast<std::uint32_t>(query.value(1).toLongLong());
+        due.Fingerprint.Hash = static_cast<std::uint64_t>(query.value(2).toLongLong());
+        due.Offset = query.value(3).toLongLong();
+        due.DueMs = query.value(4).toLongLong();
+        page.push_back(due);
+    }
+    query.finish();
+    if (!after) {
+        snapshot.firstLimit = limit;
+        snapshot.firstPage = page;
+    }
+    return page;
 }
 
 std::optional<int> ReviewStore::CountDue(const QString &deckPath, std::int64_t dueBeforeMs)
 {
-    const DueList *list = DueListOf(deckPath, dueBeforeMs);
-    if (list == nullptr)
+    if (!Open() || !NoteDueVersion())
         return std::nullopt;
-    return list->Count();
+    Connection &c = *m_connection;
+    Connection::DueSnapshot &snapshot = c.DueOf(deckPath, dueBeforeMs);
+    if (snapshot.count)
+        return snapshot.count;
+    c.dueCount.addBindValue(deckPath);
+    c.dueCount.addBindValue(static_cast<qint64>(dueBeforeMs));
+    if (!c.dueCount.exec() || !c.dueCount.next()) {
+        FailWith(c.LastError(c.dueCount));
+        return std::nullopt;
+    }
+    const int count = c.dueCount.value(0).toInt();
+    c.dueCount.finish();
+    snapshot.count = count;
+    return count;
 }
 
 bool ReviewStore::OthersWrote()
 {
-    if (!m_connection || !m_connection->due)
+    if (!m_connection || !m_connection->dueVersion)
         return false;
     Connection &c = *m_connection;
     const std::optional<qint64> version = c.DataVersion();
@@ -630,8 +658,9 @@ bool ReviewStore::OthersWrote()
         FailWith(c.LastError(c.dataVersion));
         return true;
     }
-    if (*version == c.due->DataVersion())
+    if (*version == *c.dueVersion)
         return false;
+    c.dueVersion.reset();
     c.due.reset();
     return true;
 }
@@ -657,9 +686,6 @@ bool ReviewStore::ForgetPlaces(const std::vector<std::int64_t> &itemIds)
     }
     if (!CommitOwnWrite())
         return false;
-    if (c.due) {
-        for (const std::int64_t id : itemIds)
-            c.due->Remove(id);
-    }
+    c.due.reset();
     return true;
 }

@@ -5,7 +5,6 @@
 #include "deck/ItemFingerprint.h"
 #include "deck/RegularFile.h"
 #include "review/FsrsScheduler.h"
-#include "reviewstore/DueList.h"
 
 #include <QDateTime>
 #include <QString>
@@ -67,6 +66,17 @@ struct ReviewedItem
     deck::ItemFingerprint Fingerprint;
     QString DeckPath;        // the deck's full path, as DeckPathKey gives it
     std::int64_t Offset = 0; // where its line begins in the deck
+};
+
+// An item of a deck that is due.
+struct DueItem
+{
+    std::int64_t Id = 0;
+    deck::ItemFingerprint Fingerprint;
+    std::int64_t Offset = 0; // where it was seen last
+    std::int64_t DueMs = 0;  // when it became due, ms since the epoch
+
+    bool operator==(const DueItem &) const = default;
 };
 
 // The review store: one SQLite file (reviews.sqlite in the user's data folder
@@ -134,23 +144,21 @@ public:
     // overdue first, at most limit of them; after: only those that come after
     // this one in that order. Nothing when the store cannot be read.
     //
-    // The store keeps the due items of one deck and bound in memory: read
-    // from the file by one query the first time they are asked for, and kept
-    // current by what the store itself writes (Record, ForgetPlaces). What
-    // another program writes to the file is seen after OthersWrote.
+    // Each page is read from the file on its own, by the index of the deck
+    // and due time: the first due item costs the same however many are due.
+    // The first page and the count are kept until the store writes, or
+    // OthersWrote sees that another program did.
     std::optional<std::vector<DueItem>> DueItems(const QString &deckPath, std::int64_t dueBeforeMs,
                                                  std::size_t limit,
                                                  const std::optional<DueItem> &after = {});
-    // How many items last seen in the deck are due before dueBeforeMs; from
-    // memory, as DueItems.
+    // How many items last seen in the deck are due before dueBeforeMs.
     std::optional<int> CountDue(const QString &deckPath, std::int64_t dueBeforeMs);
     // The items are no longer in the deck they were seen in last: they keep
     // their memory, but belong to no deck until they are reviewed again.
     bool ForgetPlaces(const std::vector<std::int64_t> &itemIds);
-    // Looks whether another program wrote to the file since the due items in
-    // memory were read; if it did, they are read again at the next ask. True
-    // when they are to be read again (also when the look failed: the next
-    // ask then says what went wrong).
+    // Looks whether another program wrote to the file since the due items
+    // were read last; true when it did, so that they are asked for again
+    // (also when the look failed: the next ask then says what went wrong).
     bool OthersWrote();
 
 private:
@@ -170,9 +178,8 @@ private:
     bool FailWith(const QSqlError &error);
     bool Migrate(int version);
     void Close();
-    // The due items of the deck before the bound, read from the file unless
-    // they are in memory; null when the file cannot be read.
-    const DueList *DueListOf(const QString &deckPath, std::int64_t dueBeforeMs);
+    // Notes the file's version before due items are read.
+    bool NoteDueVersion();
 
     QString m_filePath;
     QString m_connectionName;

@@ -65,6 +65,8 @@ public:
 
     // True unless loading the analyser failed.
     bool Available() const { return !m_failed; }
+    // True once the analyser was loaded, or failed to be.
+    bool Loaded() const { return m_analyser || m_failed; }
 
     // What to tell the user once loading failed; none afterwards.
     std::optional<StudyNotice> TakeProblem();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "deck/ItemText.h"
+#include "deck/MaskStyle.h"
 #include "study/CardReadings.h"
 
 #include <QList>
@@ -10,6 +11,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 // What the card shows now, as the study session worked it out; the window
 // draws it and reads nothing back. A message of the program (a deck not
@@ -31,6 +33,9 @@ struct ShownCard
     // and all (display mode 1).
     std::size_t Uncovered = 0;
     bool AsItIs = false;
+    // The item's pieces as shown, each hidden one covered; none for a
+    // message.
+    std::vector<deck::ShownPiece> Pieces;
     // The learner marked the item on show for the check file: not known.
     bool Marked = false;
     // The readings over Text, and whether every line keeps room for them.

@@ -92,6 +92,9 @@ public:
     static constexpr std::chrono::milliseconds RetryPeriod{3000};
     // Why the store failed last, in the learner's words.
     QString FailureReason() const;
+    // The scheduler of the learner's retention and weights (the defaults
+    // where the stored weights cannot be used).
+    const review::Scheduler &Scheduler();
 
 private:
     // A review not written yet.
@@ -109,12 +112,12 @@ private:
         std::optional<RecordedReview> Written;
     };
 
-    const review::Scheduler &Scheduler();
     // Writes the kept reviews, oldest first, until one fails; true when
     // none is kept any longer.
     bool WriteKept();
     void Tell();
 
+private:
     const Settings &m_settings;
     Platform &m_platform;
     Teller m_tell;

@@ -128,6 +128,14 @@ bool StudySession::ResumesAtNextOpen() const
 
 void StudySession::OpenDeck()
 {
+    if (!std::exchange(m_opened, true)) {
+        // A first start where the default deck is not found shows the
+        // sample deck installed with the program.
+        const QString sample = SampleDeckInstead(m_settings.FileName, m_platform.ProgramFilePath());
+        m_sampleDeck = !sample.isEmpty();
+        if (m_sampleDeck)
+            m_settings.FileName = sample;
+    }
     const bool resume = ResumesAtNextOpen();
     m_openAtFirstItem = true;
     OpenDeckAt(resume);
@@ -188,7 +196,14 @@ void StudySession::ChangeDeck(const QString &path)
     // themselves; the new deck starts by hand, as a deck chosen with "&V".
     StopAutomatic();
     m_settings.FileName = path;
+    m_sampleDeck = false;
     Reopen();
+}
+
+void StudySession::Imported(const QString &firstDeck)
+{
+    m_reviews->Store().OthersWrote();
+    ChangeDeck(firstDeck);
 }
 
 void StudySession::CloseForEditing()
@@ -234,7 +249,7 @@ void StudySession::StoreDeckAndPosition()
         StoreDeckPosition(m_store, m_reader->CurrentItemOffset());
         StoreShownItem(m_store, m_reader->ShownFingerprint());
     }
-    StoreDeckPath(m_store, m_settings.FileName);
+    StoreDeckPath(m_store, m_sampleDeck ? DefaultDeck : m_settings.FileName);
     if (InRandomPass()) {
         const deck::ItemOrder &order = m_randomOrder->Order();
         StoreRandomPass(m_store, static_cast<int>(order.Seed()), static_cast<int>(order.Start()),
@@ -657,8 +672,10 @@ bool StudySession::ShowFirstDueItem(const deck::ReadResult &opened,
     if (m_settings.DueFirst != 1 || !opened.HasItem() || m_ended)
         return false;
     const bool shown = BeginDueItems(opened, path);
-    // The store counts from the due items it holds in memory.
-    UpdateDueCount();
+    // Counting reads every due item's entry: at the start, after the first
+    // card is painted.
+    if (m_firstCardPainted)
+        UpdateDueCount();
     LookForOtherWritersSoon();
     return shown;
 }
@@ -838,6 +855,16 @@ void StudySession::LetReadingsLoad()
     Publish();
 }
 
+void StudySession::FirstCardPainted()
+{
+    if (std::exchange(m_firstCardPainted, true))
+        return; // a paint queued before the first was handled
+    UpdateReadings();
+    m_cardPending = true;
+    Publish();
+    UpdateDueCount();
+}
+
 void StudySession::ToggleReadings()
 {
     const int readings = m_settings.Readings == 0 ? m_settings.ReadingsOn : 0;
@@ -874,26 +901,29 @@ void StudySession::TellReadingsProblem()
 void StudySession::UpdateReadings()
 {
     const ReadingsShown shown = ReadingsShownAt(m_settings.Readings);
+    const deck::ItemText &item = m_card.Item;
+    const CardMask mask = MaskOf(m_settings);
+    m_card.Pieces = item.Raw.empty()
+                        ? std::vector<deck::ShownPiece>{}
+                        : deck::ShownPieces(item.Raw, mask.Pair, mask.Symbol, mask.Width,
+                                            m_card.AsItIs ? deck::AllUncovered : m_card.Uncovered,
+                                            item.Encoding, m_card.AsItIs);
     // Messages in the text area are the program's own: no readings.
-    if (shown == ReadingsShown::Off || m_card.Item.Raw.empty()) {
+    if (shown == ReadingsShown::Off || m_card.Pieces.empty()) {
         m_card.Readings.clear();
         m_card.ReadingsRoom = false;
         return;
     }
     // The analyser is loaded, and its dictionary tried, once the window has
-    // shown: a start with readings on paints the card first, with the room
-    // for readings, and they follow.
-    if (!m_readingsMayLoad) {
+    // shown and its first card has been painted, which needs neither; the
+    // lines keep their room for the readings meanwhile, so that the card does
+    // not move when they come.
+    if (!m_readings.Loaded() && (!m_readingsMayLoad || !m_firstCardPainted)) {
         m_card.Readings.clear();
         m_card.ReadingsRoom = true;
         return;
     }
-    const deck::ItemText &item = m_card.Item;
-    const CardMask mask = MaskOf(m_settings);
-    const std::vector<deck::ShownPiece> pieces = deck::ShownPieces(
-        item.Raw, mask.Pair, mask.Symbol, mask.Width,
-        m_card.AsItIs ? deck::AllUncovered : m_card.Uncovered, item.Encoding, m_card.AsItIs);
-    m_card.Readings = m_readings.ReadingsOver(m_card.Text, pieces, item.Encoding, shown);
+    m_card.Readings = m_readings.ReadingsOver(m_card.Text, m_card.Pieces, item.Encoding, shown);
     // The room for readings depends on nothing hidden: every line has it
     // while readings are on.
     m_card.ReadingsRoom = m_readings.Available();

@@ -81,6 +81,9 @@ public:
     // The deck of this run, from its first item: the stored choice to resume
     // stays for the next start. Takes effect at the next OpenDeck.
     void StartWithDeck(const QString &path);
+    // The sample deck installed with the program stands in for the default
+    // deck, which a first start did not find; the default stays stored.
+    bool ShowsSampleDeck() const { return m_sampleDeck; }
     // True when the next opening resumes where the last run ended (only
     // the first of a run, when the settings ask for it).
     bool ResumesAtNextOpen() const;
@@ -90,6 +93,10 @@ public:
     // Shows the deck at path from its first item; the path is stored when
     // the program ends.
     void ChangeDeck(const QString &path);
+    // An import wrote decks and their reviews, the reviews through a
+    // connection of its own: the store reads them afresh, and the first
+    // deck is shown from its first item.
+    void Imported(const QString &firstDeck);
     // The deck was handed to another program: it is closed until Reopen.
     void CloseForEditing();
     // Closes the deck and opens it again at its first item.
@@ -128,6 +135,14 @@ public:
     // Until now the analyser waits: the window calls this once it is on
     // screen, so that the card paints before a slow load.
     void LetReadingsLoad();
+    // What the first card does not need waits until it has been painted:
+    // the reading analyser with its dictionary, and the count of due items.
+    // The program's start asks for that before the window first shows;
+    // FirstCardPainted, called by the window after the first paint, lets
+    // both follow. Without the wait both come at once, as before.
+    void WaitForFirstCardPaint() { m_firstCardPainted = false; }
+    void FirstCardPainted();
+    bool FirstCardWasPainted() const { return m_firstCardPainted; }
     // The options dialog changed the settings from before.
     void OptionsChanged(const Settings &before);
 
@@ -276,6 +291,9 @@ private:
     bool m_resumePass = false; // the stored random pass waits for the index
     CardReadings m_readings;
     bool m_readingsMayLoad = false;
+    // The first card was painted: the analyser may be loaded, and the due
+    // items counted.
+    bool m_firstCardPainted = true;
     std::unique_ptr<StudyReviews> m_reviews;
     DueQueue *m_due;
     QTimer *m_storeCheck = nullptr; // made at the first deck with due items first
@@ -303,4 +321,7 @@ private:
     bool m_deckMissing = false;
     bool m_deckEmpty = false;
     bool m_ended = false;
+    // The first opening of the run looks for the sample deck.
+    bool m_opened = false;
+    bool m_sampleDeck = false;
 };

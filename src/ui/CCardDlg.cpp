@@ -3,11 +3,16 @@
 #include "ui/CCardDlg.h"
 
 #include "artwork/Artwork.h"
+#include "deck/MaskItem.h"
 #include "dialogs/CDeleteFileDlg.h"
 #include "dialogs/CItemNumberDlg.h"
 #include "dialogs/COptionDlg.h"
 #include "dialogs/EditorLauncher.h"
 #include "dialogs/StatisticsWindow.h"
+#include "exchange/ApkgExport.h"
+#include "exchange/ImportMessages.h"
+#include "exchange/PackageImport.h"
+#include "exchange/TsvText.h"
 #include "platform/Platform.h"
 #include "reviewstore/ReviewStore.h"
 #include "settings/SettingsStore.h"
@@ -23,19 +28,24 @@
 #include "ui/DeckFileRequest.h"
 #include "ui/ItemNumberPainter.h"
 #include "ui/ItemTextPainter.h"
+#include "ui/ModeIndicator.h"
 #include "ui/ProgressStripStyle.h"
+#include "ui/SpokenCardText.h"
 #include "widgets/DialogBuilder.h"
 #include "widgets/MenuBuilder.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QWindow>
 
@@ -46,6 +56,7 @@ using namespace Qt::StringLiterals;
 
 namespace Id = res::CardControl;
 using res::IconId;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -84,6 +95,8 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     // The tick stays pressed while the item on show is marked.
     Button(Id::AddToCheckFile)->setCheckable(true);
     m_indicatorRect = built.mapDialogRect(res::CardIndicatorRect);
+    m_indicator = new ModeIndicator([this] { return m_session->Automatic().IsAutomatic(); }, this);
+    m_indicator->setGeometry(m_indicatorRect);
 
     m_textLabel = qobject_cast<QLabel *>(Control(Id::ItemText));
     m_pathLabel = qobject_cast<QLabel *>(Control(Id::DeckPath));
@@ -192,6 +205,10 @@ void CCardDlg::Render()
     if (card.Progress)
         m_progress->setValue(*card.Progress);
     m_textPainter->SetReadings(card.Readings, card.ReadingsRoom);
+    // A screen reader reads the card as shown, a hidden word as hidden; a
+    // message of the program's own is read as it stands.
+    m_textLabel->setAccessibleName(
+        card.Pieces.empty() ? QString() : SpokenCardText(card.Pieces, card.Item.Encoding));
 
     Enable(Id::Previous, m_session->PreviousOffered());
     Enable(Id::ShowOriginal, m_session->OriginalOffered());
@@ -264,18 +281,28 @@ void CCardDlg::OnInitDialog()
         return;
     m_buttons->SetStartIcons();
     m_buttons->SetToolTips();
-    NameKeysInToolTips();
+    ExplainMarkInToolTip();
 }
 
-void CCardDlg::NameKeysInToolTips()
+void CCardDlg::ExplainMarkInToolTip()
 {
-    // Each button's tooltip names the key that presses it; the tick's also
-    // says what marking means for the review.
-    for (auto it = m_mnemonics.cbegin(); it != m_mnemonics.cend(); ++it)
-        it.key()->setToolTip(
-            res::LoadString(res::StringId::TipWithKey).arg(it.key()->toolTip(), it.value()));
+    // The tick's tooltip also says what marking means for the review.
     QAbstractButton *mark = Button(Id::AddToCheckFile);
     mark->setToolTip(mark->toolTip() + u'\n' + res::LoadString(res::StringId::TipMarkedForgotten));
+}
+
+void CCardDlg::PaintFirstCardFirst()
+{
+    m_session->WaitForFirstCardPaint();
+    // Queued: after the paint has gone to the screen.
+    connect(m_textPainter, &ItemTextPainter::Painted, this, &CCardDlg::OnFirstTextPaint,
+            Qt::QueuedConnection);
+}
+
+void CCardDlg::OnFirstTextPaint()
+{
+    disconnect(m_textPainter, &ItemTextPainter::Painted, this, &CCardDlg::OnFirstTextPaint);
+    m_session->FirstCardPainted();
 }
 
 void CCardDlg::UseReadingAnalyser(CardReadings::Loader load)
@@ -550,6 +577,86 @@ void CCardDlg::OnGoToNumber()
     m_session->GoToNumber(static_cast<int>(itemNumber.Number()));
 }
 
+// --- Import and export ---
+
+void CCardDlg::OnImport()
+{
+    const QString deckFolder = QFileInfo(m_settings.FileName).absolutePath();
+    OpenFileRequest request;
+    request.title = res::LoadString(res::StringId::ImportTitle);
+    request.filters = {{res::LoadString(res::StringId::ImportFilesFilter),
+                        {u"*.apkg"_s, u"*.colpkg"_s, u"*.txt"_s, u"*.tsv"_s}},
+                       {res::LoadString(res::StringId::AllFilesFilter), {u"*"_s}}};
+    request.initialFile = deckFolder;
+    request.mustExist = true;
+    const std::optional<QString> file = m_platform.OpenFile(this, request);
+    if (!file)
+        return;
+    const std::optional<QString> folder = m_platform.ChooseFolder(
+        this, res::LoadString(res::StringId::ImportFolderTitle), deckFolder);
+    if (!folder)
+        return;
+
+    // A large package takes seconds: a bar shows how far it is.
+    QProgressDialog progress(res::LoadString(res::StringId::Importing).arg(0), QString(), 0, 100,
+                             this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    exchange::ImportOptions options;
+    options.Folder = *folder;
+    options.StorePath = m_session->Reviews().Store().FilePath();
+    options.Scheduler = m_session->Reviews().Scheduler();
+    options.Progress = [&progress](int percent) {
+        progress.setValue(percent);
+        progress.setLabelText(res::LoadString(res::StringId::Importing).arg(percent));
+        QCoreApplication::processEvents();
+    };
+    const exchange::ImportOutcome outcome = exchange::ImportFile(*file, options);
+    progress.reset();
+    if (outcome.Problem != exchange::ImportProblem::None) {
+        m_platform.MessageBox(this, exchange::ImportFailure(*file, outcome),
+                              MessageStyle::IconStop());
+        return;
+    }
+    m_platform.MessageBox(this, exchange::ImportSummary(*file, outcome).trimmed(),
+                          MessageStyle::Ok());
+    m_session->Imported(outcome.Files.first());
+}
+
+void CCardDlg::OnExport()
+{
+    const QFileInfo deck(m_settings.FileName);
+    SaveFileRequest request;
+    request.title = res::LoadString(res::StringId::ExportPackageTitle);
+    request.filters = {{res::LoadString(res::StringId::PackageFilter), {u"*.apkg"_s}}};
+    request.initialFile = deck.dir().filePath(deck.completeBaseName() + u".apkg"_s);
+    request.defaultSuffix = u"apkg"_s;
+    const std::optional<QString> package = m_platform.SaveFile(this, request);
+    if (!package)
+        return;
+    exchange::ExportOptions options;
+    options.StorePath = m_session->Reviews().Store().FilePath();
+    const deck::BracketPair pair = deck::BracketPairAt(m_settings.Demilita);
+    options.Open = exchange::Utf8FromShiftJis(pair.Opening);
+    options.Close = exchange::Utf8FromShiftJis(pair.Closing);
+    options.NowMs = m_platform.NowMs();
+    const exchange::ExportOutcome outcome =
+        exchange::ExportDeck(deck.filePath(), *package, options);
+    if (!outcome.Written) {
+        m_platform.MessageBox(this,
+                              res::LoadString(res::StringId::PackageExportFailed)
+                                  .arg(QDir::toNativeSeparators(*package), outcome.Error),
+                              MessageStyle::IconStop());
+        return;
+    }
+    m_platform.MessageBox(this,
+                          res::LoadString(res::StringId::PackageExported)
+                              .arg(outcome.Notes)
+                              .arg(outcome.Reviews)
+                              .arg(QDir::toNativeSeparators(*package)),
+                          MessageStyle::Ok());
+}
+
 // --- Painting, keys and the context menu ---
 
 void CCardDlg::paintEvent(QPaintEvent *)
@@ -563,13 +670,6 @@ void CCardDlg::paintEvent(QPaintEvent *)
     painter.drawPixmap(card.topLeft(),
                        res::ArtworkBitmap(res::BitmapId::CardHeader, devicePixelRatioF()));
     painter.restore();
-
-    const res::BitmapId indicator = m_session->Automatic().IsAutomatic()
-                                        ? res::BitmapId::AutomaticIndicator
-                                        : res::BitmapId::ManualIndicator;
-    painter.setClipRect(m_indicatorRect);
-    painter.drawPixmap(m_indicatorRect.topLeft(),
-                       res::ArtworkBitmap(indicator, devicePixelRatioF()));
 }
 
 QAbstractButton *CCardDlg::ButtonForMnemonic(const QKeyEvent &event) const
@@ -611,12 +711,16 @@ void CCardDlg::contextMenuEvent(QContextMenuEvent *event)
     const QAction *chosen = menu->exec(event->globalPos());
     if (chosen == nullptr)
         return;
-    // Uncovering and the study record are the card's own business; the rest
-    // goes to the application.
+    // Uncovering, the study record, import and export are the card's own
+    // business; the rest goes to the application.
     if (chosen->data().toInt() == res::Command::UncoverNextBlank)
         OnUncoverNextBlank();
     else if (chosen->data().toInt() == res::Command::Statistics)
         OnStatistics();
+    else if (chosen->data().toInt() == res::Command::Import)
+        OnImport();
+    else if (chosen->data().toInt() == res::Command::Export)
+        OnExport();
     else
         Q_EMIT ContextCommand(chosen->data().toInt());
 }

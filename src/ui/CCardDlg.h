@@ -23,6 +23,7 @@
 class QAbstractButton;
 class ButtonPresser;
 class ItemTextPainter;
+class ModeIndicator;
 class RandomOrder;
 class QLabel;
 class QProgressBar;
@@ -72,6 +73,10 @@ public:
     // The deck of this run, handed over at start: it opens from its first
     // item, and the stored choice to resume stays for the next start.
     void StartWithDeck(const QString &path) { m_session->StartWithDeck(path); }
+    // What the first card does not need waits until it has been painted:
+    // the reading analyser with its dictionary, and the count of due items.
+    // The program's start asks for that before the window first shows.
+    void PaintFirstCardFirst();
     // Shows the deck at path from its first item, as choosing it with the
     // change-deck command does; the path is stored when the program ends.
     void ChangeDeck(const QString &path);
@@ -132,6 +137,13 @@ public:
     // be opened is named in a message, with the reason, instead.
     void OnStatistics();
 
+    // Another program's package or a tab-separated file imported as decks
+    // into a folder the learner chooses, with its reviews; the first deck
+    // is shown then. The shown deck written as a package for the other
+    // program. What became of either is said in a message.
+    void OnImport();
+    void OnExport();
+
 Q_SIGNALS:
     // A command of the context menu; the application carries it out.
     void ContextCommand(int commandId);
@@ -157,11 +169,12 @@ private:
     void ShowDueCount(std::optional<int> due);
     // The deck's path, and beside it the items due today while there are any.
     void ShowPathLine();
-    void NameKeysInToolTips();
+    void ExplainMarkInToolTip();
     void Tell(const StudyNotice &notice);
     // Tells the learner that the review store cannot be used, over the
     // window once it is on screen.
     void ReportStoreFailure();
+    void OnFirstTextPaint();
     void Enable(int id, bool enabled);
     QAbstractButton *Button(int id) const;
     QAbstractButton *ButtonForMnemonic(const QKeyEvent &event) const;
@@ -183,6 +196,7 @@ private:
     qreal m_templatePointSize = 0;
     QPointer<QWidget> m_focusBeforeAutomatic; // where the focus was when the display started
     QRect m_indicatorRect;
+    ModeIndicator *m_indicator = nullptr;
     bool m_initialised = false;
     std::optional<int> m_dueCount; // as the session counted them last
 };

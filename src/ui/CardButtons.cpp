@@ -5,6 +5,7 @@
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "templates/CardDialogTemplate.h"
+#include "templates/Mnemonic.h"
 
 #include <QAbstractButton>
 
@@ -94,8 +95,17 @@ void CardButtons::SetStartIcons()
 
 void CardButtons::SetToolTips()
 {
-    for (const ToolTip &tip : ToolTips)
-        Button(tip.control)->setToolTip(res::LoadString(tip.string));
+    for (const ToolTip &tip : ToolTips) {
+        QAbstractButton *button = Button(tip.control);
+        const QString text = res::LoadString(tip.string);
+        // The buttons show no caption: the tooltip names the key, and a
+        // screen reader names each button as its tooltip does.
+        const QChar key = res::MnemonicOf(button->property("caption").toString());
+        const QString named =
+            key.isNull() ? text : res::LoadString(res::StringId::TipWithKey).arg(text, key);
+        button->setToolTip(named);
+        button->setAccessibleName(named);
+    }
 }
 
 void CardButtons::ShowDeckState(DeckState state, bool offersOriginal, bool offersCheckFile)

@@ -71,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(m_db->addReview(17, 1770076800000, 3, 3));
 
         const QString path = m_db->folder() + u"/revlog.csv"_s;
-        const ReviewLogExport written = ExportReviewLog(m_db->database(), path);
+        const ReviewLogExport written = ExportReviewLog(m_db->connectionName(), path);
         QVERIFY2(written.Written(), qPrintable(written.error));
         QCOMPARE(written.reviews, qint64(6));
         QCOMPARE(Read(path), "card_id,review_time,review_rating,review_state,review_duration\n"
@@ -87,7 +87,7 @@ private Q_SLOTS:
     {
         const QString path = m_db->folder() + u"/revlog.csv"_s;
         QVERIFY(Write(path, "an older export, longer than the new one\n"_ba));
-        const ReviewLogExport written = ExportReviewLog(m_db->database(), path);
+        const ReviewLogExport written = ExportReviewLog(m_db->connectionName(), path);
         QVERIFY2(written.Written(), qPrintable(written.error));
         QCOMPARE(written.reviews, qint64(0));
         QCOMPARE(Read(path), "card_id,review_time,review_rating,review_state,review_duration\n"_ba);
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(AddReviews(reviews));
 
         const QString path = m_db->folder() + u"/revlog.csv"_s;
-        const ReviewLogExport written = ExportReviewLog(m_db->database(), path);
+        const ReviewLogExport written = ExportReviewLog(m_db->connectionName(), path);
         QVERIFY2(written.Written(), qPrintable(written.error));
         QCOMPARE(written.reviews, qint64(reviews));
         const QList<QByteArray> lines = Read(path).split('\n');
@@ -129,11 +129,10 @@ private Q_SLOTS:
         const QByteArray before = "an older export\n"_ba;
         if (closeDatabase)
             QVERIFY(Write(path, before));
-        QSqlDatabase database = m_db->database();
         if (closeDatabase)
-            database.close();
+            m_db->database().close();
 
-        const ReviewLogExport written = ExportReviewLog(database, path);
+        const ReviewLogExport written = ExportReviewLog(m_db->connectionName(), path);
         QVERIFY(!written.Written());
         QVERIFY(!written.error.isEmpty());
         if (closeDatabase)
@@ -161,7 +160,7 @@ private Q_SLOTS:
         QFETCH(QString, room);
         QVERIFY(AddReviews(reviews));
         const QString whole = m_db->folder() + u"/whole.csv"_s;
-        QVERIFY(ExportReviewLog(m_db->database(), whole).Written());
+        QVERIFY(ExportReviewLog(m_db->connectionName(), whole).Written());
         const qint64 size = QFileInfo(whole).size();
         const qint64 page = 4096; // what the small disk gives a file at a time
         const qint64 bytes = room == u"nothing"_s ? 0
@@ -179,7 +178,7 @@ private Q_SLOTS:
         QVERIFY(Write(path, before));
         QVERIFY(disk.FillLeaving("filler", static_cast<std::size_t>(bytes)));
 
-        const ReviewLogExport written = ExportReviewLog(m_db->database(), path);
+        const ReviewLogExport written = ExportReviewLog(m_db->connectionName(), path);
         QVERIFY(!written.Written());
         QCOMPARE(written.error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
         QCOMPARE(Read(path), before);
@@ -221,7 +220,7 @@ private Q_SLOTS:
         struct stat before = {};
         QCOMPARE(::stat(name.constData(), &before), 0);
 
-        const ReviewLogExport written = ExportReviewLog(m_db->database(), path);
+        const ReviewLogExport written = ExportReviewLog(m_db->connectionName(), path);
         QVERIFY(!written.Written());
         QVERIFY(written.notARegularFile);
         struct stat after = {};

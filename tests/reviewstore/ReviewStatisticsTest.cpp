@@ -132,7 +132,7 @@ void ReviewStatisticsTest::reviewsPerDay()
     QFETCH(QList<int>, good);
     QVERIFY2(AddReviews(reviews), qPrintable(m_db->lastError()));
 
-    ReviewStatistics statistics(m_db->database());
+    ReviewStatistics statistics(m_db->connectionName());
     const auto days = statistics.ReviewsPerDay(now, 3);
     QVERIFY2(days, qPrintable(statistics.ErrorString()));
     QCOMPARE(AgainAndGood(*days), std::pair(again, good));
@@ -172,7 +172,7 @@ void ReviewStatisticsTest::dueForecast()
     for (const QString &when : due)
         QVERIFY2(m_db->addItem(++id, At(when).toMSecsSinceEpoch()), qPrintable(m_db->lastError()));
 
-    ReviewStatistics statistics(m_db->database());
+    ReviewStatistics statistics(m_db->connectionName());
     const auto counts = statistics.DueForecast(now, 3);
     QVERIFY2(counts, qPrintable(statistics.ErrorString()));
     QCOMPARE(QList<int>(counts->begin(), counts->end()), forecast);
@@ -213,7 +213,7 @@ void ReviewStatisticsTest::retentionPerMonth()
     QFETCH(QList<int>, good);
     QVERIFY2(AddReviews(reviews), qPrintable(m_db->lastError()));
 
-    ReviewStatistics statistics(m_db->database());
+    ReviewStatistics statistics(m_db->connectionName());
     const auto months = statistics.RetentionPerMonth(now, 3);
     QVERIFY2(months, qPrintable(statistics.ErrorString()));
     QCOMPARE(months->size(), std::size_t(3));
@@ -264,7 +264,7 @@ void ReviewStatisticsTest::streak()
     QFETCH(bool, includesToday);
     QVERIFY2(AddReviews(reviews), qPrintable(m_db->lastError()));
 
-    ReviewStatistics statistics(m_db->database());
+    ReviewStatistics statistics(m_db->connectionName());
     const auto streak = statistics.Streak(now);
     QVERIFY2(streak, qPrintable(statistics.ErrorString()));
     QCOMPARE(streak->days, days);
@@ -288,7 +288,7 @@ void ReviewStatisticsTest::streakLongerThanTheYearGoesOnBeforeIt()
                             3, 2));
     QVERIFY(m_db->database().commit());
 
-    ReviewStatistics statistics(m_db->database());
+    ReviewStatistics statistics(m_db->connectionName());
     const auto record = statistics.Read(now);
     QVERIFY2(record, qPrintable(statistics.ErrorString()));
     QCOMPARE(record->streak, (StudyStreak{studied, true}));
@@ -307,8 +307,8 @@ void ReviewStatisticsTest::daysTooBusyForTheirFieldsAreCountedExactly()
     for (int i = 0; i < 9; ++i)
         QVERIFY(AddReviews({u"2026-06-10 09:00 %1 %2"_s.arg(i < 5 ? 1 : 3).arg(i % 2 ? 2 : 0)}));
 
-    ReviewStatistics narrow(m_db->database(), 2);
-    ReviewStatistics wide(m_db->database());
+    ReviewStatistics narrow(m_db->connectionName(), 2);
+    ReviewStatistics wide(m_db->connectionName());
     const auto days = narrow.ReviewsPerDay(now, 3);
     QVERIFY2(days, qPrintable(narrow.ErrorString()));
     QCOMPARE(*days, (std::vector<DayReviews>{{2, 1}, {3, 1}, {5, 4}}));
@@ -323,7 +323,7 @@ void ReviewStatisticsTest::daysTooBusyForTheirFieldsAreCountedExactly()
 
 void ReviewStatisticsTest::emptyStoreReadsAsNothingYet()
 {
-    ReviewStatistics statistics(m_db->database());
+    ReviewStatistics statistics(m_db->connectionName());
     QVERIFY(statistics.Available());
     const auto record = statistics.Read(At(u"2026-06-10 12:00"_s));
     QVERIFY2(record, qPrintable(statistics.ErrorString()));
@@ -345,23 +345,24 @@ void ReviewStatisticsTest::emptyStoreReadsAsNothingYet()
 
 void ReviewStatisticsTest::storeThatIsNotOpenIsNoStore()
 {
-    QSqlDatabase closed = m_db->database();
-    closed.close();
-    ReviewStatistics statistics(closed);
+    m_db->database().close();
+    ReviewStatistics statistics(m_db->connectionName());
     QVERIFY(!statistics.Available());
     QVERIFY(!statistics.Read(At(u"2026-06-10 12:00"_s)));
     QVERIFY(!statistics.ErrorString().isEmpty());
 
-    ReviewStatistics none{QSqlDatabase()};
-    QVERIFY(!none.Available());
-    QVERIFY(none.FileName().isEmpty());
-    QVERIFY(!none.Read(At(u"2026-06-10 12:00"_s)));
+    for (const QString &name : {QString(), u"no such connection"_s}) {
+        ReviewStatistics none(name);
+        QVERIFY(!none.Available());
+        QVERIFY(none.FileName().isEmpty());
+        QVERIFY(!none.Read(At(u"2026-06-10 12:00"_s)));
+    }
 }
 
 void ReviewStatisticsTest::storeWithoutItsTablesSaysWhy()
 {
     QVERIFY(m_db->Run(u"DROP TABLE review"_s));
-    ReviewStatistics statistics(m_db->database());
+    ReviewStatistics statistics(m_db->connectionName());
     QVERIFY(statistics.Available());
     QVERIFY(!statistics.Read(At(u"2026-06-10 12:00"_s)));
     QVERIFY2(statistics.ErrorString().contains(u"review"_s), qPrintable(statistics.ErrorString()));

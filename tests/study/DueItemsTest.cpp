@@ -375,6 +375,22 @@ private Q_SLOTS:
         QCOMPARE(Shown(), FactItem(2));
     }
 
+    // The program's start shows the first due item at once, and counts the
+    // due items once that card has been painted, only then.
+    void theStartCountsTheDueItemsAfterTheFirstCardIsPainted()
+    {
+        StudyFiveFactsFailingTwoAndFour();
+        m_platform->setNow(Day(2));
+        Start(true);
+        QCOMPARE(Shown(), FactItem(2));
+        QVERIFY(m_session->ShowsDueItems());
+        QCOMPARE(m_dueCount, std::nullopt);
+        m_session->FirstCardPainted();
+        QCOMPARE(m_dueCount, std::optional<int>(2));
+        Do(u">"_s);
+        QCOMPARE(Shown(), FactItem(4));
+    }
+
     // Another program writes to the store while the session is open: a
     // moment after the deck opens the count follows, and so do the due items
     // still to come.

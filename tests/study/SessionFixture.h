@@ -34,8 +34,9 @@ protected:
     bool m_showsOriginal = false;
 
     // A run of the program: the settings loaded, the session on them, and
-    // its deck opened.
-    void Start()
+    // its deck opened; with paintFirst, as the program's start opens it,
+    // waiting for the first card's paint.
+    void Start(bool paintFirst = false)
     {
         m_session.reset();
         m_settings = std::make_unique<Settings>();
@@ -51,6 +52,8 @@ protected:
         connect(m_session.get(), &StudySession::DueCountChanged, this,
                 [this](std::optional<int> due) { m_dueCount = due; });
         connect(m_session.get(), &StudySession::ItemReviewed, this, [this] { ++m_reviewed; });
+        if (paintFirst)
+            m_session->WaitForFirstCardPaint();
         m_session->OpenDeck();
     }
 

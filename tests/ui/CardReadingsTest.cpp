@@ -14,7 +14,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QtMath>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -75,8 +77,10 @@ class CardReadingsTest : public CardWindowFixture
     std::optional<reading::LoadProblem> m_problem; // the analyser cannot be loaded
     reading::DictionaryCheck m_fault;              // what is wrong with its dictionary
 
-    // Opens the deck with the fake analyser in an active window.
-    void OpenWithReader(const QByteArray &deck, const QString &name = u"deck.txt"_s)
+    // Opens the deck with the fake analyser in an active window; as the
+    // program's start does, with the first card painted first when asked.
+    void OpenWithReader(const QByteArray &deck, const QString &name = u"deck.txt"_s,
+                        const std::function<void()> &shown = {})
     {
         WriteFile(name, deck);
         StoreDeck(Path(name));
@@ -97,7 +101,11 @@ class CardReadingsTest : public CardWindowFixture
             }
             return loaded;
         });
+        if (shown)
+            m_card->PaintFirstCardFirst();
         m_card->show();
+        if (shown)
+            shown();
         QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
         m_card->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
@@ -151,6 +159,21 @@ private Q_SLOTS:
         QCOMPARE(Rubies(), QList<Ruby>{});
         QVERIFY(!Painter().HasRubyLine());
         QCOMPARE(m_loads, 0);
+    }
+
+    void theAnalyserIsLoadedOnceTheFirstCardIsPaintedAndTheCardKeepsItsPlace()
+    {
+        Store(u"Readings"_s, 2);
+        int heightBefore = 0;
+        OpenWithReader(Capital + Desu + "\r\n", u"deck.txt"_s, [&] {
+            // Shown, not yet painted: nothing loaded, the room kept.
+            QCOMPARE(m_loads, 0);
+            QVERIFY(Painter().HasRubyLine());
+            heightBefore = Painter().TextHeight();
+        });
+        QTRY_COMPARE(m_loads, 1);
+        QCOMPARE(Rubies(), (QList<Ruby>{{0, 2, u"しゅと"_s}}));
+        QCOMPARE(Painter().TextHeight(), heightBefore);
     }
 
     void theWholeCardIsReadButNeverAHiddenWord()
@@ -280,6 +303,40 @@ private Q_SLOTS:
         QVERIFY(larger.origins != smaller.origins);
         OpenWithReader(deck);
         QCOMPARE(PaintedCard(), larger);
+    }
+
+    // The height of the ink of the readings over the first line, in pixels.
+    int ReadingInkHeight() const
+    {
+        const QList<ItemTextPainter::PlacedRuby> placed = Painter().PlacedReadings();
+        if (placed.isEmpty())
+            return 0;
+        const QImage text = PaintedText();
+        const int baseline = qCeil(placed.front().Origin.y());
+        int top = -1, bottom = -1;
+        for (int y = 0; y <= baseline && y < text.height(); ++y) {
+            for (int x = 0; x < text.width(); ++x) {
+                if (qGray(text.pixel(x, y)) < 128) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return top < 0 ? 0 : bottom - top + 1;
+    }
+
+    // Readings at least 8 pixels tall at the window's own text size, taller
+    // with a larger text; the room they take depends on the text size alone.
+    void readingsAreReadableAndGrowWithTheText()
+    {
+        Store(u"Readings"_s, 2);
+        OpenWithReader(Tokyo + Desu + "\r\n");
+        const int height = ReadingInkHeight();
+        QVERIFY2(height >= 8, qPrintable(QString::number(height)));
+        m_card->OnLargerText();
+        m_card->OnLargerText();
+        QVERIFY2(ReadingInkHeight() > height, qPrintable(QString::number(ReadingInkHeight())));
     }
 
     void aReadingThatSpellsTheAnswerWaitsForIt()

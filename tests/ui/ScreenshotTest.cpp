@@ -4,6 +4,7 @@
 #include "dialogs/CConvertDlg.h"
 #include "reviewstore/ReviewStore.h"
 #include "strings/Language.h"
+#include "support/Palettes.h"
 #include "support/ReviewDatabase.h"
 #include "templates/ContextMenuTemplate.h"
 #include "templates/OptionDialogTemplate.h"
@@ -21,6 +22,8 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(res::Language)
 
 namespace {
 
@@ -68,6 +71,8 @@ public:
 private:
     WindowPictures m_pictures;
     QString m_folderBefore;
+    QPalette m_paletteBefore;
+    QFont m_fontBefore;
 
     // The card window on the geography deck, a few items in. The deck is
     // named relative to the current folder, so the path shown is the same
@@ -110,6 +115,8 @@ private Q_SLOTS:
         CardWindowFixture::init();
         res::SetLanguage(res::Language::Japanese);
         m_folderBefore = QDir::currentPath();
+        m_paletteBefore = QApplication::palette();
+        m_fontBefore = QApplication::font();
         QVERIFY(QDir::setCurrent(m_dir->path()));
         m_platform->setNow(Now());
         Store(u"Readings"_s, 0);
@@ -119,6 +126,8 @@ private Q_SLOTS:
     void cleanup()
     {
         QDir::setCurrent(m_folderBefore);
+        QApplication::setPalette(m_paletteBefore);
+        QApplication::setFont(m_fontBefore);
         CardWindowFixture::cleanup();
         QVERIFY2(m_pictures.failures().isEmpty(), qPrintable(m_pictures.failures().join(u'\n')));
     }
@@ -139,6 +148,27 @@ private Q_SLOTS:
         m_platform->queueStartTimer(true);
         Button(Id::AutoManual)->click();
         m_pictures.Check(m_card.get(), u"card-automatic"_s);
+        Button(Id::AutoManual)->click();
+    }
+
+    // The pictures with words in the interface's language: the header's
+    // cheer and the display-mode picture, by hand and by itself.
+    void cardWindowInEveryLanguage_data()
+    {
+        QTest::addColumn<res::Language>("language");
+        QTest::newRow("en") << res::Language::English;
+        QTest::newRow("zh_CN") << res::Language::SimplifiedChinese;
+    }
+
+    void cardWindowInEveryLanguage()
+    {
+        QFETCH(res::Language, language);
+        res::SetLanguage(language);
+        OpenGeography(3);
+        m_pictures.Check(m_card.get(), u"card-hidden-"_s + language.name());
+        m_platform->queueStartTimer(true);
+        Button(Id::AutoManual)->click();
+        m_pictures.Check(m_card.get(), u"card-automatic-"_s + language.name());
         Button(Id::AutoManual)->click();
     }
 
@@ -199,8 +229,45 @@ private Q_SLOTS:
         m_pictures.Check(menu.get(), u"context-menu"_s);
     }
 
+    // The desktop's look: a dark palette, a platform font two points larger.
+    void UseDesktop(bool dark, int largerFont)
+    {
+        if (dark)
+            QApplication::setPalette(DarkPalette());
+        if (largerFont != 0) {
+            QFont font = QApplication::font();
+            font.setPointSizeF(font.pointSizeF() + largerFont);
+            QApplication::setFont(font);
+        }
+    }
+
+    // The card keeps its own colours on a dark desktop.
+    void cardWindowOnADarkDesktop()
+    {
+        UseDesktop(true, 0);
+        OpenGeography(3);
+        m_pictures.Check(m_card.get(), u"card-hidden-dark"_s);
+    }
+
+    // In Japanese as on a light desktop with the platform's font; in
+    // English on a dark desktop, and with a font two points larger.
+    void studyRecord_data()
+    {
+        QTest::addColumn<res::Language>("language");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("largerFont");
+        QTest::newRow("study-record") << res::Language::Japanese << false << 0;
+        QTest::newRow("study-record-dark-en") << res::Language::English << true << 0;
+        QTest::newRow("study-record-larger-font-en") << res::Language::English << false << 2;
+    }
+
     void studyRecord()
     {
+        QFETCH(res::Language, language);
+        QFETCH(bool, dark);
+        QFETCH(int, largerFont);
+        res::SetLanguage(language);
+        UseDesktop(dark, largerFont);
         // The record is made aside and put where the card window keeps its
         // review store.
         const QString storeFile = ReviewStore::DefaultFilePath();
@@ -223,7 +290,8 @@ private Q_SLOTS:
 
         OpenGeography(0);
         m_platform->setProgramFilePath(QStringLiteral(BUILT_PROGRAM));
-        QueuePicture(u"study-record"_s, {}, QSize(1100, 680)); // the offscreen screen is smaller
+        // The offscreen screen is smaller than the window.
+        QueuePicture(QString::fromLatin1(QTest::currentDataTag()), {}, QSize(1100, 680));
         m_card->OnStatistics();
         QCOMPARE(m_platform->callsOf(FakePlatform::Kind::RunModal).size(), 1);
     }
