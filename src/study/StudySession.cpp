@@ -142,7 +142,9 @@ void StudySession::OpenDeck()
     if (!m_ended)
         EnterDeckState(m_deckMissing ? DeckState::Missing : DeckState::Shown);
     Publish();
-    TellDueFirstOnce();
+    // At the program's start, over the card once it is painted.
+    if (m_firstCardPainted)
+        TellDueFirstOnce();
 }
 
 void StudySession::TellDueFirstOnce()
@@ -863,6 +865,7 @@ void StudySession::FirstCardPainted()
     m_cardPending = true;
     Publish();
     UpdateDueCount();
+    TellDueFirstOnce();
 }
 
 void StudySession::ToggleReadings()

@@ -69,9 +69,12 @@ private Q_SLOTS:
         StudyDay(1, u"N>NB>N>"_s); // fact 2 failed
         QVERIFY(m_notices.isEmpty());
 
+        // The program's start: the notice comes once the card is painted.
         m_platform->setNow(Day(2));
-        Start();
+        Start(true);
         QCOMPARE(Shown(), first);
+        QVERIFY(m_notices.isEmpty());
+        m_session->FirstCardPainted();
         QCOMPARE(m_dueCount, due < 0 ? std::nullopt : std::optional<int>(due));
         const QList<int> told = {res::StringId::DueFirstIntroduced};
         QCOMPARE(StringIds(m_notices), due < 0 ? QList<int>() : told);
