@@ -16,7 +16,7 @@ const DialogTemplate &StudyOptionDialogTemplate()
         .caption = u"学習オプション"_s,
         .fontFace = u"ＭＳ Ｐゴシック"_s,
         .pointSize = 9,
-        .size = QSize(200, 210),
+        .size = QSize(200, 238),
         .controls =
             {
                 // id, kind, caption, x, y, width, height, flags, image, list entries
@@ -56,15 +56,26 @@ const DialogTemplate &StudyOptionDialogTemplate()
                  {},
                  QRect(82, 166, 108, 14),
                  F::TabStop | F::Border | F::AutoHScroll},
-                {IdOk, K::DefaultPushButton, u"OK"_s, QRect(106, 191, 40, 14), F::TabStop},
-                {IdCancel, K::PushButton, u"ｷｬﾝｾﾙ"_s, QRect(154, 191, 40, 14), F::TabStop},
+                {1068, K::CheckBox, u"忘れた項目を学習中にもう一度出す"_s, QRect(14, 186, 176, 10),
+                 F::TabStop},
+                {1069,
+                 K::DropDownCombo,
+                 {},
+                 QRect(82, 199, 40, 80),
+                 F::TabStop | F::VScroll,
+                 0,
+                 {u"1"_s, u"2"_s, u"3"_s, u"5"_s, u"10"_s, u"15"_s, u"20"_s, u"30"_s, u"50"_s,
+                  u"100"_s}},
+                {IdOk, K::DefaultPushButton, u"OK"_s, QRect(106, 219, 40, 14), F::TabStop},
+                {IdCancel, K::PushButton, u"ｷｬﾝｾﾙ"_s, QRect(154, 219, 40, 14), F::TabStop},
                 {NoId, K::GroupBox, u"出題順"_s, QRect(5, 5, 190, 28)},
                 {NoId, K::GroupBox, u"マスクの幅"_s, QRect(5, 38, 190, 40)},
                 {NoId, K::StaticRight, u"文字の大きさ"_s, QRect(5, 86, 62, 8)},
                 {NoId, K::StaticRight, u"読み仮名"_s, QRect(5, 104, 62, 8)},
-                {NoId, K::GroupBox, u"復習"_s, QRect(5, 122, 190, 64)},
+                {NoId, K::GroupBox, u"復習"_s, QRect(5, 122, 190, 92)},
                 {NoId, K::StaticRight, u"目標の記憶率"_s, QRect(10, 151, 66, 8)},
                 {NoId, K::StaticRight, u"パラメータ"_s, QRect(10, 169, 66, 8)},
+                {NoId, K::StaticRight, u"間に出す項目数"_s, QRect(10, 201, 66, 8)},
             },
     };
     return study;
