@@ -8,7 +8,7 @@ namespace reviewschema {
 
 namespace {
 
-const std::array<QStringList, 1> Steps = {
+const std::array<QStringList, 2> Steps = {
     // 1: the first release of the store.
     QStringList{
         QStringLiteral("CREATE TABLE item ("
@@ -40,6 +40,22 @@ const std::array<QStringList, 1> Steps = {
         // that counting reviews of a day never visits the table.
         QStringLiteral("CREATE INDEX review_time ON review (reviewed_ms, rating, state)"),
         QStringLiteral("CREATE INDEX review_item ON review (item_id, reviewed_ms)"),
+    },
+    // 2: the sync folder (SyncFolder), a step of its own.
+    QStringList{
+        QStringLiteral("CREATE TABLE review_origin ("
+                       " machine TEXT NOT NULL,"
+                       " seq INTEGER NOT NULL,"
+                       " review_id INTEGER NOT NULL UNIQUE REFERENCES review (id),"
+                       " offset_min INTEGER NOT NULL,"
+                       " PRIMARY KEY (machine, seq)) WITHOUT ROWID"),
+        QStringLiteral("CREATE TABLE sync_read ("
+                       " name TEXT PRIMARY KEY,"
+                       " bytes INTEGER NOT NULL,"
+                       " last_line BLOB NOT NULL)"),
+        QStringLiteral("CREATE TABLE sync_own_log ("
+                       " machine TEXT PRIMARY KEY,"
+                       " bytes INTEGER NOT NULL)"),
     },
 };
 

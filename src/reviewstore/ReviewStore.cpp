@@ -3,6 +3,7 @@
 #include "reviewstore/ReviewStore.h"
 
 #include "reviewstore/ReviewSchema.h"
+#include "reviewstore/SyncPlaces.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -342,6 +343,8 @@ std::optional<review::Scheduler::Outcome> ReviewStore::Record(const ReviewedItem
         return failedWith(error);
     if (c.due)
         c.due->Put({*id, item.Fingerprint, item.Offset, dueMs}, item.DeckPath);
+    if (m_recorded)
+        m_recorded();
     return outcome;
 }
 
@@ -353,6 +356,7 @@ const DueList *ReviewStore::DueListOf(const QString &deckPath, std::int64_t dueB
     if (c.due && c.due->IsFor(deckPath, dueBeforeMs))
         return &*c.due;
     c.due.reset();
+    AdoptSyncedPlaces(c.db, deckPath);
     // The version first: a write by another program while the items are
     // read makes them be read again after OthersWrote.
     const std::optional<qint64> version = c.DataVersion();

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -109,6 +110,10 @@ public:
     // ask then says what went wrong).
     bool OthersWrote();
 
+    // Called after each review Record commits (the sync folder writes it
+    // to this machine's log then).
+    void SetRecordedCallback(std::function<void()> recorded) { m_recorded = std::move(recorded); }
+
 private:
     struct Connection;
 
@@ -124,4 +129,5 @@ private:
     QString m_connectionName;
     std::unique_ptr<Connection> m_connection;
     ReviewStoreFailure m_failure;
+    std::function<void()> m_recorded;
 };

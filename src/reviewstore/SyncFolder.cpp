@@ -1,0 +1,718 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reviewstore/SyncFolder.h"
+
+#include "reviewstore/MachineId.h"
+#include "reviewstore/ReviewStore.h"
+#include "reviewstore/SyncLogLine.h"
+#include "reviewstore/SyncReplay.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Reviews (or items replayed) a transaction: short enough that a review
+// the study records meanwhile waits no more than a moment.
+constexpr int LinesPerTransaction = 500;
+constexpr int ItemsPerTransaction = 200;
+// A log is read in pieces of this size.
+constexpr qint64 ReadPiece = 1 << 20;
+// No line of a log is longer; a longer one is damaged.
+constexpr qsizetype MaxLineBytes = 64 * 1024;
+// The first line of a file that is a log is no longer than this.
+constexpr qint64 MaxHeaderBytes = 4096;
+// How often a transaction is tried while the study writes.
+constexpr int BeginTries = 40;
+constexpr int BeginWaitMs = 5;
+
+qint64 Signed(std::uint64_t hash)
+{
+    return static_cast<qint64>(hash);
+}
+
+int LocalOffsetMinutes(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc() / 60;
+}
+
+// A file that the learner (or a copy) meant as a review log.
+bool NamedLikeLog(const QString &name)
+{
+    return name.startsWith(u"reviews-"_s) && name.contains(u".log"_s);
+}
+
+// The sync tools' files of their own while they write one.
+bool SyncToolTemporary(const QString &name)
+{
+    return name.startsWith(u".syncthing."_s) || name.startsWith(u"~syncthing~"_s) ||
+           name.endsWith(u".tmp"_s);
+}
+
+QString DeckNameOf(const QString &deckPath)
+{
+    return QFileInfo(deckPath).fileName();
+}
+
+} // namespace
+
+struct SyncFolder::Database
+{
+    QSqlDatabase db;
+    QSqlQuery ownBytes;
+    QSqlQuery setOwnBytes;
+    QSqlQuery lastOwnSeq;
+    QSqlQuery pending;
+    QSqlQuery ownLines;
+    QSqlQuery insertOrigin;
+    QSqlQuery readState;
+    QSqlQuery setReadState;
+    QSqlQuery findItem;
+    QSqlQuery insertItem;
+    QSqlQuery maxReviewId;
+    QSqlQuery insertReview;
+    QSqlError error;
+
+    bool Prepare(QSqlQuery &query, const QString &statement)
+    {
+        query = QSqlQuery(db);
+        if (query.prepare(statement))
+            return true;
+        error = query.lastError();
+        return false;
+    }
+    bool Exec(QSqlQuery &query)
+    {
+        if (query.exec())
+            return true;
+        error = query.lastError().isValid() ? query.lastError() : db.lastError();
+        return false;
+    }
+    bool Run(const QString &statement)
+    {
+        QSqlQuery query(db);
+        if (query.exec(statement))
+            return true;
+        error = query.lastError();
+        return false;
+    }
+    // BEGIN IMMEDIATE, tried a while when the study is writing a review.
+    bool Begin()
+    {
+        for (int tries = 0; tries < BeginTries; ++tries) {
+            if (Run(u"BEGIN IMMEDIATE"_s))
+                return true;
+            QThread::msleep(BeginWaitMs);
+        }
+        return false;
+    }
+    bool Commit()
+    {
+        if (Run(u"COMMIT"_s))
+            return true;
+        Rollback();
+        return false;
+    }
+    void Rollback()
+    {
+        const QSqlError kept = error;
+        Run(u"ROLLBACK"_s);
+        error = kept;
+    }
+    std::optional<qint64> Single(QSqlQuery &query)
+    {
+        if (!Exec(query))
+            return std::nullopt;
+        const qint64 value = query.next() ? query.value(0).toLongLong() : 0;
+        query.finish();
+        return value;
+    }
+};
+
+SyncFolder::SyncFolder(QString storeFilePath, QString folder, QString machineName,
+                       const review::Scheduler &scheduler)
+    : m_storeFilePath(std::move(storeFilePath))
+    , m_folder(std::move(folder))
+    , m_machineName(std::move(machineName))
+    , m_scheduler(scheduler)
+{}
+
+SyncFolder::~SyncFolder()
+{
+    m_db.reset(); // the queries go before the store's connection
+}
+
+QString SyncFolder::OwnLogPath() const
+{
+    return QDir(m_folder).filePath(u"reviews-%1.log"_s.arg(m_machine));
+}
+
+void SyncFolder::Notice(SyncNotice notice)
+{
+    const auto told = std::find(m_told.begin(), m_told.end(), notice);
+    if (told != m_told.end())
+        return;
+    if (notice.What != SyncNotice::Kind::DamagedLines)
+        std::erase_if(m_told, [&notice](const SyncNotice &old) {
+            return old.Path == notice.Path && old.What != SyncNotice::Kind::DamagedLines;
+        });
+    m_told.push_back(notice);
+    m_notices.push_back(std::move(notice));
+}
+
+void SyncFolder::Resolved(const QString &path)
+{
+    std::erase_if(m_told, [&path](const SyncNotice &old) {
+        return old.Path == path && old.What != SyncNotice::Kind::DamagedLines;
+    });
+}
+
+std::vector<SyncNotice> SyncFolder::TakeNotices()
+{
+    return std::exchange(m_notices, {});
+}
+
+bool SyncFolder::StoreFailed()
+{
+    const QString reason = m_db ? m_db->error.text() : m_store->Failure().Detail;
+    Notice({SyncNotice::Kind::FileUnusable, m_storeFilePath, reason});
+    m_db.reset();
+    m_store.reset();
+    return false;
+}
+
+bool SyncFolder::OpenDatabase()
+{
+    if (m_db)
+        return true;
+    if (!m_store)
+        m_store = std::make_unique<ReviewStore>(m_storeFilePath);
+    if (!m_store->Open())
+        return StoreFailed();
+    m_db = std::make_unique<Database>();
+    Database &d = *m_db;
+    d.db = QSqlDatabase::database(m_store->ConnectionName(), false);
+    const bool prepared =
+        d.Prepare(d.ownBytes, u"SELECT bytes FROM sync_own_log WHERE machine = ?"_s) &&
+        d.Prepare(d.setOwnBytes, u"INSERT OR REPLACE INTO sync_own_log VALUES (?, ?)"_s) &&
+        d.Prepare(d.lastOwnSeq, u"SELECT ifnull(max(seq), 0) FROM review_origin"
+                                " WHERE machine = ?"_s) &&
+        // Every review of this machine without a line: the import gives
+        // each one it brings its line, and nothing else writes reviews.
+        d.Prepare(d.pending, u"SELECT r.id, r.reviewed_ms, r.rating, i.length, i.hash,"
+                             " i.deck_path FROM review r JOIN item i ON i.id = r.item_id"
+                             " WHERE NOT EXISTS (SELECT 1 FROM review_origin o"
+                             " WHERE o.review_id = r.id) ORDER BY r.id"_s) &&
+        d.Prepare(d.ownLines, u"SELECT o.seq, r.reviewed_ms, o.offset_min, r.rating, i.length,"
+                              " i.hash, i.deck_path FROM review_origin o"
+                              " JOIN review r ON r.id = o.review_id JOIN item i ON i.id = r.item_id"
+                              " WHERE o.machine = ? ORDER BY o.seq"_s) &&
+        d.Prepare(d.insertOrigin, u"INSERT OR IGNORE INTO review_origin"
+                                  " (machine, seq, review_id, offset_min) VALUES (?, ?, ?, ?)"_s) &&
+        d.Prepare(d.readState, u"SELECT bytes, last_line FROM sync_read WHERE name = ?"_s) &&
+        d.Prepare(d.setReadState, u"INSERT OR REPLACE INTO sync_read VALUES (?, ?, ?)"_s) &&
+        d.Prepare(d.findItem, u"SELECT id FROM item WHERE length = ? AND hash = ?"_s) &&
+        // An item only another machine has seen is filed under its deck's
+        // file name until a deck of that name opens here (AdoptSyncedPlaces).
+        d.Prepare(d.insertItem, u"INSERT INTO item (length, hash, stability, difficulty, state,"
+                                " due_ms, last_ms, reps, lapses, deck_path, deck_offset)"
+                                " VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, ?, 0)"_s) &&
+        d.Prepare(d.maxReviewId, u"SELECT ifnull(max(id), 0) FROM review"_s) &&
+        d.Prepare(d.insertReview, u"INSERT INTO review (id, item_id, reviewed_ms, rating, state,"
+                                  " elapsed_days, stability, difficulty)"
+                                  " VALUES (?, ?, ?, ?, 0, 0, 0, 0)"_s);
+    if (!prepared)
+        return StoreFailed();
+    d.pending.setForwardOnly(true);
+    d.ownLines.setForwardOnly(true);
+    return true;
+}
+
+bool SyncFolder::LoadMachineId()
+{
+    if (m_machine.isEmpty())
+        m_machine = machineid::Load(m_storeFilePath);
+    if (m_machine.isEmpty())
+        Notice({SyncNotice::Kind::FileUnusable, machineid::FilePathFor(m_storeFilePath),
+                QFile(machineid::FilePathFor(m_storeFilePath)).errorString()});
+    return !m_machine.isEmpty();
+}
+
+bool SyncFolder::WriteOwnReviews()
+{
+    const QFileInfo folder(m_folder);
+    if (!folder.isDir()) {
+        Notice({SyncNotice::Kind::FolderUnusable, m_folder,
+                folder.exists() ? u"not a folder"_s : u"not found"_s});
+        return false;
+    }
+    Resolved(m_folder);
+    if (!OpenDatabase() || !LoadMachineId() || !CheckOwnLog())
+        return false;
+    Database &d = *m_db;
+    d.ownBytes.addBindValue(m_machine);
+    std::optional<qint64> bytes = d.Single(d.ownBytes);
+    d.lastOwnSeq.addBindValue(m_machine);
+    const std::optional<qint64> lastSeq = d.Single(d.lastOwnSeq);
+    if (!bytes || !lastSeq || !d.Exec(d.pending))
+        return StoreFailed();
+    struct Line
+    {
+        qint64 reviewId;
+        LoggedReview review;
+    };
+    std::vector<Line> lines;
+    QByteArray text;
+    qint64 seq = *lastSeq;
+    while (d.pending.next()) {
+        LoggedReview review;
+        review.Seq = ++seq;
+        review.UtcMs = d.pending.value(1).toLongLong();
+        review.OffsetMinutes = LocalOffsetMinutes(review.UtcMs);
+        review.Rating = d.pending.value(2).toInt();
+        review.Item = {static_cast<std::uint32_t>(d.pending.value(3).toLongLong()),
+                       static_cast<std::uint64_t>(d.pending.value(4).toLongLong())};
+        review.DeckName = DeckNameOf(d.pending.value(5).toString());
+        text += synclog::ReviewLine(m_machine, review);
+        lines.push_back({d.pending.value(0).toLongLong(), review});
+    }
+    d.pending.finish();
+    if (lines.empty())
+        return true;
+    // The lines go to the log first: should the program end before the
+    // store knows, the next start finds them there and takes them as its own.
+    qint64 newBytes = *bytes;
+    if (!AppendOwnLines(text, newBytes))
+        return false;
+    if (!d.Begin())
+        return StoreFailed();
+    for (const Line &line : lines) {
+        for (const QVariant &value :
+             {QVariant(m_machine), QVariant(static_cast<qint64>(line.review.Seq)),
+              QVariant(line.reviewId), QVariant(line.review.OffsetMinutes)})
+            d.insertOrigin.addBindValue(value);
+        if (!d.Exec(d.insertOrigin)) {
+            d.Rollback();
+            return StoreFailed();
+        }
+    }
+    d.setOwnBytes.addBindValue(m_machine);
+    d.setOwnBytes.addBindValue(newBytes);
+    if (!d.Exec(d.setOwnBytes)) {
+        d.Rollback();
+        return StoreFailed();
+    }
+    return d.Commit() || StoreFailed();
+}
+
+bool SyncFolder::AppendOwnLines(const QByteArray &lines, qint64 &bytes)
+{
+    QFile log(OwnLogPath());
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        Notice({SyncNotice::Kind::FileUnusable, log.fileName(), log.errorString()});
+        return false;
+    }
+    QByteArray text;
+    if (log.size() == 0)
+        text = synclog::HeaderLine(m_machine, m_machineName);
+    text += lines;
+    if (log.write(text) != text.size() || !log.flush()) {
+        Notice({SyncNotice::Kind::FileUnusable, log.fileName(), log.errorString()});
+        return false;
+    }
+    bytes = log.size();
+    Resolved(log.fileName());
+    return true;
+}
+
+bool SyncFolder::CheckOwnLog()
+{
+    Database &d = *m_db;
+    const QString path = OwnLogPath();
+    const QFileInfo info(path);
+    d.ownBytes.addBindValue(m_machine);
+    const std::optional<qint64> recorded = d.Single(d.ownBytes);
+    if (!recorded)
+        return StoreFailed();
+    if (!info.exists() && !info.isSymLink())
+        return *recorded == 0 || RewriteOwnLog();
+    if (!info.isFile()) {
+        Notice({SyncNotice::Kind::FileUnusable, path, u"not a regular file"_s});
+        return false;
+    }
+    const qint64 size = info.size();
+    if (size == *recorded)
+        return true;
+    if (size < *recorded)
+        return RewriteOwnLog(); // cut short, or an older copy: written again from the store
+    // It grew by lines this machine did not record as written: its own, from
+    // a run that ended before the store knew, or another writer's.
+    QFile log(path);
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(*recorded)) {
+        Notice({SyncNotice::Kind::FileUnusable, path, log.errorString()});
+        return false;
+    }
+    QByteArray added = log.read(size - *recorded);
+    std::vector<LoggedReview> lines;
+    bool ours = true;
+    bool torn = false;
+    qsizetype start = 0;
+    while (ours && start < added.size()) {
+        const qsizetype end = added.indexOf('\n', start);
+        if (end < 0) {
+            torn = true;
+            break;
+        }
+        const QByteArrayView line = QByteArrayView(added).sliced(start, end - start);
+        if (*recorded == 0 && start == 0) {
+            const auto header = synclog::ParseHeader(line);
+            ours = header && header->Machine == m_machine;
+        } else if (const auto review = synclog::ParseReview(m_machine, line)) {
+            lines.push_back(*review);
+        } else {
+            ours = false;
+        }
+        start = end + 1;
+    }
+    if (ours && AdoptOwnLines(lines, *recorded + start))
+        return !torn || RewriteOwnLog();
+    if (!m_db)
+        return false;
+    // Another machine writes this log (the data folder was copied to it, or
+    // restored from a backup): this one takes a new id and a log of its own.
+    // The other's lines are read as any other machine's.
+    m_machine = machineid::Renew(m_storeFilePath);
+    if (m_machine.isEmpty())
+        return LoadMachineId();
+    return true;
+}
+
+bool SyncFolder::AdoptOwnLines(const std::vector<LoggedReview> &lines, std::int64_t bytes)
+{
+    // They are this machine's when they are, in order, the reviews it has
+    // not yet recorded as written, numbered on from the last it did.
+    Database &d = *m_db;
+    d.lastOwnSeq.addBindValue(m_machine);
+    const std::optional<qint64> lastSeq = d.Single(d.lastOwnSeq);
+    if (!lastSeq || !d.Exec(d.pending))
+        return StoreFailed();
+    std::vector<qint64> reviewIds;
+    for (const LoggedReview &line : lines) {
+        const bool same = d.pending.next() &&
+                          line.Seq == *lastSeq + static_cast<qint64>(reviewIds.size()) + 1 &&
+                          line.UtcMs == d.pending.value(1).toLongLong() &&
+                          line.Rating == d.pending.value(2).toInt() &&
+                          line.Item.Length == d.pending.value(3).toLongLong() &&
+                          Signed(line.Item.Hash) == d.pending.value(4).toLongLong();
+        if (!same) {
+            d.pending.finish();
+            return false;
+        }
+        reviewIds.push_back(d.pending.value(0).toLongLong());
+    }
+    d.pending.finish();
+    if (!d.Begin())
+        return StoreFailed();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const QVariant &value :
+             {QVariant(m_machine), QVariant(static_cast<qint64>(lines[i].Seq)),
+              QVariant(reviewIds[i]), QVariant(lines[i].OffsetMinutes)})
+            d.insertOrigin.addBindValue(value);
+        if (!d.Exec(d.insertOrigin)) {
+            d.Rollback();
+            return StoreFailed();
+        }
+    }
+    d.setOwnBytes.addBindValue(m_machine);
+    d.setOwnBytes.addBindValue(static_cast<qint64>(bytes));
+    if (!d.Exec(d.setOwnBytes)) {
+        d.Rollback();
+        return StoreFailed();
+    }
+    return d.Commit() || StoreFailed();
+}
+
+bool SyncFolder::RewriteOwnLog()
+{
+    // Every line this machine wrote under its id, from the store.
+    Database &d = *m_db;
+    d.ownLines.addBindValue(m_machine);
+    if (!d.Exec(d.ownLines))
+        return StoreFailed();
+    QByteArray text = synclog::HeaderLine(m_machine, m_machineName);
+    while (d.ownLines.next()) {
+        LoggedReview review;
+        review.Seq = d.ownLines.value(0).toLongLong();
+        review.UtcMs = d.ownLines.value(1).toLongLong();
+        review.OffsetMinutes = d.ownLines.value(2).toInt();
+        review.Rating = d.ownLines.value(3).toInt();
+        review.Item = {static_cast<std::uint32_t>(d.ownLines.value(4).toLongLong()),
+                       static_cast<std::uint64_t>(d.ownLines.value(5).toLongLong())};
+        review.DeckName = DeckNameOf(d.ownLines.value(6).toString());
+        text += synclog::ReviewLine(m_machine, review);
+    }
+    d.ownLines.finish();
+    QSaveFile log(OwnLogPath());
+    if (!log.open(QIODevice::WriteOnly) || log.write(text) != text.size() || !log.commit()) {
+        Notice({SyncNotice::Kind::FileUnusable, log.fileName(), log.errorString()});
+        return false;
+    }
+    d.setOwnBytes.addBindValue(m_machine);
+    d.setOwnBytes.addBindValue(static_cast<qint64>(text.size()));
+    return d.Exec(d.setOwnBytes) || StoreFailed();
+}
+
+std::optional<int> SyncFolder::ImportOthers()
+{
+    const QFileInfo folder(m_folder);
+    if (!folder.isDir()) {
+        Notice({SyncNotice::Kind::FolderUnusable, m_folder,
+                folder.exists() ? u"not a folder"_s : u"not found"_s});
+        return 0;
+    }
+    if (!OpenDatabase() || !LoadMachineId())
+        return std::nullopt;
+    const QDir dir(m_folder);
+    if (!dir.isReadable()) {
+        Notice({SyncNotice::Kind::FolderUnusable, m_folder, u"cannot be read"_s});
+        return 0;
+    }
+    Resolved(m_folder);
+    int imported = 0;
+    const QString ownLog = QFileInfo(OwnLogPath()).fileName();
+    for (const QFileInfo &entry : dir.entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString name = entry.fileName();
+        if (name == ownLog || SyncToolTemporary(name))
+            continue;
+        if (!entry.isFile()) {
+            if (NamedLikeLog(name))
+                Notice({SyncNotice::Kind::FileUnusable, entry.filePath(),
+                        entry.isDir() ? u"a folder, not a file"_s : u"not a regular file"_s});
+            continue;
+        }
+        QFile file(entry.filePath());
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (NamedLikeLog(name))
+                Notice({SyncNotice::Kind::FileUnusable, file.fileName(), file.errorString()});
+            continue;
+        }
+        const QByteArray first = file.readLine(MaxHeaderBytes);
+        const auto header = first.endsWith('\n') ? synclog::ParseHeader(first.chopped(1))
+                                                 : std::optional<LogHeader>();
+        file.close();
+        if (!header) {
+            // A file of someone else's (a README, a tool's own) is no concern;
+            // one named as a log that is none is told of.
+            if (NamedLikeLog(name) && !first.isEmpty())
+                Notice({SyncNotice::Kind::FileUnusable, file.fileName(), u"not a review log"_s});
+            continue;
+        }
+        const std::optional<int> count = ImportFile(entry.filePath(), header->Machine);
+        if (!count)
+            return std::nullopt;
+        imported += *count;
+    }
+    if (!ReplayTouched())
+        return std::nullopt;
+    return imported;
+}
+
+std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &machine)
+{
+    Database &d = *m_db;
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Notice({SyncNotice::Kind::FileUnusable, path, file.errorString()});
+        return 0;
+    }
+    // Where reading left off, when the file still ends its read part with
+    // the line read last; else from its start (the keys keep reviews once).
+    d.readState.addBindValue(name);
+    if (!d.Exec(d.readState)) {
+        StoreFailed();
+        return std::nullopt;
+    }
+    qint64 from = 0;
+    QByteArray lastLine;
+    if (d.readState.next()) {
+        const qint64 bytes = d.readState.value(0).toLongLong();
+        const QByteArray last = d.readState.value(1).toByteArray();
+        const qint64 lineStart = bytes - last.size() - 1;
+        if (bytes <= file.size() && lineStart >= 0 && file.seek(lineStart) &&
+            file.read(last.size() + 1) == last + '\n') {
+            from = bytes;
+            lastLine = last;
+        }
+    }
+    d.readState.finish();
+    if (from == file.size())
+        return 0;
+    if (!file.seek(from)) {
+        Notice({SyncNotice::Kind::FileUnusable, path, file.errorString()});
+        return 0;
+    }
+
+    std::optional<qint64> maxId = 0;
+    int imported = 0;
+    int damaged = 0;
+    int inTransaction = 0;
+    bool open = false;
+    bool header = from == 0;
+    qint64 doneTo = from; // the end of the last whole line taken
+    const auto begin = [&]() {
+        if (open)
+            return true;
+        if (!d.Begin())
+            return false;
+        open = true;
+        maxId = d.Single(d.maxReviewId);
+        return maxId.has_value();
+    };
+    // Commits the lines taken with how far the file has been read.
+    const auto commit = [&]() {
+        if (doneTo == from && !open)
+            return true;
+        if (!begin())
+            return false;
+        d.setReadState.addBindValue(name);
+        d.setReadState.addBindValue(doneTo);
+        d.setReadState.addBindValue(lastLine);
+        open = false;
+        inTransaction = 0;
+        if (!d.Exec(d.setReadState)) {
+            d.Rollback();
+            return false;
+        }
+        return d.Commit();
+    };
+    const auto takeLine = [&](QByteArrayView line) {
+        if (std::exchange(header, false))
+            return true;
+        const std::optional<LoggedReview> review = synclog::ParseReview(machine, line);
+        if (!review) {
+            ++damaged;
+            return true;
+        }
+        if (!begin())
+            return false;
+        ++inTransaction;
+        const qint64 reviewId = *maxId + 1;
+        for (const QVariant &value : {QVariant(machine), QVariant(static_cast<qint64>(review->Seq)),
+                                      QVariant(reviewId), QVariant(review->OffsetMinutes)})
+            d.insertOrigin.addBindValue(value);
+        if (!d.Exec(d.insertOrigin))
+            return false;
+        if (d.insertOrigin.numRowsAffected() != 1)
+            return true; // read before
+        d.findItem.addBindValue(static_cast<qint64>(review->Item.Length));
+        d.findItem.addBindValue(Signed(review->Item.Hash));
+        if (!d.Exec(d.findItem))
+            return false;
+        qint64 itemId = 0;
+        if (d.findItem.next()) {
+            itemId = d.findItem.value(0).toLongLong();
+            d.findItem.finish();
+        } else {
+            d.findItem.finish();
+            d.insertItem.addBindValue(static_cast<qint64>(review->Item.Length));
+            d.insertItem.addBindValue(Signed(review->Item.Hash));
+            d.insertItem.addBindValue(review->DeckName);
+            if (!d.Exec(d.insertItem))
+                return false;
+            itemId = d.insertItem.lastInsertId().toLongLong();
+        }
+        for (const QVariant &value :
+             {QVariant(reviewId), QVariant(itemId), QVariant(static_cast<qint64>(review->UtcMs)),
+              QVariant(review->Rating)})
+            d.insertReview.addBindValue(value);
+        if (!d.Exec(d.insertReview))
+            return false;
+        maxId = reviewId;
+        m_touched.insert(itemId);
+        ++imported;
+        return true;
+    };
+
+    bool failed = false;
+    QByteArray buffer;
+    qint64 bufferStart = from; // the file offset of buffer's first byte
+    while (!failed) {
+        const QByteArray piece = file.read(ReadPiece);
+        if (piece.isEmpty())
+            break;
+        buffer += piece;
+        qsizetype start = 0;
+        for (qsizetype end = buffer.indexOf('\n'); end >= 0; end = buffer.indexOf('\n', start)) {
+            const QByteArrayView line = QByteArrayView(buffer).sliced(start, end - start);
+            if (!takeLine(line)) {
+                failed = true;
+                break;
+            }
+            lastLine = line.toByteArray();
+            doneTo = bufferStart + end + 1;
+            start = end + 1;
+            if (inTransaction >= LinesPerTransaction && !commit()) {
+                failed = true;
+                break;
+            }
+        }
+        buffer.remove(0, start);
+        bufferStart += start;
+        if (buffer.size() > MaxLineBytes) {
+            // No line end in sight: a damaged line, or a file that is no log.
+            ++damaged;
+            break;
+        }
+    }
+    if (failed || !commit()) {
+        if (open)
+            d.Rollback();
+        StoreFailed();
+        return std::nullopt;
+    }
+    if (file.error() != QFileDevice::NoError)
+        Notice({SyncNotice::Kind::FileUnusable, path, file.errorString()});
+    if (damaged > 0)
+        Notice({SyncNotice::Kind::DamagedLines, path, {}, damaged});
+    return imported;
+}
+
+bool SyncFolder::ReplayTouched()
+{
+    if (m_touched.empty())
+        return true;
+    Database &d = *m_db;
+    SyncReplay replay(d.db, m_scheduler);
+    if (!replay.Prepare())
+        return StoreFailed();
+    auto item = m_touched.begin();
+    while (item != m_touched.end()) {
+        if (!d.Begin())
+            return StoreFailed();
+        for (int n = 0; n < ItemsPerTransaction && item != m_touched.end(); ++n, ++item) {
+            if (!replay.Replay(*item)) {
+                d.error = replay.FailedQuery().lastError();
+                d.Rollback();
+                return StoreFailed();
+            }
+        }
+        if (!d.Commit())
+            return StoreFailed();
+        m_touched.erase(m_touched.begin(), item);
+    }
+    return true;
+}
