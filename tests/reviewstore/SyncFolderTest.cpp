@@ -1,0 +1,403 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reviewstore/SyncFolder.h"
+#include "reviewstore/MachineId.h"
+#include "reviewstore/ReviewStore.h"
+#include "reviewstore/SyncLogLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <map>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString DeckName = u"words.txt"_s;
+
+// One machine: its data folder (the review store and the machine id) and
+// the deck it studies, in a folder of its own.
+struct Machine
+{
+    QString data;
+    QString store() const { return QDir(data).filePath(u"reviews.sqlite"_s); }
+    QString deck() const { return QDir(data).filePath(DeckName); }
+};
+
+// An item's memory as the store keeps it.
+using Memory = std::tuple<double, double, int, qint64, qint64, qint64, qint64>;
+
+std::map<std::pair<qint64, qint64>, Memory> MemoriesOf(const QString &storePath)
+{
+    static int connections = 0;
+    const QString name = u"sync-test-%1"_s.arg(++connections);
+    std::map<std::pair<qint64, qint64>, Memory> memories;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        db.setDatabaseName(storePath);
+        if (db.open()) {
+            QSqlQuery query(u"SELECT length, hash, stability, difficulty, state, due_ms, last_ms,"
+                            " reps, lapses FROM item"_s,
+                            db);
+            while (query.next())
+                memories[{query.value(0).toLongLong(), query.value(1).toLongLong()}] = {
+                    query.value(2).toDouble(),   query.value(3).toDouble(),
+                    query.value(4).toInt(),      query.value(5).toLongLong(),
+                    query.value(6).toLongLong(), query.value(7).toLongLong(),
+                    query.value(8).toLongLong()};
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return memories;
+}
+
+qint64 CountOf(const QString &storePath, const QString &statement)
+{
+    static int connections = 0;
+    const QString name = u"sync-count-%1"_s.arg(++connections);
+    qint64 count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        db.setDatabaseName(storePath);
+        if (db.open()) {
+            QSqlQuery query(statement, db);
+            if (query.next())
+                count = query.value(0).toLongLong();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return count;
+}
+
+deck::ItemFingerprint ItemOf(int n)
+{
+    return deck::LineFingerprintOf(u"item %1"_s.arg(n).toStdString());
+}
+
+// Records reviews of the given items at the given times in machine's store.
+void Review(const Machine &machine,
+            const std::vector<std::tuple<int, review::Rating, QDateTime>> &reviews)
+{
+    ReviewStore store(machine.store());
+    const review::Scheduler scheduler;
+    for (const auto &[item, rating, when] : reviews)
+        QVERIFY(store.Record({ItemOf(item), ReviewStore::DeckPathKey(machine.deck()), 0}, rating,
+                             when, scheduler));
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString &path, const QByteArray &text,
+              QIODevice::OpenMode mode = QIODevice::WriteOnly)
+{
+    QFile file(path);
+    return file.open(mode) && file.write(text) == text.size();
+}
+
+} // namespace
+
+class SyncFolderTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    Machine m_a;
+    Machine m_b;
+    QString m_folder;
+    const review::Scheduler m_scheduler;
+
+    QDateTime Day(int day, int hour) const
+    {
+        return QDateTime(QDate(2026, 3, 1).addDays(day), QTime(hour, 0));
+    }
+
+    // Both machines write their logs and read the others' until nothing new
+    // comes: as any sync tool eventually leaves the folder.
+    void Exchange(const Machine &one, const Machine &other)
+    {
+        SyncFolder first(one.store(), m_folder, u"one"_s, m_scheduler);
+        SyncFolder second(other.store(), m_folder, u"other"_s, m_scheduler);
+        QVERIFY(first.WriteOwnReviews());
+        QVERIFY(second.WriteOwnReviews());
+        QVERIFY(first.ImportOthers());
+        QVERIFY(second.ImportOthers());
+        QCOMPARE(first.TakeNotices(), std::vector<SyncNotice>{});
+        QCOMPARE(second.TakeNotices(), std::vector<SyncNotice>{});
+    }
+
+    void ExpectSameMemory()
+    {
+        const auto a = MemoriesOf(m_a.store());
+        const auto b = MemoriesOf(m_b.store());
+        QVERIFY(!a.empty());
+        QCOMPARE(a.size(), b.size());
+        for (const auto &[key, memory] : a) {
+            QVERIFY(b.contains(key));
+            const Memory &other = b.at(key);
+            // Due times are read on each machine's clock: one zone here.
+            QCOMPARE(memory, other);
+        }
+        QCOMPARE(CountOf(m_a.store(), u"SELECT count(*) FROM review"_s),
+                 CountOf(m_b.store(), u"SELECT count(*) FROM review"_s));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        static int runs = 0;
+        const QString base = m_dir.filePath(QString::number(++runs));
+        m_a.data = base + u"/a"_s;
+        m_b.data = base + u"/b"_s;
+        m_folder = base + u"/sync"_s;
+        QVERIFY(QDir().mkpath(m_a.data) && QDir().mkpath(m_b.data) && QDir().mkpath(m_folder));
+    }
+
+    void linesRoundTrip()
+    {
+        const LoggedReview review{7, 1'770'000'000'123, -300, 1, ItemOf(3), u"単語 50%.txt"_s};
+        const QByteArray line = synclog::ReviewLine(u"m"_s, review);
+        QVERIFY(line.endsWith('\n'));
+        QCOMPARE(synclog::ParseReview(u"m"_s, line.chopped(1)), review);
+        // Another machine's id, one byte changed: the check tells.
+        QVERIFY(!synclog::ParseReview(u"n"_s, line.chopped(1)));
+        QByteArray altered = line.chopped(1);
+        altered[1] = altered[1] == '\t' ? 'x' : '\t';
+        QVERIFY(!synclog::ParseReview(u"m"_s, altered));
+        const auto header =
+            synclog::ParseHeader(synclog::HeaderLine(u"m-1"_s, u"desk"_s).chopped(1));
+        QVERIFY(header);
+        QCOMPARE(header->Machine, u"m-1"_s);
+        QCOMPARE(header->Name, u"desk"_s);
+    }
+
+    // Two machines that studied apart come to the same memory of every
+    // item and hold every review once, in whichever order they exchange.
+    void machinesConverge_data()
+    {
+        QTest::addColumn<bool>("twice");
+        QTest::addColumn<bool>("conflictCopy");
+        QTest::newRow("once") << false << false;
+        QTest::newRow("read twice") << true << false;
+        QTest::newRow("with a conflict copy") << false << true;
+    }
+    void machinesConverge()
+    {
+        QFETCH(bool, twice);
+        QFETCH(bool, conflictCopy);
+        using review::Rating;
+        Review(m_a, {{1, Rating::Good, Day(0, 9)},
+                     {2, Rating::Again, Day(0, 9)},
+                     {1, Rating::Good, Day(3, 23)}});
+        Review(m_b, {{2, Rating::Good, Day(1, 7)},
+                     {3, Rating::Again, Day(1, 8)},
+                     {1, Rating::Again, Day(2, 22)}});
+        Exchange(m_a, m_b);
+        if (conflictCopy) {
+            const QString log = m_folder + u"/reviews-%1.log"_s.arg(machineid::Load(m_a.store()));
+            // The tool's copy, of a name of its own, beside the log.
+            const QString copy = m_folder + u"/reviews-a.sync-conflict-20260301-1.log"_s;
+            QVERIFY(QFile::copy(log, copy));
+        }
+        if (twice)
+            Exchange(m_b, m_a);
+        Exchange(m_a, m_b);
+        ExpectSameMemory();
+        QCOMPARE(CountOf(m_a.store(), u"SELECT count(*) FROM review"_s), 6);
+        // Item 1: good, (B) again two days on, good a day later: a lapse.
+        QCOMPARE(CountOf(m_a.store(), u"SELECT lapses FROM item WHERE reps = 3"_s), 1);
+    }
+
+    // What one machine did before sync is in its log at the first write.
+    void firstWriteHoldsTheWholeHistory()
+    {
+        Review(m_a, {{1, review::Rating::Good, Day(0, 9)}, {2, review::Rating::Again, Day(0, 10)}});
+        SyncFolder a(m_a.store(), m_folder, u"a"_s, m_scheduler);
+        QVERIFY(a.WriteOwnReviews());
+        const QList<QByteArray> lines = ReadAll(a.OwnLogPath()).split('\n');
+        QCOMPARE(lines.size(), 4); // header, two reviews, and after the last line end
+        QVERIFY(synclog::ParseHeader(lines[0]));
+        QCOMPARE(synclog::ParseHeader(lines[0])->Machine, a.MachineId());
+        QCOMPARE(synclog::ParseReview(a.MachineId(), lines[2])->Rating, 1);
+        // Nothing twice at the next write.
+        QVERIFY(a.WriteOwnReviews());
+        QCOMPARE(ReadAll(a.OwnLogPath()).count('\n'), 3);
+    }
+
+    // A line caught mid-sync waits; a damaged one is skipped and told once.
+    void tornAndDamagedLines()
+    {
+        Review(m_a, {{1, review::Rating::Good, Day(0, 9)},
+                     {2, review::Rating::Again, Day(0, 10)},
+                     {3, review::Rating::Good, Day(0, 11)}});
+        QString log;
+        {
+            SyncFolder a(m_a.store(), m_folder, u"a"_s, m_scheduler);
+            QVERIFY(a.WriteOwnReviews());
+            log = a.OwnLogPath();
+        }
+        const QByteArray whole = ReadAll(log);
+        QList<QByteArray> lines = whole.split('\n');
+        lines[1][0] = '9'; // the first review's number: its check fails
+        const QByteArray damaged = lines.join('\n');
+        const QString copy = m_folder + u"/copy-of-a.log"_s;
+        QVERIFY(WriteAll(copy, damaged.chopped(6))); // the last line without its end
+        QFile::remove(log);
+        SyncFolder b(m_b.store(), m_folder, u"b"_s, m_scheduler);
+        QCOMPARE(b.ImportOthers(), 1); // the second review only
+        const std::vector<SyncNotice> notices = b.TakeNotices();
+        QCOMPARE(notices.size(), 1u);
+        QCOMPARE(notices[0].What, SyncNotice::Kind::DamagedLines);
+        QCOMPARE(notices[0].Path, copy);
+        QCOMPARE(notices[0].Lines, 1);
+        // The rest of the line arrives: its review is read, the damaged one
+        // is not told again.
+        QVERIFY(WriteAll(copy, damaged.right(6), QIODevice::Append));
+        QCOMPARE(b.ImportOthers(), 1);
+        QCOMPARE(b.TakeNotices(), std::vector<SyncNotice>{});
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review"_s), 2);
+    }
+
+    // A log cut short and grown again, or an older copy restored, neither
+    // doubles nor drops a review; this machine writes its own again whole.
+    void truncatedAndRestoredLogs()
+    {
+        Review(m_a, {{1, review::Rating::Good, Day(0, 9)}, {2, review::Rating::Again, Day(0, 10)}});
+        QString log;
+        {
+            SyncFolder a(m_a.store(), m_folder, u"a"_s, m_scheduler);
+            QVERIFY(a.WriteOwnReviews());
+            log = a.OwnLogPath();
+        }
+        const QByteArray two = ReadAll(log);
+        Review(m_b, {});
+        QCOMPARE(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).ImportOthers(), 2);
+        // A restored backup with only the header: A writes its log whole again.
+        QVERIFY(WriteAll(log, two.left(two.indexOf('\n') + 1)));
+        Review(m_a, {{3, review::Rating::Good, Day(1, 9)}});
+        {
+            SyncFolder a(m_a.store(), m_folder, u"a"_s, m_scheduler);
+            QVERIFY(a.WriteOwnReviews());
+            QCOMPARE(ReadAll(log).count('\n'), 4);
+            QVERIFY(ReadAll(log).startsWith(two));
+        }
+        QCOMPARE(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).ImportOthers(), 1);
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review"_s), 3);
+        ExpectSameMemory();
+    }
+
+    // A data folder copied to a second machine brings the first one's id:
+    // the copy notices lines it did not write and takes an id of its own.
+    void copiedDataFolderTakesANewId()
+    {
+        Review(m_a, {{1, review::Rating::Good, Day(0, 9)}});
+        QString firstId;
+        {
+            SyncFolder a(m_a.store(), m_folder, u"a"_s, m_scheduler);
+            QVERIFY(a.WriteOwnReviews());
+            firstId = a.MachineId();
+        }
+        for (const QString &name : QDir(m_a.data).entryList(QDir::Files))
+            QVERIFY(QFile::copy(QDir(m_a.data).filePath(name), QDir(m_b.data).filePath(name)));
+        QCOMPARE(machineid::Load(m_b.store()), firstId);
+        Review(m_a, {{2, review::Rating::Good, Day(1, 9)}});
+        Review(m_b, {{3, review::Rating::Again, Day(1, 10)}});
+        SyncFolder a(m_a.store(), m_folder, u"a"_s, m_scheduler);
+        QVERIFY(a.WriteOwnReviews());
+        SyncFolder b(m_b.store(), m_folder, u"b"_s, m_scheduler);
+        QVERIFY(b.WriteOwnReviews());
+        QVERIFY(b.MachineId() != firstId);
+        QCOMPARE(machineid::Load(m_b.store()), b.MachineId());
+        // A's log holds A's lines only.
+        const QList<QByteArray> lines = ReadAll(a.OwnLogPath()).split('\n');
+        QCOMPARE(lines.size(), 4);
+        for (int i = 1; i < 3; ++i)
+            QVERIFY(synclog::ParseReview(firstId, lines[i]));
+        QVERIFY(a.ImportOthers());
+        QVERIFY(b.ImportOthers());
+        ExpectSameMemory();
+        QCOMPARE(CountOf(m_a.store(), u"SELECT count(*) FROM review"_s), 3);
+    }
+
+    // An item only the other machine has seen is due in the deck of its
+    // name here, A's failed item first.
+    void othersItemsAreDueInTheDeckOfTheirName()
+    {
+        Review(m_a, {{1, review::Rating::Good, Day(0, 9)}, {2, review::Rating::Again, Day(0, 10)}});
+        QVERIFY(SyncFolder(m_a.store(), m_folder, u"a"_s, m_scheduler).WriteOwnReviews());
+        QCOMPARE(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).ImportOthers(), 2);
+        QVERIFY(WriteAll(m_b.deck(), "item 1\nitem 2\n"));
+        ReviewStore store(m_b.store());
+        const qint64 tomorrowEnds = Day(2, 0).toMSecsSinceEpoch();
+        const auto due = store.DueItems(ReviewStore::DeckPathKey(m_b.deck()), tomorrowEnds, 10);
+        QVERIFY(due);
+        QCOMPARE(due->size(), 1u); // the failed one; the good one comes back later
+        QCOMPARE(due->front().Fingerprint, ItemOf(2));
+    }
+
+    // A folder or log that cannot be used is told once, naming it; the
+    // store goes on, and the next write that can catches up.
+    void faultsAreToldAndLoseNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("missing folder") << u"missing"_s;
+        QTest::newRow("log is a folder") << u"folder"_s;
+        QTest::newRow("log links to /dev/zero") << u"zero"_s;
+        QTest::newRow("garbage named as a log") << u"garbage"_s;
+    }
+    void faultsAreToldAndLoseNothing()
+    {
+        QFETCH(QString, fault);
+        Review(m_a, {{1, review::Rating::Good, Day(0, 9)}});
+        SyncFolder a(m_a.store(), m_folder, u"a"_s, m_scheduler);
+        QVERIFY(a.WriteOwnReviews());
+        const QString log = a.OwnLogPath();
+        const QString other = m_folder + u"/reviews-other.log"_s;
+        QString named;
+        if (fault == u"missing"_s) {
+            QVERIFY(QDir(m_folder).removeRecursively());
+            named = m_folder;
+        } else if (fault == u"folder"_s) {
+            QVERIFY(QFile::remove(log) && QDir().mkpath(log));
+            named = log;
+        } else if (fault == u"zero"_s) {
+            QVERIFY(QFile::link(u"/dev/zero"_s, other));
+            named = other;
+        } else {
+            QVERIFY(WriteAll(other, QByteArray(3 << 20, '\x7f')));
+            named = other;
+        }
+        Review(m_a, {{2, review::Rating::Again, Day(0, 10)}});
+        const bool wrote = a.WriteOwnReviews();
+        QVERIFY(a.ImportOthers());
+        std::vector<SyncNotice> notices = a.TakeNotices();
+        QCOMPARE(notices.size(), 1u);
+        QCOMPARE(notices[0].Path, named);
+        QVERIFY(!notices[0].Reason.isEmpty());
+        // Told once while it lasts.
+        a.WriteOwnReviews();
+        QVERIFY(a.ImportOthers());
+        QCOMPARE(a.TakeNotices(), std::vector<SyncNotice>{});
+        // Mended: the log catches up with every review.
+        if (fault == u"missing"_s)
+            QVERIFY(QDir().mkpath(m_folder));
+        if (fault == u"folder"_s)
+            QVERIFY(QDir(log).removeRecursively());
+        QVERIFY(a.WriteOwnReviews() || wrote);
+        QCOMPARE(ReadAll(log).count('\n'), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(SyncFolderTest)
+#include "SyncFolderTest.moc"
