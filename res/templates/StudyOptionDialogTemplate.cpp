@@ -16,7 +16,7 @@ const DialogTemplate &StudyOptionDialogTemplate()
         .caption = u"学習オプション"_s,
         .fontFace = u"ＭＳ Ｐゴシック"_s,
         .pointSize = 9,
-        .size = QSize(200, 210),
+        .size = QSize(200, 230),
         .controls =
             {
                 // id, kind, caption, x, y, width, height, flags, image, list entries
@@ -56,8 +56,13 @@ const DialogTemplate &StudyOptionDialogTemplate()
                  {},
                  QRect(82, 166, 108, 14),
                  F::TabStop | F::Border | F::AutoHScroll},
-                {IdOk, K::DefaultPushButton, u"OK"_s, QRect(106, 191, 40, 14), F::TabStop},
-                {IdCancel, K::PushButton, u"ｷｬﾝｾﾙ"_s, QRect(154, 191, 40, 14), F::TabStop},
+                {1072,
+                 K::Edit,
+                 {},
+                 QRect(82, 190, 108, 14),
+                 F::TabStop | F::Border | F::AutoHScroll},
+                {IdOk, K::DefaultPushButton, u"OK"_s, QRect(106, 211, 40, 14), F::TabStop},
+                {IdCancel, K::PushButton, u"ｷｬﾝｾﾙ"_s, QRect(154, 211, 40, 14), F::TabStop},
                 {NoId, K::GroupBox, u"出題順"_s, QRect(5, 5, 190, 28)},
                 {NoId, K::GroupBox, u"マスクの幅"_s, QRect(5, 38, 190, 40)},
                 {NoId, K::StaticRight, u"文字の大きさ"_s, QRect(5, 86, 62, 8)},
@@ -65,6 +70,7 @@ const DialogTemplate &StudyOptionDialogTemplate()
                 {NoId, K::GroupBox, u"復習"_s, QRect(5, 122, 190, 64)},
                 {NoId, K::StaticRight, u"目標の記憶率"_s, QRect(10, 151, 66, 8)},
                 {NoId, K::StaticRight, u"パラメータ"_s, QRect(10, 169, 66, 8)},
+                {NoId, K::StaticRight, u"同期フォルダ"_s, QRect(5, 193, 71, 8)},
             },
     };
     return study;

@@ -18,6 +18,7 @@ inline constexpr int Readings = 1071;        // list: Readings 0, 1, 2
 inline constexpr int DueFirst = 1065;        // check box: DueFirst
 inline constexpr int Retention = 1066;       // list: Retention 80 .. 97, in that order
 inline constexpr int ReviewWeights = 1067;   // edit: ReviewWeights
+inline constexpr int SyncFolder = 1072;      // edit: SyncFolder
 } // namespace StudyOptionControl
 
 const DialogTemplate &StudyOptionDialogTemplate();

@@ -96,10 +96,12 @@ void COptionDlg::OnOK()
     }
     // And those of reviews after them, likewise.
     if (m_study.DueFirst != m_settings.DueFirst || m_study.Retention != m_settings.Retention ||
-        m_study.ReviewWeights != m_settings.ReviewWeights) {
+        m_study.ReviewWeights != m_settings.ReviewWeights ||
+        m_study.SyncFolder != m_settings.SyncFolder) {
         m_settings.DueFirst = m_study.DueFirst;
         m_settings.Retention = m_study.Retention;
         m_settings.ReviewWeights = m_study.ReviewWeights;
+        m_settings.SyncFolder = m_study.SyncFolder;
         StoreReviewOptions(m_store, m_settings);
     }
     accept();

@@ -11,6 +11,7 @@
 #include "templates/StudyOptionDialogTemplate.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -61,6 +62,8 @@ CStudyOptionDlg::CStudyOptionDlg(Settings &settings, Platform &platform, QWidget
     retention->setCurrentIndex(m_settings.Retention - LowestRetention);
     Edit(Id::ReviewWeights)->setText(m_settings.ReviewWeights);
     Edit(Id::ReviewWeights)->setPlaceholderText(res::LoadString(res::StringId::WeightsPlaceholder));
+    Edit(Id::SyncFolder)->setText(QDir::toNativeSeparators(m_settings.SyncFolder));
+    Edit(Id::SyncFolder)->setPlaceholderText(res::LoadString(res::StringId::SyncFolderPlaceholder));
 }
 
 QString CStudyOptionDlg::WeightsProblem(const QString &weights) const
@@ -111,5 +114,6 @@ void CStudyOptionDlg::OnOK()
     const int percent = qobject_cast<QComboBox *>(Control(Id::Retention))->currentIndex();
     m_settings.Retention = percent < 0 ? m_settings.Retention : LowestRetention + percent;
     m_settings.ReviewWeights = weights;
+    m_settings.SyncFolder = QDir::fromNativeSeparators(Edit(Id::SyncFolder)->text().trimmed());
     accept();
 }

@@ -56,6 +56,7 @@ const QString ItemHashEntry = QStringLiteral("ItemHash");
 constexpr int HashDigits = 16;
 const QString EditorEntry = QStringLiteral("Editor");
 const QString ReviewWeightsEntry = QStringLiteral("ReviewWeights");
+const QString SyncFolderEntry = QStringLiteral("SyncFolder");
 const QString DefaultFileName = QStringLiteral("define.txt");
 const QString DefaultEditor = QStringLiteral("notepad.exe");
 
@@ -141,6 +142,8 @@ void LoadSettings(Settings &settings, const SettingsStore &store)
         settings.FileName = DefaultFileName;
     settings.ReviewWeights =
         store.GetProfileString(SettingsStore::Section, ReviewWeightsEntry, QString());
+    settings.SyncFolder =
+        store.GetProfileString(SettingsStore::Section, SyncFolderEntry, QString());
 }
 
 void LoadEditor(Settings &settings, const SettingsStore &store)
@@ -206,6 +209,7 @@ void StoreReviewOptions(SettingsStore &store, const Settings &settings)
     store.WriteProfileInt(section, QStringLiteral("DueFirst"), settings.DueFirst);
     store.WriteProfileInt(section, QStringLiteral("Retention"), settings.Retention);
     store.WriteProfileString(section, ReviewWeightsEntry, settings.ReviewWeights);
+    store.WriteProfileString(section, SyncFolderEntry, settings.SyncFolder);
 }
 
 void StoreTextSize(SettingsStore &store, int textSize)

@@ -62,9 +62,10 @@ public:
     // Why the store failed last, in the learner's words.
     QString FailureReason() const;
 
-private:
+    // The scheduler of the settings as they are now.
     const review::Scheduler &Scheduler();
 
+private:
     const Settings &m_settings;
     Platform &m_platform;
     QWidget *m_owner;

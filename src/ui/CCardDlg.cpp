@@ -9,6 +9,7 @@
 #include "dialogs/CItemNumberDlg.h"
 #include "dialogs/COptionDlg.h"
 #include "platform/Platform.h"
+#include "reviewstore/SyncService.h"
 #include "settings/FileNameBytes.h"
 #include "settings/SettingsStore.h"
 #include "strings/LoadString.h"
@@ -35,6 +36,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -523,6 +525,8 @@ void CCardDlg::OnOptions()
     // Due items come first from the next deck opened; the count shows now.
     if (m_settings.DueFirst != dueFirst)
         ShowDueCount();
+    if (m_painted)
+        StartSync();
     // The shown item stays as it is; "&N" follows the display mode at once
     // (while there is an item to reveal).
     Enable(Id::ShowOriginal, m_settings.DispMode != 1 && ItemShown());
@@ -582,6 +586,9 @@ void CCardDlg::paintEvent(QPaintEvent *)
     painter.setClipRect(m_indicatorRect);
     painter.drawPixmap(m_indicatorRect.topLeft(),
                        res::ArtworkBitmap(indicator, devicePixelRatioF()));
+    // The sync folder is read behind the window, after it first shows.
+    if (!std::exchange(m_painted, true))
+        QTimer::singleShot(0, this, &CCardDlg::StartSync);
 }
 
 QAbstractButton *CCardDlg::ButtonForMnemonic(const QKeyEvent &event) const

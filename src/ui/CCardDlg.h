@@ -28,6 +28,8 @@ class ButtonPresser;
 class DueQueue;
 class ItemTextPainter;
 class StudyReviews;
+class SyncService;
+struct SyncNotice;
 class RandomOrder;
 class QLabel;
 class QProgressBar;
@@ -178,6 +180,10 @@ private:
     // Closes the deck and opens it again at its first item; false when that
     // ended the program.
     bool ReopenDeck();
+    // The sync folder of the settings (CCardDlgSync.cpp): begun after the
+    // first paint, again when the options name another folder.
+    void StartSync();
+    void ShowSyncNotice(const SyncNotice &notice);
     void EnterDeckState(DeckState state);
     // True when the result holds an item; ends the program on a broken deck.
     bool Accept(const deck::ReadResult &result);
@@ -248,4 +254,8 @@ private:
     QRect m_indicatorRect;
     bool m_initialised = false;
     bool m_ended = false; // a broken deck ended the program
+    // Before m_reviews goes: it writes what the store records.
+    std::unique_ptr<SyncService> m_sync;
+    QString m_syncFolder;
+    bool m_painted = false;
 };

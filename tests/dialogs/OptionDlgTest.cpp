@@ -398,6 +398,8 @@ private Q_SLOTS:
             Click(study, res::StudyOptionControl::DueFirst);
             List(study, res::StudyOptionControl::Retention)->setCurrentIndex(5);
             Type(study, res::StudyOptionControl::ReviewWeights, u"  [" + OwnWeights + u"]\n"_s);
+            [&] { QCOMPARE(TextOf(study, res::StudyOptionControl::SyncFolder), QString()); }();
+            Type(study, res::StudyOptionControl::SyncFolder, u" /media/シンク "_s);
             Click(study, res::IdOk);
             return study.result();
         });
@@ -406,7 +408,8 @@ private Q_SLOTS:
 
         QCOMPARE(m_store->written.mid(8),
                  (QStringList{u"Option/DueFirst=1"_s, u"Option/Retention=85"_s,
-                              u"Option/ReviewWeights=["_s + OwnWeights + u"]"_s}));
+                              u"Option/ReviewWeights=["_s + OwnWeights + u"]"_s,
+                              u"Option/SyncFolder=/media/シンク"_s}));
         QCOMPARE(m_settings.DueFirst, 1);
         QCOMPARE(m_settings.Retention, 85);
 
@@ -418,6 +421,7 @@ private Q_SLOTS:
                 QCOMPARE(List(study, res::StudyOptionControl::Retention)->currentText(), u"85%"_s);
                 QCOMPARE(TextOf(study, res::StudyOptionControl::ReviewWeights),
                          u"["_s + OwnWeights + u"]"_s);
+                QCOMPARE(TextOf(study, res::StudyOptionControl::SyncFolder), u"/media/シンク"_s);
             }();
             Click(study, res::IdCancel);
             return study.result();
