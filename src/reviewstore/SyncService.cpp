@@ -106,6 +106,9 @@ SyncService::SyncService(const QString &storeFilePath, const QString &folder,
 
 SyncService::~SyncService()
 {
+    // The reviews recorded last (the one left at the end) reach the log
+    // before the program ends.
+    QMetaObject::invokeMethod(m_worker, &Worker::WriteOwn, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }
