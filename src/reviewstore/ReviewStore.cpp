@@ -4,6 +4,7 @@
 
 #include "reviewstore/ReviewSchema.h"
 #include "reviewstore/SyncPlaces.h"
+#include "reviewstore/WriteTurn.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -272,6 +273,8 @@ std::optional<review::Scheduler::Outcome> ReviewStore::Record(const ReviewedItem
     if (!Open())
         return std::nullopt;
     Connection &c = *m_connection;
+    // Before the sync folder's import, should one be running.
+    const writeturn::StudyTurn turn;
     if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid()) {
         FailWith(error);
         return std::nullopt;

@@ -6,11 +6,13 @@
 #include "reviewstore/ReviewStore.h"
 #include "reviewstore/SyncLogLine.h"
 #include "reviewstore/SyncReplay.h"
+#include "reviewstore/WriteTurn.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -34,6 +36,8 @@ constexpr qint64 ReadPiece = 1 << 20;
 constexpr qsizetype MaxLineBytes = 64 * 1024;
 // The first line of a file that is a log is no longer than this.
 constexpr qint64 MaxHeaderBytes = 4096;
+// The write-ahead log is folded into the file when it grows past this.
+constexpr qint64 FoldWalBytes = 4 << 20;
 // How often a transaction is tried while the study writes.
 constexpr int BeginTries = 40;
 constexpr int BeginWaitMs = 5;
@@ -84,6 +88,8 @@ struct SyncFolder::Database
     QSqlQuery maxReviewId;
     QSqlQuery insertReview;
     QSqlError error;
+    // The ids of the items met, by fingerprint: items are never deleted.
+    QHash<std::pair<qint64, qint64>, qint64> items;
 
     bool Prepare(QSqlQuery &query, const QString &statement)
     {
@@ -109,27 +115,40 @@ struct SyncFolder::Database
         return false;
     }
     // BEGIN IMMEDIATE, tried a while when the study is writing a review.
+    // BEGIN IMMEDIATE in a turn of this thread's (WriteTurn), tried a
+    // while when another program writes.
     bool Begin()
     {
         for (int tries = 0; tries < BeginTries; ++tries) {
+            writeturn::TakeBackgroundTurn();
             if (Run(u"BEGIN IMMEDIATE"_s))
                 return true;
+            writeturn::EndBackgroundTurn();
             QThread::msleep(BeginWaitMs);
         }
         return false;
     }
     bool Commit()
     {
-        if (Run(u"COMMIT"_s))
-            return true;
-        Rollback();
-        return false;
+        const bool committed = Run(u"COMMIT"_s);
+        if (!committed) {
+            const QSqlError kept = error;
+            Run(u"ROLLBACK"_s);
+            error = kept;
+        }
+        writeturn::EndBackgroundTurn();
+        // The log is folded into the file out of turn: a fold inside a
+        // commit keeps the study waiting for as long as it takes.
+        if (committed && QFileInfo(db.databaseName() + u"-wal"_s).size() > FoldWalBytes)
+            Run(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
+        return committed;
     }
     void Rollback()
     {
         const QSqlError kept = error;
         Run(u"ROLLBACK"_s);
         error = kept;
+        writeturn::EndBackgroundTurn();
     }
     std::optional<qint64> Single(QSqlQuery &query)
     {
@@ -188,6 +207,7 @@ bool SyncFolder::StoreFailed()
 {
     const QString reason = m_db ? m_db->error.text() : m_store->Failure().Detail;
     Notice({SyncNotice::Kind::FileUnusable, m_storeFilePath, reason});
+    m_ownBytes.reset();
     m_db.reset();
     m_store.reset();
     return false;
@@ -204,16 +224,20 @@ bool SyncFolder::OpenDatabase()
     m_db = std::make_unique<Database>();
     Database &d = *m_db;
     d.db = QSqlDatabase::database(m_store->ConnectionName(), false);
+    if (!d.Run(u"PRAGMA wal_autocheckpoint = 0"_s))
+        return StoreFailed();
     const bool prepared =
         d.Prepare(d.ownBytes, u"SELECT bytes FROM sync_own_log WHERE machine = ?"_s) &&
         d.Prepare(d.setOwnBytes, u"INSERT OR REPLACE INTO sync_own_log VALUES (?, ?)"_s) &&
-        d.Prepare(d.lastOwnSeq, u"SELECT ifnull(max(seq), 0) FROM review_origin"
-                                " WHERE machine = ?"_s) &&
+        // Its reviews are written in order: none before the last written
+        // is left to write.
+        d.Prepare(d.lastOwnSeq, u"SELECT seq, review_id FROM review_origin WHERE machine = ?"
+                                " ORDER BY seq DESC LIMIT 1"_s) &&
         // Every review of this machine without a line: the import gives
         // each one it brings its line, and nothing else writes reviews.
         d.Prepare(d.pending, u"SELECT r.id, r.reviewed_ms, r.rating, i.length, i.hash,"
                              " i.deck_path FROM review r JOIN item i ON i.id = r.item_id"
-                             " WHERE NOT EXISTS (SELECT 1 FROM review_origin o"
+                             " WHERE r.id > ? AND NOT EXISTS (SELECT 1 FROM review_origin o"
                              " WHERE o.review_id = r.id) ORDER BY r.id"_s) &&
         d.Prepare(d.ownLines, u"SELECT o.seq, r.reviewed_ms, o.offset_min, r.rating, i.length,"
                               " i.hash, i.deck_path FROM review_origin o"
@@ -259,14 +283,11 @@ bool SyncFolder::WriteOwnReviews()
         return false;
     }
     Resolved(m_folder);
-    if (!OpenDatabase() || !LoadMachineId() || !CheckOwnLog())
+    if (!OpenDatabase() || !LoadMachineId() || !CheckOwnLog() || !LoadOwnState())
         return false;
     Database &d = *m_db;
-    d.ownBytes.addBindValue(m_machine);
-    std::optional<qint64> bytes = d.Single(d.ownBytes);
-    d.lastOwnSeq.addBindValue(m_machine);
-    const std::optional<qint64> lastSeq = d.Single(d.lastOwnSeq);
-    if (!bytes || !lastSeq || !d.Exec(d.pending))
+    d.pending.addBindValue(m_pendingFrom);
+    if (!d.Exec(d.pending))
         return StoreFailed();
     struct Line
     {
@@ -275,7 +296,7 @@ bool SyncFolder::WriteOwnReviews()
     };
     std::vector<Line> lines;
     QByteArray text;
-    qint64 seq = *lastSeq;
+    qint64 seq = m_lastSeq;
     while (d.pending.next()) {
         LoggedReview review;
         review.Seq = ++seq;
@@ -293,7 +314,7 @@ bool SyncFolder::WriteOwnReviews()
         return true;
     // The lines go to the log first: should the program end before the
     // store knows, the next start finds them there and takes them as its own.
-    qint64 newBytes = *bytes;
+    qint64 newBytes = *m_ownBytes;
     if (!AppendOwnLines(text, newBytes))
         return false;
     if (!d.Begin())
@@ -314,7 +335,30 @@ bool SyncFolder::WriteOwnReviews()
         d.Rollback();
         return StoreFailed();
     }
-    return d.Commit() || StoreFailed();
+    if (!d.Commit())
+        return StoreFailed();
+    m_ownBytes = newBytes;
+    m_lastSeq = seq;
+    m_pendingFrom = lines.back().reviewId;
+    return true;
+}
+
+bool SyncFolder::LoadOwnState()
+{
+    if (m_ownBytes)
+        return true;
+    Database &d = *m_db;
+    d.ownBytes.addBindValue(m_machine);
+    const std::optional<qint64> bytes = d.Single(d.ownBytes);
+    d.lastOwnSeq.addBindValue(m_machine);
+    if (!bytes || !d.Exec(d.lastOwnSeq))
+        return StoreFailed();
+    const bool any = d.lastOwnSeq.next();
+    m_lastSeq = any ? d.lastOwnSeq.value(0).toLongLong() : 0;
+    m_pendingFrom = any ? d.lastOwnSeq.value(1).toLongLong() : 0;
+    d.lastOwnSeq.finish();
+    m_ownBytes = bytes;
+    return true;
 }
 
 bool SyncFolder::AppendOwnLines(const QByteArray &lines, qint64 &bytes)
@@ -339,13 +383,11 @@ bool SyncFolder::AppendOwnLines(const QByteArray &lines, qint64 &bytes)
 
 bool SyncFolder::CheckOwnLog()
 {
-    Database &d = *m_db;
     const QString path = OwnLogPath();
     const QFileInfo info(path);
-    d.ownBytes.addBindValue(m_machine);
-    const std::optional<qint64> recorded = d.Single(d.ownBytes);
-    if (!recorded)
-        return StoreFailed();
+    if (!LoadOwnState())
+        return false;
+    const std::optional<qint64> recorded = m_ownBytes;
     if (!info.exists() && !info.isSymLink())
         return *recorded == 0 || RewriteOwnLog();
     if (!info.isFile()) {
@@ -394,6 +436,7 @@ bool SyncFolder::CheckOwnLog()
     // restored from a backup): this one takes a new id and a log of its own.
     // The other's lines are read as any other machine's.
     m_machine = machineid::Renew(m_storeFilePath);
+    m_ownBytes.reset();
     if (m_machine.isEmpty())
         return LoadMachineId();
     return true;
@@ -404,14 +447,14 @@ bool SyncFolder::AdoptOwnLines(const std::vector<LoggedReview> &lines, std::int6
     // They are this machine's when they are, in order, the reviews it has
     // not yet recorded as written, numbered on from the last it did.
     Database &d = *m_db;
-    d.lastOwnSeq.addBindValue(m_machine);
-    const std::optional<qint64> lastSeq = d.Single(d.lastOwnSeq);
-    if (!lastSeq || !d.Exec(d.pending))
+    const qint64 lastSeq = m_lastSeq;
+    d.pending.addBindValue(m_pendingFrom);
+    if (!d.Exec(d.pending))
         return StoreFailed();
     std::vector<qint64> reviewIds;
     for (const LoggedReview &line : lines) {
         const bool same = d.pending.next() &&
-                          line.Seq == *lastSeq + static_cast<qint64>(reviewIds.size()) + 1 &&
+                          line.Seq == lastSeq + static_cast<qint64>(reviewIds.size()) + 1 &&
                           line.UtcMs == d.pending.value(1).toLongLong() &&
                           line.Rating == d.pending.value(2).toInt() &&
                           line.Item.Length == d.pending.value(3).toLongLong() &&
@@ -441,6 +484,7 @@ bool SyncFolder::AdoptOwnLines(const std::vector<LoggedReview> &lines, std::int6
         d.Rollback();
         return StoreFailed();
     }
+    m_ownBytes.reset(); // read again
     return d.Commit() || StoreFailed();
 }
 
@@ -471,7 +515,10 @@ bool SyncFolder::RewriteOwnLog()
     }
     d.setOwnBytes.addBindValue(m_machine);
     d.setOwnBytes.addBindValue(static_cast<qint64>(text.size()));
-    return d.Exec(d.setOwnBytes) || StoreFailed();
+    if (!d.Exec(d.setOwnBytes))
+        return StoreFailed();
+    m_ownBytes = text.size();
+    return true;
 }
 
 std::optional<int> SyncFolder::ImportOthers()
@@ -618,16 +665,18 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
             return false;
         if (d.insertOrigin.numRowsAffected() != 1)
             return true; // read before
-        d.findItem.addBindValue(static_cast<qint64>(review->Item.Length));
-        d.findItem.addBindValue(Signed(review->Item.Hash));
-        if (!d.Exec(d.findItem))
-            return false;
-        qint64 itemId = 0;
-        if (d.findItem.next()) {
-            itemId = d.findItem.value(0).toLongLong();
+        const std::pair<qint64, qint64> key{review->Item.Length, Signed(review->Item.Hash)};
+        qint64 itemId = d.items.value(key, 0);
+        if (itemId == 0) {
+            d.findItem.addBindValue(key.first);
+            d.findItem.addBindValue(key.second);
+            if (!d.Exec(d.findItem))
+                return false;
+            if (d.findItem.next())
+                itemId = d.findItem.value(0).toLongLong();
             d.findItem.finish();
-        } else {
-            d.findItem.finish();
+        }
+        if (itemId == 0) {
             d.insertItem.addBindValue(static_cast<qint64>(review->Item.Length));
             d.insertItem.addBindValue(Signed(review->Item.Hash));
             d.insertItem.addBindValue(review->DeckName);
@@ -635,6 +684,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
                 return false;
             itemId = d.insertItem.lastInsertId().toLongLong();
         }
+        d.items.insert(key, itemId);
         for (const QVariant &value :
              {QVariant(reviewId), QVariant(itemId), QVariant(static_cast<qint64>(review->UtcMs)),
               QVariant(review->Rating)})
@@ -665,7 +715,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
             lastLine = line.toByteArray();
             doneTo = bufferStart + end + 1;
             start = end + 1;
-            if (inTransaction >= LinesPerTransaction && !commit()) {
+            if ((inTransaction >= LinesPerTransaction || writeturn::StudyWaits()) && !commit()) {
                 failed = true;
                 break;
             }
@@ -703,7 +753,9 @@ bool SyncFolder::ReplayTouched()
     while (item != m_touched.end()) {
         if (!d.Begin())
             return StoreFailed();
-        for (int n = 0; n < ItemsPerTransaction && item != m_touched.end(); ++n, ++item) {
+        for (int n = 0; n < ItemsPerTransaction && item != m_touched.end() &&
+                        (n == 0 || !writeturn::StudyWaits());
+             ++n, ++item) {
             if (!replay.Replay(*item)) {
                 d.error = replay.FailedQuery().lastError();
                 d.Rollback();

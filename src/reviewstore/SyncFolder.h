@@ -85,6 +85,7 @@ private:
 
     bool OpenDatabase();
     bool LoadMachineId();
+    bool LoadOwnState();
     bool CheckOwnLog();
     bool AdoptOwnLines(const std::vector<LoggedReview> &lines, std::int64_t bytes);
     bool RewriteOwnLog();
@@ -102,6 +103,12 @@ private:
     QString m_machine;
     std::unique_ptr<ReviewStore> m_store;
     std::unique_ptr<Database> m_db;
+    // This machine's log as the store knows it, read once: its size after
+    // the last write, the last line's number, and the review after which
+    // none is left to write.
+    std::optional<qint64> m_ownBytes;
+    qint64 m_lastSeq = 0;
+    qint64 m_pendingFrom = 0;
     std::set<std::int64_t> m_touched;
     std::vector<SyncNotice> m_notices;
     // What was told and still holds, by path: told again only once it

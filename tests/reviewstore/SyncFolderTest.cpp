@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/SyncFolder.h"
 #include "reviewstore/MachineId.h"
+#include "reviewstore/ReviewLogExport.h"
 #include "reviewstore/ReviewStore.h"
 #include "reviewstore/SyncLogLine.h"
 
@@ -344,6 +345,13 @@ private Q_SLOTS:
         QVERIFY(due);
         QCOMPARE(due->size(), 1u); // the failed one; the good one comes back later
         QCOMPARE(due->front().Fingerprint, ItemOf(2));
+        QCOMPARE(store.CountDue(ReviewStore::DeckPathKey(m_b.deck()), tomorrowEnds), 1);
+        // The optimizer's export holds them too.
+        QVERIFY(store.Open());
+        const ReviewLogExport exported = ExportReviewLog(
+            QSqlDatabase::database(store.ConnectionName()), m_b.data + u"/export.csv"_s);
+        QVERIFY(exported.Written());
+        QCOMPARE(exported.reviews, 2);
     }
 
     // A folder or log that cannot be used is told once, naming it; the

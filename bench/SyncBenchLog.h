@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "reviewstore/SyncLogLine.h"
+
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+
+// Another machine's review log of `reviews` reviews: items of about 60
+// bytes, twenty reviews each over as many study days, one in six failed.
+inline bool WriteOtherMachinesLog(const QString &path, const QString &machine, long reviews)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray text = synclog::HeaderLine(machine, QStringLiteral("other"));
+    const long items = std::max(1L, reviews / 20);
+    const qint64 firstDay = 1'767'600'000'000; // a January evening of 2026
+    for (long n = 0; n < reviews; ++n) {
+        const long item = n % items;
+        const long day = n / items;
+        LoggedReview review;
+        review.Seq = n + 1;
+        review.UtcMs = firstDay + day * 86'400'000 + item * 1000;
+        review.OffsetMinutes = 540;
+        review.Rating = (item + day) % 6 == 0 ? 1 : 3;
+        review.Item = {static_cast<std::uint32_t>(40 + item % 40),
+                       0x9E3779B97F4A7C15u * static_cast<std::uint64_t>(item + 1)};
+        review.DeckName = QStringLiteral("japanese-history.txt");
+        text += synclog::ReviewLine(machine, review);
+        if (text.size() > (1 << 22)) {
+            if (file.write(text) != text.size())
+                return false;
+            text.clear();
+        }
+    }
+    return file.write(text) == text.size();
+}
+
+// One line of the goals table: what, the figure, its anchor, their ratio,
+// the goal and whether it is met.
+inline void PrintFigure(const char *what, const QString &figure, const QString &anchor,
+                        const QString &ratio, const char *goal, bool met)
+{
+    std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", what, qPrintable(figure), qPrintable(anchor),
+                qPrintable(ratio), goal, met ? "met" : "MISSED");
+}

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reviewstore/WriteTurn.h"
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace writeturn {
+
+namespace {
+
+std::mutex &Turn()
+{
+    static std::mutex turn;
+    return turn;
+}
+
+std::atomic<int> &StudyWaiting()
+{
+    static std::atomic<int> waiting{0};
+    return waiting;
+}
+
+} // namespace
+
+StudyTurn::StudyTurn()
+{
+    ++StudyWaiting();
+    Turn().lock();
+}
+
+StudyTurn::~StudyTurn()
+{
+    Turn().unlock();
+    --StudyWaiting();
+}
+
+void TakeBackgroundTurn()
+{
+    // A mutex hands itself to whoever asks first: the study is let in.
+    while (StudyWaiting() > 0)
+        std::this_thread::yield();
+    Turn().lock();
+}
+
+void EndBackgroundTurn()
+{
+    Turn().unlock();
+}
+
+bool StudyWaits()
+{
+    return StudyWaiting() > 0;
+}
+
+} // namespace writeturn
