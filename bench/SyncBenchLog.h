@@ -4,10 +4,14 @@
 
 #include "reviewstore/SyncLogLine.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 // Another machine's review log of `reviews` reviews: items of about 60
 // bytes, twenty reviews each over as many study days, one in six failed.
@@ -40,11 +44,46 @@ inline bool WriteOtherMachinesLog(const QString &path, const QString &machine, l
     return file.write(text) == text.size();
 }
 
+// The given folders below folder, made afresh and empty.
+inline void FreshFolders(const QDir &folder, const QStringList &names)
+{
+    for (const QString &name : names) {
+        QDir(folder.filePath(name)).removeRecursively();
+        QDir().mkpath(folder.filePath(name));
+    }
+}
+
+// The arguments FOLDER [REVIEWS] of a benchmark of the sync folder.
+struct SyncBenchArguments
+{
+    QDir Folder;
+    long Reviews = 1'000'000;
+};
+
+inline std::optional<SyncBenchArguments> ParseSyncBenchArguments(int argc, char **argv)
+{
+    if (argc < 2)
+        return std::nullopt;
+    SyncBenchArguments arguments{QDir(QString::fromLocal8Bit(argv[1]))};
+    if (argc > 2)
+        arguments.Reviews = std::atol(argv[2]);
+    return arguments;
+}
+
+// The number as the goals table writes it: 1,000,000.
+inline QString Thousands(long number)
+{
+    QString text = QString::number(number);
+    for (qsizetype at = text.size() - 3; at > 0; at -= 3)
+        text.insert(at, u',');
+    return text;
+}
+
 // One line of the goals table: what, the figure, its anchor, their ratio,
 // the goal and whether it is met.
-inline void PrintFigure(const char *what, const QString &figure, const QString &anchor,
+inline void PrintFigure(const QString &what, const QString &figure, const QString &anchor,
                         const QString &ratio, const char *goal, bool met)
 {
-    std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", what, qPrintable(figure), qPrintable(anchor),
-                qPrintable(ratio), goal, met ? "met" : "MISSED");
+    std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", qPrintable(what), qPrintable(figure),
+                qPrintable(anchor), qPrintable(ratio), goal, met ? "met" : "MISSED");
 }

@@ -20,17 +20,17 @@
 #include <chrono>
 #include <thread>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc < 2)
+    const std::optional<SyncBenchArguments> arguments = ParseSyncBenchArguments(argc, argv);
+    if (!arguments)
         return 2;
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const long reviews = argc > 2 ? std::atol(argv[2]) : 1'000'000;
-    QDir(folder.filePath(QStringLiteral("store"))).removeRecursively();
-    QDir(folder.filePath(QStringLiteral("sync"))).removeRecursively();
-    QDir().mkpath(folder.filePath(QStringLiteral("store")));
-    QDir().mkpath(folder.filePath(QStringLiteral("sync")));
+    const QDir &folder = arguments->Folder;
+    const long reviews = arguments->Reviews;
+    FreshFolders(folder, {QStringLiteral("store"), QStringLiteral("sync")});
     const QString storePath = folder.filePath(QStringLiteral("store/reviews.sqlite"));
     if (!WriteOtherMachinesLog(folder.filePath(QStringLiteral("sync/reviews-other.log")),
                                QStringLiteral("other"), reviews))
@@ -82,10 +82,11 @@ int main(int argc, char **argv)
                      reviews);
         return 1;
     }
-    PrintFigure("import 1,000,000 reviews of another machine",
+    PrintFigure(u"import %1 reviews of another machine"_s.arg(Thousands(reviews)),
                 QString::number(seconds, 'f', 2) + u" s", QStringLiteral("-"), QStringLiteral("-"),
                 "<= 2 s", seconds <= 2.0);
-    PrintFigure("longest key press during the import", QString::number(longestMs, 'f', 2) + u" ms",
-                QStringLiteral("-"), QStringLiteral("-"), "<= 2 ms", longestMs <= 2.0 && !lost);
+    PrintFigure(QStringLiteral("longest key press during the import"),
+                QString::number(longestMs, 'f', 2) + u" ms", QStringLiteral("-"),
+                QStringLiteral("-"), "<= 2 ms", longestMs <= 2.0 && !lost);
     return 0;
 }

@@ -31,9 +31,7 @@ double Median(std::vector<double> values)
 // The median ms of a review recorded, and written to the log when sync.
 double MedianRecording(const QDir &folder, bool sync)
 {
-    QDir(folder.filePath(QStringLiteral("store"))).removeRecursively();
-    QDir(folder.filePath(QStringLiteral("sync"))).removeRecursively();
-    QDir().mkpath(folder.filePath(QStringLiteral("sync")));
+    FreshFolders(folder, {QStringLiteral("store"), QStringLiteral("sync")});
     const QString storePath = folder.filePath(QStringLiteral("store/reviews.sqlite"));
     const review::Scheduler scheduler;
     ReviewStore store(storePath);
@@ -71,7 +69,7 @@ int main(int argc, char **argv)
     if (alone < 0 || logged < 0)
         return 1;
     const double added = logged - alone;
-    PrintFigure("a review written to the log, added to its recording",
+    PrintFigure(QStringLiteral("a review written to the log, added to its recording"),
                 QString::number(added, 'f', 3) + QStringLiteral(" ms"),
                 QString::number(alone, 'f', 3) + QStringLiteral(" ms"),
                 QString::number(logged / alone, 'f', 2), "<= 0.2 ms", added <= 0.2);

@@ -66,16 +66,17 @@ double StartMs(const QString &storePath, const QString &syncFolder)
 
 } // namespace
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc < 2)
+    const std::optional<SyncBenchArguments> arguments = ParseSyncBenchArguments(argc, argv);
+    if (!arguments)
         return 2;
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const long reviews = argc > 2 ? std::atol(argv[2]) : 1'000'000;
-    for (const QString &name : {QStringLiteral("plain"), QStringLiteral("synced")})
-        QDir(folder.filePath(name)).removeRecursively();
-    QDir().mkpath(folder.filePath(QStringLiteral("plain")));
+    const QDir &folder = arguments->Folder;
+    const long reviews = arguments->Reviews;
+    FreshFolders(folder, {QStringLiteral("plain"), QStringLiteral("synced")});
     QDir().mkpath(folder.filePath(QStringLiteral("synced/sync")));
     const QString plain = folder.filePath(QStringLiteral("plain/reviews.sqlite"));
     const QString synced = folder.filePath(QStringLiteral("synced/reviews.sqlite"));
@@ -103,7 +104,7 @@ int main(int argc, char **argv)
     const double figure = median(with);
     if (anchor <= 0 || figure <= 0)
         return 1;
-    PrintFigure("start with 1,000,000 imported reviews of another machine",
+    PrintFigure(u"start with %1 imported reviews of another machine"_s.arg(Thousands(reviews)),
                 QString::number(figure, 'f', 2) + QStringLiteral(" ms"),
                 QString::number(anchor, 'f', 2) + QStringLiteral(" ms"),
                 QString::number(figure / anchor, 'f', 3), "<= 1.02", figure / anchor <= 1.02);
