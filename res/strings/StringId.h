@@ -178,6 +178,8 @@ inline constexpr int SyncFolderPlaceholder = 34040;
 inline constexpr int SyncFolderUnusable = 34041;
 inline constexpr int SyncLogUnusable = 34042;
 inline constexpr int SyncLinesDamaged = 34043;
+// The title of the sync folder's chooser.
+inline constexpr int ChooseSyncFolder = 34044;
 
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;

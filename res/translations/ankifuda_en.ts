@@ -476,6 +476,10 @@ Reviews are still recorded on this computer.</translation>
         <source>復習ログ %2 の %1 行は壊れているので読みませんでした。</source>
         <translation>%1 lines of the review log %2 are damaged and were skipped.</translation>
     </message>
+    <message id="s34044">
+        <source>同期フォルダの選択</source>
+        <translation>Choose the sync folder</translation>
+    </message>
     <message id="s34500">
         <source>学習の記録</source>
         <translation>Study Record</translation>

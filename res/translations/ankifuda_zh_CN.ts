@@ -476,6 +476,10 @@
         <source>復習ログ %2 の %1 行は壊れているので読みませんでした。</source>
         <translation>复习日志 %2 中有 %1 行已损坏，已跳过。</translation>
     </message>
+    <message id="s34044">
+        <source>同期フォルダの選択</source>
+        <translation>选择同步文件夹</translation>
+    </message>
     <message id="s34500">
         <source>学習の記録</source>
         <translation>学习记录</translation>

@@ -47,6 +47,7 @@ CStudyOptionDlg::CStudyOptionDlg(Settings &settings, Platform &platform, QWidget
 {
     ConnectButton(res::IdOk, &CStudyOptionDlg::OnOK);
     ConnectButton(res::IdCancel, &QDialog::reject);
+    ConnectButton(Id::ChooseSyncFolder, &CStudyOptionDlg::OnChooseSyncFolder);
 
     Button(Id::RandomOrder)->setChecked(m_settings.RandomOrder == 1);
     Button(m_settings.MaskWidth == 1 ? Id::MaskFixed : Id::MaskPerTwoBytes)->setChecked(true);
@@ -89,6 +90,15 @@ QString CStudyOptionDlg::WeightsProblem(const QString &weights) const
     }
     }
     return {};
+}
+
+void CStudyOptionDlg::OnChooseSyncFolder()
+{
+    const std::optional<QString> folder =
+        m_platform.ChooseFolder(this, res::LoadString(res::StringId::ChooseSyncFolder),
+                                Edit(Id::SyncFolder)->text().trimmed());
+    if (folder)
+        Edit(Id::SyncFolder)->setText(*folder);
 }
 
 void CStudyOptionDlg::OnOK()

@@ -22,6 +22,8 @@ public:
     CStudyOptionDlg(Settings &settings, Platform &platform, QWidget *parent = nullptr);
 
     void OnOK();
+    // The folder chooser of the sync folder, starting at the folder named.
+    void OnChooseSyncFolder();
 
 private:
     // The message for the weights as written, or nothing when they can be

@@ -64,6 +64,11 @@ void FakePlatform::queueSaveFile(std::optional<QString> path)
     m_saveFileAnswers.push_back(std::move(path));
 }
 
+void FakePlatform::queueChooseFolder(std::optional<QString> path)
+{
+    m_chooseFolderAnswers.push_back(std::move(path));
+}
+
 void FakePlatform::queueStartProcess(bool started)
 {
     m_startProcessAnswers.push_back(started);
@@ -151,10 +156,10 @@ QList<FakePlatform::Call> FakePlatform::callsOf(Kind kind) const
 int FakePlatform::pendingAnswers() const
 {
     const size_t pending = m_messageAnswers.size() + m_openFileAnswers.size() +
-                           m_saveFileAnswers.size() + m_startProcessAnswers.size() +
-                           m_openDocumentAnswers.size() + m_openWebAddressAnswers.size() +
-                           m_removeFileAnswers.size() + m_modalAnswers.size() +
-                           m_startTimerAnswers.size();
+                           m_saveFileAnswers.size() + m_chooseFolderAnswers.size() +
+                           m_startProcessAnswers.size() + m_openDocumentAnswers.size() +
+                           m_openWebAddressAnswers.size() + m_removeFileAnswers.size() +
+                           m_modalAnswers.size() + m_startTimerAnswers.size();
     return static_cast<int>(pending);
 }
 
@@ -203,6 +208,14 @@ std::optional<QString> FakePlatform::SaveFile(QWidget *owner, const SaveFileRequ
     Call call = NewCall(Kind::SaveFile, owner, QString());
     call.saveRequest = request;
     return answer(m_saveFileAnswers, std::optional<QString>(), call);
+}
+
+std::optional<QString> FakePlatform::ChooseFolder(QWidget *owner, const QString &title,
+                                                  const QString &start)
+{
+    Call call = NewCall(Kind::ChooseFolder, owner, title);
+    call.arguments = QStringList{start};
+    return answer(m_chooseFolderAnswers, std::optional<QString>(), call);
 }
 
 bool FakePlatform::StartProcess(const QString &program, const QStringList &arguments)

@@ -32,6 +32,7 @@ public:
         MessageBox,
         OpenFile,
         SaveFile,
+        ChooseFolder,
         StartProcess,
         OpenDocument,
         OpenWebAddress,
@@ -66,8 +67,9 @@ public:
 
     // Scripting: each call of a kind takes the oldest answer queued for it.
     void queueMessageAnswer(MessageAnswer answer);
-    void queueOpenFile(std::optional<QString> path); // nothing: the user cancels
-    void queueSaveFile(std::optional<QString> path); // nothing: the user cancels
+    void queueOpenFile(std::optional<QString> path);     // nothing: the user cancels
+    void queueSaveFile(std::optional<QString> path);     // nothing: the user cancels
+    void queueChooseFolder(std::optional<QString> path); // nothing: the user cancels
     void queueStartProcess(bool started);
     void queueOpenDocument(bool opened);
     void queueOpenWebAddress(bool opened);
@@ -106,6 +108,9 @@ public:
     MessageAnswer MessageBox(QWidget *owner, const QString &text, MessageStyle style) override;
     std::optional<QString> OpenFile(QWidget *owner, const OpenFileRequest &request) override;
     std::optional<QString> SaveFile(QWidget *owner, const SaveFileRequest &request) override;
+    // Recorded with the title as text and the start folder as its argument.
+    std::optional<QString> ChooseFolder(QWidget *owner, const QString &title,
+                                        const QString &start) override;
     bool StartProcess(const QString &program, const QStringList &arguments) override;
     bool OpenDocument(const QString &path) override;
     bool OpenWebAddress(const QUrl &address) override;
@@ -141,6 +146,7 @@ private:
     std::deque<MessageAnswer> m_messageAnswers;
     std::deque<std::optional<QString>> m_openFileAnswers;
     std::deque<std::optional<QString>> m_saveFileAnswers;
+    std::deque<std::optional<QString>> m_chooseFolderAnswers;
     std::deque<bool> m_startProcessAnswers;
     std::deque<bool> m_openDocumentAnswers;
     std::deque<bool> m_openWebAddressAnswers;

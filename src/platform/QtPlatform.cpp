@@ -199,6 +199,16 @@ std::optional<QString> QtPlatform::SaveFile(QWidget *owner, const SaveFileReques
     return ChosenFile(dialog);
 }
 
+std::optional<QString> QtPlatform::ChooseFolder(QWidget *owner, const QString &title,
+                                                const QString &start)
+{
+    QFileDialog dialog(owner, title, start);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return ChosenFile(dialog);
+}
+
 bool QtPlatform::StartProcess(const QString &program, const QStringList &arguments)
 {
     if (program.isEmpty())

@@ -429,6 +429,32 @@ private Q_SLOTS:
         Click(*again, Id::StudyOptions);
     }
 
+    // The sync folder's chooser starts at the folder named and puts the
+    // chosen one in its field; cancelled, it leaves the field as it was.
+    void syncFolderIsChosenThroughThePlatform()
+    {
+        const auto dialog = Open();
+        m_platform->queueChooseFolder(u"/mnt/usb/reviews"_s);
+        m_platform->queueChooseFolder(std::nullopt);
+        m_platform->queueRunModal([](QDialog &study) {
+            Type(study, res::StudyOptionControl::SyncFolder, u"/mnt"_s);
+            Click(study, res::StudyOptionControl::ChooseSyncFolder);
+            [&] {
+                QCOMPARE(TextOf(study, res::StudyOptionControl::SyncFolder), u"/mnt/usb/reviews"_s);
+            }();
+            Click(study, res::StudyOptionControl::ChooseSyncFolder);
+            Click(study, res::IdOk);
+            return study.result();
+        });
+        Click(*dialog, Id::StudyOptions);
+        Click(*dialog, res::IdOk);
+        const auto chosen = m_platform->callsOf(FakePlatform::Kind::ChooseFolder);
+        QCOMPARE(chosen.size(), 2);
+        QCOMPARE(chosen[0].arguments, QStringList{u"/mnt"_s});
+        QCOMPARE(chosen[1].arguments, QStringList{u"/mnt/usb/reviews"_s});
+        QCOMPARE(m_settings.SyncFolder, u"/mnt/usb/reviews"_s);
+    }
+
     void weightsThatCannotBeUsedAreRefusedSayingWhy_data()
     {
         QTest::addColumn<QString>("weights");

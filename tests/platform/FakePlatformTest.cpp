@@ -93,6 +93,7 @@ void FakePlatformTest::unscriptedCallsGetTheSafeAnswer_data()
     QTest::newRow("open document: failed") << Kind::OpenDocument << MessageButtons::Ok << 0;
     QTest::newRow("open address: failed") << Kind::OpenWebAddress << MessageButtons::Ok << 0;
     QTest::newRow("remove file: failed") << Kind::RemoveFile << MessageButtons::Ok << 0;
+    QTest::newRow("folder: cancelled") << Kind::ChooseFolder << MessageButtons::Ok << 0;
     QTest::newRow("modal dialog: rejected")
         << Kind::RunModal << MessageButtons::Ok << int(QDialog::Rejected);
     QTest::newRow("timer: not started") << Kind::StartTimer << MessageButtons::Ok << 0;
@@ -117,6 +118,9 @@ void FakePlatformTest::unscriptedCallsGetTheSafeAnswer()
         break;
     case Kind::SaveFile:
         got = fake.SaveFile(nullptr, {}).has_value() ? 1 : 0;
+        break;
+    case Kind::ChooseFolder:
+        got = fake.ChooseFolder(nullptr, {}, {}).has_value() ? 1 : 0;
         break;
     case Kind::StartProcess:
         got = fake.StartProcess(QStringLiteral("editor"), {}) ? 1 : 0;
