@@ -90,6 +90,8 @@ struct SyncFolder::Database
     QSqlError error;
     // The ids of the items met, by fingerprint: items are never deleted.
     QHash<std::pair<qint64, qint64>, qint64> items;
+    std::unique_ptr<SyncReplay> replay;
+    QSqlQuery othersReviewed;
 
     bool Prepare(QSqlQuery &query, const QString &statement)
     {
@@ -236,7 +238,7 @@ bool SyncFolder::OpenDatabase()
         // Every review of this machine without a line: the import gives
         // each one it brings its line, and nothing else writes reviews.
         d.Prepare(d.pending, u"SELECT r.id, r.reviewed_ms, r.rating, i.length, i.hash,"
-                             " i.deck_path FROM review r JOIN item i ON i.id = r.item_id"
+                             " i.deck_path, r.item_id FROM review r JOIN item i ON i.id = r.item_id"
                              " WHERE r.id > ? AND NOT EXISTS (SELECT 1 FROM review_origin o"
                              " WHERE o.review_id = r.id) ORDER BY r.id"_s) &&
         d.Prepare(d.ownLines, u"SELECT o.seq, r.reviewed_ms, o.offset_min, r.rating, i.length,"
@@ -253,6 +255,9 @@ bool SyncFolder::OpenDatabase()
         d.Prepare(d.insertItem, u"INSERT INTO item (length, hash, stability, difficulty, state,"
                                 " due_ms, last_ms, reps, lapses, deck_path, deck_offset)"
                                 " VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, ?, 0)"_s) &&
+        d.Prepare(d.othersReviewed, u"SELECT 1 FROM review r JOIN review_origin o"
+                                    " ON o.review_id = r.id WHERE r.item_id = ? AND o.machine != ?"
+                                    " LIMIT 1"_s) &&
         d.Prepare(d.maxReviewId, u"SELECT ifnull(max(id), 0) FROM review"_s) &&
         d.Prepare(d.insertReview, u"INSERT INTO review (id, item_id, reviewed_ms, rating, state,"
                                   " elapsed_days, stability, difficulty)"
@@ -295,6 +300,7 @@ bool SyncFolder::WriteOwnReviews()
         LoggedReview review;
     };
     std::vector<Line> lines;
+    std::set<qint64> items;
     QByteArray text;
     qint64 seq = m_lastSeq;
     while (d.pending.next()) {
@@ -308,6 +314,7 @@ bool SyncFolder::WriteOwnReviews()
         review.DeckName = DeckNameOf(d.pending.value(5).toString());
         text += synclog::ReviewLine(m_machine, review);
         lines.push_back({d.pending.value(0).toLongLong(), review});
+        items.insert(d.pending.value(6).toLongLong());
     }
     d.pending.finish();
     if (lines.empty())
@@ -340,7 +347,19 @@ bool SyncFolder::WriteOwnReviews()
     m_ownBytes = newBytes;
     m_lastSeq = seq;
     m_pendingFrom = lines.back().reviewId;
-    return true;
+    // The study worked its memory out on this machine's calendar, the
+    // others on each reviewer's: an item another machine reviewed too is
+    // worked out again as every machine does, so that all agree.
+    for (const qint64 item : items) {
+        d.othersReviewed.addBindValue(item);
+        d.othersReviewed.addBindValue(m_machine);
+        if (!d.Exec(d.othersReviewed))
+            return StoreFailed();
+        if (d.othersReviewed.next())
+            m_touched.insert(item);
+        d.othersReviewed.finish();
+    }
+    return ReplayTouched();
 }
 
 bool SyncFolder::LoadOwnState()
@@ -746,9 +765,15 @@ bool SyncFolder::ReplayTouched()
     if (m_touched.empty())
         return true;
     Database &d = *m_db;
-    SyncReplay replay(d.db, m_scheduler);
-    if (!replay.Prepare())
-        return StoreFailed();
+    if (!d.replay) {
+        d.replay = std::make_unique<SyncReplay>(d.db, m_scheduler);
+        if (!d.replay->Prepare()) {
+            d.error = d.replay->FailedQuery().lastError();
+            d.replay.reset();
+            return StoreFailed();
+        }
+    }
+    SyncReplay &replay = *d.replay;
     auto item = m_touched.begin();
     while (item != m_touched.end()) {
         if (!d.Begin())

@@ -6,6 +6,8 @@
 #include "reviewstore/ReviewStore.h"
 #include "reviewstore/SyncLogLine.h"
 
+#include "support/LocalTimeZone.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -218,6 +220,44 @@ private Q_SLOTS:
         QCOMPARE(CountOf(m_a.store(), u"SELECT count(*) FROM review"_s), 6);
         // Item 1: good, (B) again two days on, good a day later: a lapse.
         QCOMPARE(CountOf(m_a.store(), u"SELECT lapses FROM item WHERE reps = 3"_s), 1);
+    }
+
+    // Machines in zones far apart count days each on its reviewer's
+    // calendar: a review after midnight in Tokyo (the evening before in
+    // Berlin) and one that evening in Berlin fall on one day on both
+    // machines, and the memory
+    // (not the due time, which each machine reads on its own clock) agrees.
+    void machinesInOtherZonesConverge()
+    {
+        using review::Rating;
+        const auto at = [](const char *zone, int day, int hour) {
+            return QDateTime(QDate(2026, 3, 1).addDays(day), QTime(hour, 30),
+                             QTimeZone(QByteArray(zone)));
+        };
+        {
+            const LocalTimeZone tokyo("Asia/Tokyo");
+            Review(m_a, {{1, Rating::Good, at("Asia/Tokyo", 1, 1)},
+                         {2, Rating::Again, at("Asia/Tokyo", 0, 23)}});
+            QVERIFY(SyncFolder(m_a.store(), m_folder, u"a"_s, m_scheduler).WriteOwnReviews());
+        }
+        {
+            const LocalTimeZone berlin("Europe/Berlin");
+            QVERIFY(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).ImportOthers());
+            Review(m_b, {{1, Rating::Again, at("Europe/Berlin", 1, 20)},
+                         {2, Rating::Good, at("Europe/Berlin", 1, 21)}});
+            QVERIFY(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).WriteOwnReviews());
+        }
+        {
+            const LocalTimeZone tokyo("Asia/Tokyo");
+            QVERIFY(SyncFolder(m_a.store(), m_folder, u"a"_s, m_scheduler).ImportOthers());
+        }
+        auto a = MemoriesOf(m_a.store());
+        auto b = MemoriesOf(m_b.store());
+        for (auto *memories : {&a, &b})
+            for (auto &[key, memory] : *memories)
+                std::get<3>(memory) = 0; // the due time
+        QCOMPARE(a.size(), 2u);
+        QVERIFY(a == b);
     }
 
     // What one machine did before sync is in its log at the first write.
