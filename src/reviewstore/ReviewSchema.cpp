@@ -56,6 +56,7 @@ const std::array<QStringList, 2> Steps = {
         QStringLiteral("CREATE TABLE sync_own_log ("
                        " machine TEXT PRIMARY KEY,"
                        " bytes INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TABLE sync_replay (item_id INTEGER PRIMARY KEY)"),
     },
 };
 

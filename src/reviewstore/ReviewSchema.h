@@ -51,6 +51,10 @@
 //   each id the machine wrote with (machine): a log that grew otherwise
 //   has another writer.
 //
+// sync_replay: the items that reviews read from other machines touched and
+//   whose memory is still to be worked out again (item_id): written with
+//   the reviews, so that an import cut short finishes at the next.
+//
 // The schema's version is SQLite's user_version. Migration n (counted from 1)
 // takes a store of version n - 1 to version n; a new release adds a step at
 // the end and never changes one that has shipped.

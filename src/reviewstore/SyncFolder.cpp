@@ -92,6 +92,9 @@ struct SyncFolder::Database
     QHash<std::pair<qint64, qint64>, qint64> items;
     std::unique_ptr<SyncReplay> replay;
     QSqlQuery othersReviewed;
+    QSqlQuery toReplay;
+    QSqlQuery replayed;
+    QSqlQuery stillToReplay;
 
     bool Prepare(QSqlQuery &query, const QString &statement)
     {
@@ -258,6 +261,9 @@ bool SyncFolder::OpenDatabase()
         d.Prepare(d.othersReviewed, u"SELECT 1 FROM review r JOIN review_origin o"
                                     " ON o.review_id = r.id WHERE r.item_id = ? AND o.machine != ?"
                                     " LIMIT 1"_s) &&
+        d.Prepare(d.toReplay, u"INSERT OR IGNORE INTO sync_replay VALUES (?)"_s) &&
+        d.Prepare(d.replayed, u"DELETE FROM sync_replay WHERE item_id = ?"_s) &&
+        d.Prepare(d.stillToReplay, u"SELECT item_id FROM sync_replay"_s) &&
         d.Prepare(d.maxReviewId, u"SELECT ifnull(max(id), 0) FROM review"_s) &&
         d.Prepare(d.insertReview, u"INSERT INTO review (id, item_id, reviewed_ms, rating, state,"
                                   " elapsed_days, stability, difficulty)"
@@ -355,9 +361,13 @@ bool SyncFolder::WriteOwnReviews()
         d.othersReviewed.addBindValue(m_machine);
         if (!d.Exec(d.othersReviewed))
             return StoreFailed();
-        if (d.othersReviewed.next())
-            m_touched.insert(item);
+        const bool shared = d.othersReviewed.next();
         d.othersReviewed.finish();
+        if (shared && m_touched.insert(item).second) {
+            d.toReplay.addBindValue(item);
+            if (!d.Exec(d.toReplay))
+                return StoreFailed();
+        }
     }
     return ReplayTouched();
 }
@@ -556,6 +566,14 @@ std::optional<int> SyncFolder::ImportOthers()
         return 0;
     }
     Resolved(m_folder);
+    // Items an import cut short left to work out.
+    if (!m_db->Exec(m_db->stillToReplay)) {
+        StoreFailed();
+        return std::nullopt;
+    }
+    while (m_db->stillToReplay.next())
+        m_touched.insert(m_db->stillToReplay.value(0).toLongLong());
+    m_db->stillToReplay.finish();
     int imported = 0;
     const QString ownLog = QFileInfo(OwnLogPath()).fileName();
     for (const QFileInfo &entry : dir.entryInfoList(
@@ -590,6 +608,8 @@ std::optional<int> SyncFolder::ImportOthers()
         if (!count)
             return std::nullopt;
         imported += *count;
+        if (Stopped())
+            break;
     }
     if (!ReplayTouched())
         return std::nullopt;
@@ -711,7 +731,11 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         if (!d.Exec(d.insertReview))
             return false;
         maxId = reviewId;
-        m_touched.insert(itemId);
+        if (m_touched.insert(itemId).second) {
+            d.toReplay.addBindValue(itemId);
+            if (!d.Exec(d.toReplay))
+                return false;
+        }
         ++imported;
         return true;
     };
@@ -727,7 +751,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         qsizetype start = 0;
         for (qsizetype end = buffer.indexOf('\n'); end >= 0; end = buffer.indexOf('\n', start)) {
             const QByteArrayView line = QByteArrayView(buffer).sliced(start, end - start);
-            if (!takeLine(line)) {
+            if (Stopped() || !takeLine(line)) {
                 failed = true;
                 break;
             }
@@ -775,14 +799,16 @@ bool SyncFolder::ReplayTouched()
     }
     SyncReplay &replay = *d.replay;
     auto item = m_touched.begin();
-    while (item != m_touched.end()) {
+    while (item != m_touched.end() && !Stopped()) {
         if (!d.Begin())
             return StoreFailed();
         for (int n = 0; n < ItemsPerTransaction && item != m_touched.end() &&
                         (n == 0 || !writeturn::StudyWaits());
              ++n, ++item) {
-            if (!replay.Replay(*item)) {
-                d.error = replay.FailedQuery().lastError();
+            d.replayed.addBindValue(static_cast<qint64>(*item));
+            if (!d.Exec(d.replayed) || !replay.Replay(*item)) {
+                if (!d.error.isValid())
+                    d.error = replay.FailedQuery().lastError();
                 d.Rollback();
                 return StoreFailed();
             }

@@ -7,6 +7,7 @@
 #include <QMetaType>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -77,6 +78,10 @@ public:
     // number of reviews it brought, nothing when the store cannot be used.
     std::optional<int> ImportOthers();
 
+    // While *stop is true, the work in progress ends at its next step (what
+    // is read so far is kept; the rest is read the next time).
+    void SetStop(const std::atomic<bool> *stop) { m_stop = stop; }
+
     // What went wrong since the last call, each told once while it lasts.
     std::vector<SyncNotice> TakeNotices();
 
@@ -95,6 +100,7 @@ private:
     void Notice(SyncNotice notice);
     void Resolved(const QString &path);
     bool StoreFailed();
+    bool Stopped() const { return m_stop != nullptr && m_stop->load(); }
 
     QString m_storeFilePath;
     QString m_folder;
@@ -110,6 +116,7 @@ private:
     qint64 m_lastSeq = 0;
     qint64 m_pendingFrom = 0;
     std::set<std::int64_t> m_touched;
+    const std::atomic<bool> *m_stop = nullptr;
     std::vector<SyncNotice> m_notices;
     // What was told and still holds, by path: told again only once it
     // cleared and came back.

@@ -7,6 +7,8 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <atomic>
+
 class SyncService::Worker : public QObject
 {
 public:
@@ -23,6 +25,7 @@ public:
     {
         m_folder = std::make_unique<SyncFolder>(m_storeFilePath, m_folderPath,
                                                 QSysInfo::machineHostName(), m_scheduler);
+        m_folder->SetStop(&m_stop);
         m_watcher = new QFileSystemWatcher(this);
         m_settle = new QTimer(this);
         m_settle->setSingleShot(true);
@@ -37,6 +40,9 @@ public:
         m_fallback->start();
         Look();
     }
+
+    // Ends an import in progress at its next step: the program is ending.
+    void Stop() { m_stop = true; }
 
     void WriteOwn()
     {
@@ -84,6 +90,7 @@ private:
     }
 
     SyncService &m_service;
+    std::atomic<bool> m_stop = false;
     review::Scheduler m_scheduler;
     QString m_storeFilePath;
     QString m_folderPath;
@@ -106,8 +113,10 @@ SyncService::SyncService(const QString &storeFilePath, const QString &folder,
 
 SyncService::~SyncService()
 {
-    // The reviews recorded last (the one left at the end) reach the log
-    // before the program ends.
+    // An import in progress ends at its next step (the rest is read at the
+    // next start); the reviews recorded last (the one left at the end)
+    // reach the log before the program ends.
+    m_worker->Stop();
     QMetaObject::invokeMethod(m_worker, &Worker::WriteOwn, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();

@@ -260,6 +260,28 @@ private Q_SLOTS:
         QVERIFY(a == b);
     }
 
+    // An import cut short (the program ended, or was killed) leaves the
+    // items whose memory is still to be worked out in the store: the next
+    // import works them out.
+    void anImportCutShortFinishesAtTheNext()
+    {
+        Review(m_a, {{1, review::Rating::Good, Day(0, 9)}, {2, review::Rating::Again, Day(0, 9)}});
+        Exchange(m_a, m_b);
+        ExpectSameMemory();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"cut-short"_s);
+            db.setDatabaseName(m_b.store());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(u"UPDATE item SET stability = 0, difficulty = 0, reps = 0"_s));
+            QVERIFY(query.exec(u"INSERT INTO sync_replay SELECT id FROM item"_s));
+        }
+        QSqlDatabase::removeDatabase(u"cut-short"_s);
+        QCOMPARE(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).ImportOthers(), 0);
+        ExpectSameMemory();
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM sync_replay"_s), 0);
+    }
+
     // What one machine did before sync is in its log at the first write.
     void firstWriteHoldsTheWholeHistory()
     {
