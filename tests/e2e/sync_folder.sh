@@ -96,7 +96,21 @@ wait_same() {
 log_of() { echo "$1/sync/reviews-$(cat "$(dirname "$(store_of "$1")")/machine-id").log"; }
 
 # --- Syncthing ---------------------------------------------------------------
-st_port() { echo $((20000 + RANDOM % 20000)); }
+# The first of four free ports in a row on loopback.
+st_port() {
+  local port tries offset taken
+  for ((tries = 0; tries < 50; tries++)); do
+    port=$((20000 + RANDOM % 20000))
+    taken=0
+    for offset in 0 1 2 3; do
+      if (exec 3<>"/dev/tcp/127.0.0.1/$((port + offset))") 2>/dev/null; then
+        taken=1
+      fi
+    done
+    ((taken)) || { echo "$port"; return 0; }
+  done
+  fail "no four free ports in a row on 127.0.0.1"
+}
 st_pids=()
 # usage: st_config HOME PORT GUI_PORT KEY OTHER_ID OTHER_PORT FOLDER
 st_config() {
