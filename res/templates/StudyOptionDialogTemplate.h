@@ -10,16 +10,16 @@ namespace res {
 inline constexpr int StudyOptionDialogTemplateId = 195;
 
 namespace StudyOptionControl {
-inline constexpr int RandomOrder = 1061;      // check box: RandomOrder
-inline constexpr int MaskPerTwoBytes = 1062;  // radio: MaskWidth 0, first of its group
-inline constexpr int MaskFixed = 1063;        // radio: MaskWidth 1
-inline constexpr int TextSize = 1064;         // list: the template's size, then TextSizes
-inline constexpr int Readings = 1071;         // list: Readings 0, 1, 2
-inline constexpr int DueFirst = 1065;         // check box: DueFirst
-inline constexpr int Retention = 1066;        // list: Retention 80 .. 97, in that order
-inline constexpr int ReviewWeights = 1067;    // edit: ReviewWeights
-inline constexpr int SyncFolder = 1072;       // edit: SyncFolder
-inline constexpr int ChooseSyncFolder = 1073; // button: a folder chooser for SyncFolder
+inline constexpr int RandomOrder = 1061;     // check box: RandomOrder
+inline constexpr int MaskPerTwoBytes = 1062; // radio: MaskWidth 0, first of its group
+inline constexpr int MaskFixed = 1063;       // radio: MaskWidth 1
+inline constexpr int TextSize = 1064;        // list: the template's size, then TextSizes
+inline constexpr int Readings = 1071;        // list: Readings 0, 1, 2
+inline constexpr int DueFirst = 1065;        // check box: DueFirst
+inline constexpr int Retention = 1066;       // list: Retention 80 .. 97, in that order
+inline constexpr int ReviewWeights = 1067;   // edit: ReviewWeights
+inline constexpr int SyncFolder = 1072;      // edit: SyncFolder
+inline constexpr int SyncChooser = 1073;     // button: the folder chooser of SyncFolder
 } // namespace StudyOptionControl
 
 const DialogTemplate &StudyOptionDialogTemplate();

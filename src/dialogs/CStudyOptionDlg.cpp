@@ -47,7 +47,7 @@ CStudyOptionDlg::CStudyOptionDlg(Settings &settings, Platform &platform, QWidget
 {
     ConnectButton(res::IdOk, &CStudyOptionDlg::OnOK);
     ConnectButton(res::IdCancel, &QDialog::reject);
-    ConnectButton(Id::ChooseSyncFolder, &CStudyOptionDlg::OnChooseSyncFolder);
+    ConnectButton(Id::SyncChooser, &CStudyOptionDlg::OnChooseSyncFolder);
 
     Button(Id::RandomOrder)->setChecked(m_settings.RandomOrder == 1);
     Button(m_settings.MaskWidth == 1 ? Id::MaskFixed : Id::MaskPerTwoBytes)->setChecked(true);
@@ -95,7 +95,7 @@ QString CStudyOptionDlg::WeightsProblem(const QString &weights) const
 void CStudyOptionDlg::OnChooseSyncFolder()
 {
     const std::optional<QString> folder =
-        m_platform.ChooseFolder(this, res::LoadString(res::StringId::ChooseSyncFolder),
+        m_platform.ChooseFolder(this, res::LoadString(res::StringId::SyncChooser),
                                 Edit(Id::SyncFolder)->text().trimmed());
     if (folder)
         Edit(Id::SyncFolder)->setText(*folder);

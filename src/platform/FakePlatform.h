@@ -67,9 +67,10 @@ public:
 
     // Scripting: each call of a kind takes the oldest answer queued for it.
     void queueMessageAnswer(MessageAnswer answer);
-    void queueOpenFile(std::optional<QString> path);     // nothing: the user cancels
-    void queueSaveFile(std::optional<QString> path);     // nothing: the user cancels
-    void queueChooseFolder(std::optional<QString> path); // nothing: the user cancels
+    void queueOpenFile(std::optional<QString> path); // nothing: the user cancels
+    void queueSaveFile(std::optional<QString> path); // nothing: the user cancels
+    // Nothing: the user cancels.
+    void queueChooseFolder(std::optional<QString> path);
     void queueStartProcess(bool started);
     void queueOpenDocument(bool opened);
     void queueOpenWebAddress(bool opened);

@@ -438,11 +438,11 @@ private Q_SLOTS:
         m_platform->queueChooseFolder(std::nullopt);
         m_platform->queueRunModal([](QDialog &study) {
             Type(study, res::StudyOptionControl::SyncFolder, u"/mnt"_s);
-            Click(study, res::StudyOptionControl::ChooseSyncFolder);
+            Click(study, res::StudyOptionControl::SyncChooser);
             [&] {
                 QCOMPARE(TextOf(study, res::StudyOptionControl::SyncFolder), u"/mnt/usb/reviews"_s);
             }();
-            Click(study, res::StudyOptionControl::ChooseSyncFolder);
+            Click(study, res::StudyOptionControl::SyncChooser);
             Click(study, res::IdOk);
             return study.result();
         });
