@@ -95,7 +95,7 @@ QString CStudyOptionDlg::WeightsProblem(const QString &weights) const
 void CStudyOptionDlg::OnChooseSyncFolder()
 {
     const std::optional<QString> folder =
-        m_platform.ChooseFolder(this, res::LoadString(res::StringId::SyncChooser),
+        m_platform.ChooseFolder(this, res::LoadString(res::StringId::ChooseSyncFolder),
                                 Edit(Id::SyncFolder)->text().trimmed());
     if (folder)
         Edit(Id::SyncFolder)->setText(*folder);
