@@ -99,41 +99,57 @@ bool SyncReplay::Replay(std::int64_t itemId)
     if (rows.empty())
         return true;
 
-    std::optional<review::MemoryState> memory;
-    review::ItemState state = review::ItemState::New;
-    const Row *previous = nullptr;
-    int interval = 0;
-    qint64 reps = 0;
-    qint64 lapses = 0;
+    MemoryTrail trail;
     for (const Row &row : rows) {
-        const int elapsed =
-            previous ? syncreplay::ElapsedDays(previous->ms, previous->offset, row.ms, row.offset)
-                     : 0;
-        const auto rating = static_cast<review::Rating>(row.rating);
-        const review::Scheduler::Outcome outcome = m_scheduler.Review(memory, elapsed, rating);
-        for (const QVariant &value : {QVariant(static_cast<int>(state)), QVariant(elapsed),
-                                      QVariant(outcome.Memory.Stability),
-                                      QVariant(outcome.Memory.Difficulty), QVariant(row.id)})
+        const MemoryTrail::Step step = trail.Add(m_scheduler, row.ms, row.offset, row.rating);
+        for (const QVariant &value :
+             {QVariant(step.StateBefore), QVariant(step.ElapsedDays),
+              QVariant(step.Memory.Stability), QVariant(step.Memory.Difficulty), QVariant(row.id)})
             m_updateReview.addBindValue(value);
         if (!m_updateReview.exec())
             return Failed(m_updateReview);
-        // As the store counts them: a failed review of an item seen before.
-        if (previous && rating == review::Rating::Again)
-            ++lapses;
-        ++reps;
-        memory = outcome.Memory;
-        state = outcome.State;
-        interval = outcome.IntervalDays;
-        previous = &row;
     }
-    for (const QVariant &value : {QVariant(memory->Stability), QVariant(memory->Difficulty),
-                                  QVariant(static_cast<int>(state)),
-                                  QVariant(static_cast<qint64>(
-                                      syncreplay::DueMs(previous->ms, previous->offset, interval))),
-                                  QVariant(previous->ms), QVariant(reps), QVariant(lapses),
-                                  QVariant(static_cast<qint64>(itemId))})
+    return WriteItem(itemId, trail);
+}
+
+bool SyncReplay::WriteItem(std::int64_t itemId, const MemoryTrail &trail)
+{
+    for (const QVariant &value :
+         {QVariant(trail.Memory().Stability), QVariant(trail.Memory().Difficulty),
+          QVariant(static_cast<int>(trail.State())), QVariant(static_cast<qint64>(trail.DueMs())),
+          QVariant(static_cast<qint64>(trail.LastMs())),
+          QVariant(static_cast<qint64>(trail.Reps())),
+          QVariant(static_cast<qint64>(trail.Lapses())), QVariant(static_cast<qint64>(itemId))})
         m_updateItem.addBindValue(value);
     if (!m_updateItem.exec())
         return Failed(m_updateItem);
     return true;
+}
+
+MemoryTrail::Step MemoryTrail::Add(const review::Scheduler &scheduler, std::int64_t ms,
+                                   int offsetMinutes, int rating)
+{
+    Step step;
+    step.StateBefore = static_cast<int>(m_state);
+    step.ElapsedDays =
+        m_reps > 0 ? syncreplay::ElapsedDays(m_lastMs, m_lastOffset, ms, offsetMinutes) : 0;
+    const auto given = static_cast<review::Rating>(rating);
+    const review::Scheduler::Outcome outcome = scheduler.Review(
+        m_reps > 0 ? std::optional(m_memory) : std::nullopt, step.ElapsedDays, given);
+    step.Memory = outcome.Memory;
+    // As the store counts them: a failed review of an item seen before.
+    if (m_reps > 0 && given == review::Rating::Again)
+        ++m_lapses;
+    ++m_reps;
+    m_memory = outcome.Memory;
+    m_state = outcome.State;
+    m_interval = outcome.IntervalDays;
+    m_lastMs = ms;
+    m_lastOffset = offsetMinutes;
+    return step;
+}
+
+std::int64_t MemoryTrail::DueMs() const
+{
+    return syncreplay::DueMs(m_lastMs, m_lastOffset, m_interval);
 }
