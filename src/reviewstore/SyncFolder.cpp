@@ -21,6 +21,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +92,15 @@ struct SyncFolder::Database
     // The ids of the items met, by fingerprint: items are never deleted.
     QHash<std::pair<qint64, qint64>, qint64> items;
     std::unique_ptr<SyncReplay> replay;
+    // The items this import made, while their reviews come in time order:
+    // their memory is worked out as they come, and written at the end.
+    struct FreshItem
+    {
+        MemoryTrail trail;
+        QString machine;
+        qint64 lastSeq = 0;
+    };
+    std::unordered_map<qint64, FreshItem> fresh;
     QSqlQuery othersReviewed;
     QSqlQuery toReplay;
     QSqlQuery replayed;
@@ -267,7 +277,7 @@ bool SyncFolder::OpenDatabase()
         d.Prepare(d.maxReviewId, u"SELECT ifnull(max(id), 0) FROM review"_s) &&
         d.Prepare(d.insertReview, u"INSERT INTO review (id, item_id, reviewed_ms, rating, state,"
                                   " elapsed_days, stability, difficulty)"
-                                  " VALUES (?, ?, ?, ?, 0, 0, 0, 0)"_s);
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
     if (!prepared)
         return StoreFailed();
     d.pending.setForwardOnly(true);
@@ -611,9 +621,51 @@ std::optional<int> SyncFolder::ImportOthers()
         if (Stopped())
             break;
     }
-    if (!ReplayTouched())
+    if (!WriteFreshItems() || !ReplayTouched())
         return std::nullopt;
     return imported;
+}
+
+bool SyncFolder::WriteFreshItems()
+{
+    Database &d = *m_db;
+    if (!PrepareReplay())
+        return false;
+    auto item = d.fresh.begin();
+    while (item != d.fresh.end() && !Stopped()) {
+        if (!d.Begin())
+            return StoreFailed();
+        for (int n = 0; n < ItemsPerTransaction && item != d.fresh.end() &&
+                        (n == 0 || !writeturn::StudyWaits());
+             ++n, ++item) {
+            d.replayed.addBindValue(static_cast<qint64>(item->first));
+            if (!d.Exec(d.replayed) || !d.replay->WriteItem(item->first, item->second.trail)) {
+                if (!d.error.isValid())
+                    d.error = d.replay->FailedQuery().lastError();
+                d.Rollback();
+                return StoreFailed();
+            }
+        }
+        if (!d.Commit())
+            return StoreFailed();
+    }
+    // Those left when the program ends are in sync_replay: the next import
+    // works them out from all their reviews.
+    d.fresh.clear();
+    return true;
+}
+
+bool SyncFolder::PrepareReplay()
+{
+    Database &d = *m_db;
+    if (d.replay)
+        return true;
+    d.replay = std::make_unique<SyncReplay>(d.db, m_scheduler);
+    if (d.replay->Prepare())
+        return true;
+    d.error = d.replay->FailedQuery().lastError();
+    d.replay.reset();
+    return StoreFailed();
 }
 
 std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &machine)
@@ -706,6 +758,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
             return true; // read before
         const std::pair<qint64, qint64> key{review->Item.Length, Signed(review->Item.Hash)};
         qint64 itemId = d.items.value(key, 0);
+        bool created = false;
         if (itemId == 0) {
             d.findItem.addBindValue(key.first);
             d.findItem.addBindValue(key.second);
@@ -716,6 +769,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
             d.findItem.finish();
         }
         if (itemId == 0) {
+            created = true;
             d.insertItem.addBindValue(static_cast<qint64>(review->Item.Length));
             d.insertItem.addBindValue(Signed(review->Item.Hash));
             d.insertItem.addBindValue(review->DeckName);
@@ -724,14 +778,34 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
             itemId = d.insertItem.lastInsertId().toLongLong();
         }
         d.items.insert(key, itemId);
+        auto fresh =
+            created ? d.fresh.emplace(itemId, Database::FreshItem{}).first : d.fresh.find(itemId);
+        const bool inOrder =
+            fresh != d.fresh.end() &&
+            (fresh->second.trail.Reps() == 0 || review->UtcMs > fresh->second.trail.LastMs() ||
+             (review->UtcMs == fresh->second.trail.LastMs() && machine == fresh->second.machine &&
+              review->Seq > fresh->second.lastSeq));
+        MemoryTrail::Step step;
+        if (inOrder) {
+            step = fresh->second.trail.Add(m_scheduler, review->UtcMs, review->OffsetMinutes,
+                                           review->Rating);
+            fresh->second.machine = machine;
+            fresh->second.lastSeq = review->Seq;
+        } else if (fresh != d.fresh.end()) {
+            d.fresh.erase(fresh); // worked out from all its reviews at the end
+        }
         for (const QVariant &value :
              {QVariant(reviewId), QVariant(itemId), QVariant(static_cast<qint64>(review->UtcMs)),
-              QVariant(review->Rating)})
+              QVariant(review->Rating), QVariant(step.StateBefore), QVariant(step.ElapsedDays),
+              QVariant(step.Memory.Stability), QVariant(step.Memory.Difficulty)})
             d.insertReview.addBindValue(value);
         if (!d.Exec(d.insertReview))
             return false;
         maxId = reviewId;
-        if (m_touched.insert(itemId).second) {
+        // Every item touched is to be worked out, should this import be cut
+        // short; the fresh ones are done at its end, the others replayed.
+        const bool toReplay = inOrder ? created : m_touched.insert(itemId).second;
+        if (toReplay) {
             d.toReplay.addBindValue(itemId);
             if (!d.Exec(d.toReplay))
                 return false;
@@ -789,14 +863,8 @@ bool SyncFolder::ReplayTouched()
     if (m_touched.empty())
         return true;
     Database &d = *m_db;
-    if (!d.replay) {
-        d.replay = std::make_unique<SyncReplay>(d.db, m_scheduler);
-        if (!d.replay->Prepare()) {
-            d.error = d.replay->FailedQuery().lastError();
-            d.replay.reset();
-            return StoreFailed();
-        }
-    }
+    if (!PrepareReplay())
+        return false;
     SyncReplay &replay = *d.replay;
     auto item = m_touched.begin();
     while (item != m_touched.end() && !Stopped()) {

@@ -96,6 +96,8 @@ private:
     bool RewriteOwnLog();
     bool AppendOwnLines(const QByteArray &lines, qint64 &bytes);
     std::optional<int> ImportFile(const QString &path, const QString &machine);
+    bool PrepareReplay();
+    bool WriteFreshItems();
     bool ReplayTouched();
     void Notice(SyncNotice notice);
     void Resolved(const QString &path);

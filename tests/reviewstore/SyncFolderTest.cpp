@@ -282,6 +282,45 @@ private Q_SLOTS:
         QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM sync_replay"_s), 0);
     }
 
+    // Logs of two machines whose reviews of the same new items interleave
+    // in time, read one after the other, give the memory that recording
+    // every review here in time order gives.
+    void interleavedLogsGiveTheMemoryOfTimeOrder()
+    {
+        using review::Rating;
+        struct Reviewed
+        {
+            const char *machine;
+            int item;
+            Rating rating;
+            QDateTime when;
+        };
+        const std::vector<Reviewed> reviews{
+            {"m1", 2, Rating::Again, Day(0, 9)}, {"m2", 1, Rating::Again, Day(1, 10)},
+            {"m2", 2, Rating::Good, Day(1, 11)}, {"m1", 1, Rating::Good, Day(2, 10)},
+            {"m2", 2, Rating::Good, Day(3, 9)},  {"m1", 3, Rating::Good, Day(3, 9)}};
+        std::map<QString, QByteArray> logs;
+        std::map<QString, qint64> seqs;
+        for (const Reviewed &r : reviews) {
+            const QString machine = QString::fromLatin1(r.machine);
+            if (!logs.contains(machine))
+                logs[machine] = synclog::HeaderLine(machine, machine);
+            logs[machine] += synclog::ReviewLine(
+                machine, {++seqs[machine], r.when.toMSecsSinceEpoch(), r.when.offsetFromUtc() / 60,
+                          static_cast<int>(r.rating), ItemOf(r.item), DeckName});
+        }
+        for (const auto &[machine, text] : logs)
+            QVERIFY(WriteAll(m_folder + u"/reviews-"_s + machine + u".log"_s, text));
+        QCOMPARE(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).ImportOthers(), 6);
+        std::vector<std::tuple<int, review::Rating, QDateTime>> inOrder;
+        for (const Reviewed &r : reviews)
+            inOrder.emplace_back(r.item, r.rating, r.when);
+        Review(m_a, inOrder);
+        auto a = MemoriesOf(m_a.store());
+        QCOMPARE(a.size(), 3u);
+        QVERIFY(a == MemoriesOf(m_b.store()));
+    }
+
     // What one machine did before sync is in its log at the first write.
     void firstWriteHoldsTheWholeHistory()
     {
