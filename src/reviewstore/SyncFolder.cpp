@@ -609,8 +609,10 @@ std::optional<int> SyncFolder::ImportOthers()
         file.close();
         if (!header) {
             // A file of someone else's (a README, a tool's own) is no concern;
-            // one named as a log that is none is told of.
-            if (NamedLikeLog(name) && !first.isEmpty())
+            // one named as a log that is none is told of, unless its first
+            // line is still on its way.
+            const bool whole = first.endsWith('\n') || first.size() >= MaxHeaderBytes - 1;
+            if (NamedLikeLog(name) && whole)
                 Notice({SyncNotice::Kind::FileUnusable, file.fileName(), u"not a review log"_s});
             continue;
         }

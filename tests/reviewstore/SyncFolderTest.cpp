@@ -464,6 +464,7 @@ private Q_SLOTS:
         QTest::newRow("log is a folder") << u"folder"_s;
         QTest::newRow("log links to /dev/zero") << u"zero"_s;
         QTest::newRow("garbage named as a log") << u"garbage"_s;
+        QTest::newRow("a log's first line still on its way") << u"arriving"_s;
     }
     void faultsAreToldAndLoseNothing()
     {
@@ -483,6 +484,8 @@ private Q_SLOTS:
         } else if (fault == u"zero"_s) {
             QVERIFY(QFile::link(u"/dev/zero"_s, other));
             named = other;
+        } else if (fault == u"arriving"_s) {
+            QVERIFY(WriteAll(other, synclog::HeaderLine(u"other"_s, {}).first(20)));
         } else {
             QVERIFY(WriteAll(other, QByteArray(3 << 20, '\x7f')));
             named = other;
@@ -491,6 +494,10 @@ private Q_SLOTS:
         const bool wrote = a.WriteOwnReviews();
         QVERIFY(a.ImportOthers());
         std::vector<SyncNotice> notices = a.TakeNotices();
+        if (named.isEmpty()) {
+            QCOMPARE(notices, std::vector<SyncNotice>{}); // nothing to tell yet
+            return;
+        }
         QCOMPARE(notices.size(), 1u);
         QCOMPARE(notices[0].Path, named);
         QVERIFY(!notices[0].Reason.isEmpty());
