@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
+
+#include "BenchReport.h"
 
 // Another machine's review log of `reviews` reviews: items of about 60
 // bytes, twenty reviews each over as many study days, one in six failed.
@@ -70,20 +73,10 @@ inline std::optional<SyncBenchArguments> ParseSyncBenchArguments(int argc, char 
     return arguments;
 }
 
-// The number as the goals table writes it: 1,000,000.
-inline QString Thousands(long number)
+// The figure could not be measured: the bench's store or logs could not be
+// made, or the import did not take every review.
+inline int Unmeasured(bench::Report &report, std::string_view id)
 {
-    QString text = QString::number(number);
-    for (qsizetype at = text.size() - 3; at > 0; at -= 3)
-        text.insert(at, u',');
-    return text;
-}
-
-// One line of the goals table: what, the figure, its anchor, their ratio,
-// the goal and whether it is met.
-inline void PrintFigure(const QString &what, const QString &figure, const QString &anchor,
-                        const QString &ratio, const char *goal, bool met)
-{
-    std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", qPrintable(what), qPrintable(figure),
-                qPrintable(anchor), qPrintable(ratio), goal, met ? "met" : "MISSED");
+    report.Failed(id, "the store or the logs could not be made or read");
+    return report.Finish();
 }

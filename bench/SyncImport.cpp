@@ -8,6 +8,7 @@
 //
 // usage: sync_import FOLDER [REVIEWS]
 
+#include "BenchReport.h"
 #include "reviewstore/ReviewStore.h"
 #include "reviewstore/SyncFolder.h"
 #include "SyncBenchLog.h"
@@ -24,6 +25,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char **argv)
 {
+    bench::Report report(argc, argv);
     QCoreApplication application(argc, argv);
     const std::optional<SyncBenchArguments> arguments = ParseSyncBenchArguments(argc, argv);
     if (!arguments)
@@ -34,11 +36,11 @@ int main(int argc, char **argv)
     const QString storePath = folder.filePath(QStringLiteral("store/reviews.sqlite"));
     if (!WriteOtherMachinesLog(folder.filePath(QStringLiteral("sync/reviews-other.log")),
                                QStringLiteral("other"), reviews))
-        return 1;
+        return Unmeasured(report, "sync.import_1M");
     const review::Scheduler scheduler;
     ReviewStore store(storePath);
     if (!store.Open())
-        return 1;
+        return Unmeasured(report, "sync.import_1M");
 
     std::atomic<bool> done = false;
     std::optional<int> imported;
@@ -80,13 +82,12 @@ int main(int argc, char **argv)
     if (!imported || *imported != reviews) {
         std::fprintf(stderr, "sync_import: %d of %ld reviews imported\n", imported.value_or(-1),
                      reviews);
-        return 1;
+        return Unmeasured(report, "sync.import_1M");
     }
-    PrintFigure(u"import %1 reviews of another machine"_s.arg(Thousands(reviews)),
-                QString::number(seconds, 'f', 2) + u" s", QStringLiteral("-"), QStringLiteral("-"),
-                "<= 2 s", seconds <= 2.0);
-    PrintFigure(QStringLiteral("longest key press during the import"),
-                QString::number(longestMs, 'f', 2) + u" ms", QStringLiteral("-"),
-                QStringLiteral("-"), "<= 2 ms", longestMs <= 2.0 && !lost);
-    return 0;
+    report.Figure("sync.import_1M", seconds);
+    if (lost)
+        report.Failed("sync.key_press_during_import", "a review was not recorded");
+    else
+        report.Figure("sync.key_press_during_import", longestMs);
+    return report.Finish();
 }

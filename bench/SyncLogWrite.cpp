@@ -7,6 +7,7 @@
 //
 // usage: sync_log_write FOLDER
 
+#include "BenchReport.h"
 #include "reviewstore/ReviewStore.h"
 #include "reviewstore/SyncFolder.h"
 #include "SyncBenchLog.h"
@@ -60,6 +61,7 @@ double MedianRecording(const QDir &folder, bool sync)
 
 int main(int argc, char **argv)
 {
+    bench::Report report(argc, argv);
     QCoreApplication application(argc, argv);
     if (argc != 2)
         return 2;
@@ -67,11 +69,8 @@ int main(int argc, char **argv)
     const double alone = MedianRecording(folder, false);
     const double logged = MedianRecording(folder, true);
     if (alone < 0 || logged < 0)
-        return 1;
-    const double added = logged - alone;
-    PrintFigure(QStringLiteral("a review written to the log, added to its recording"),
-                QString::number(added, 'f', 3) + QStringLiteral(" ms"),
-                QString::number(alone, 'f', 3) + QStringLiteral(" ms"),
-                QString::number(logged / alone, 'f', 2), "<= 0.2 ms", added <= 0.2);
-    return 0;
+        report.Failed("sync.log_write_added", "a review could not be recorded");
+    else
+        report.Figure("sync.log_write_added", logged - alone, alone);
+    return report.Finish();
 }

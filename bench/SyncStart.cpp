@@ -10,6 +10,7 @@
 //
 // usage: sync_start FOLDER [REVIEWS]
 
+#include "BenchReport.h"
 #include "reviewstore/ReviewStore.h"
 #include "reviewstore/SyncFolder.h"
 #include "reviewstore/SyncService.h"
@@ -70,6 +71,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char **argv)
 {
+    bench::Report report(argc, argv);
     QCoreApplication application(argc, argv);
     const std::optional<SyncBenchArguments> arguments = ParseSyncBenchArguments(argc, argv);
     if (!arguments)
@@ -84,11 +86,11 @@ int main(int argc, char **argv)
     if (!MakeLocalStore(plain) || !QFile::copy(plain, synced) ||
         !WriteOtherMachinesLog(syncFolder + QStringLiteral("/reviews-other.log"),
                                QStringLiteral("other"), reviews))
-        return 1;
+        return Unmeasured(report, "sync.start_1M");
     {
         SyncFolder sync(synced, syncFolder, QStringLiteral("bench"), review::Scheduler());
         if (!sync.WriteOwnReviews() || sync.ImportOthers() != reviews)
-            return 1;
+            return Unmeasured(report, "sync.start_1M");
     }
     std::vector<double> without;
     std::vector<double> with;
@@ -102,11 +104,10 @@ int main(int argc, char **argv)
     };
     const double anchor = median(without);
     const double figure = median(with);
-    if (anchor <= 0 || figure <= 0)
-        return 1;
-    PrintFigure(u"start with %1 imported reviews of another machine"_s.arg(Thousands(reviews)),
-                QString::number(figure, 'f', 2) + QStringLiteral(" ms"),
-                QString::number(anchor, 'f', 2) + QStringLiteral(" ms"),
-                QString::number(figure / anchor, 'f', 3), "<= 1.02", figure / anchor <= 1.02);
-    return 0;
+    if (anchor <= 0 || figure <= 0) {
+        report.Failed("sync.start_1M", "the program did not start");
+        return report.Finish();
+    }
+    report.Figure("sync.start_1M", figure, anchor);
+    return report.Finish();
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FakePlatform.h"
 
+#include <QWindow>
+
 namespace {
 
 // The answer of a box whose user closes it without choosing: the least
@@ -64,9 +66,9 @@ void FakePlatform::queueSaveFile(std::optional<QString> path)
     m_saveFileAnswers.push_back(std::move(path));
 }
 
-void FakePlatform::queueChooseFolder(std::optional<QString> path)
+void FakePlatform::queueChooseFolder(std::optional<QString> folder)
 {
-    m_chooseFolderAnswers.push_back(std::move(path));
+    m_chooseFolderAnswers.push_back(std::move(folder));
 }
 
 void FakePlatform::queueStartProcess(bool started)
@@ -193,6 +195,8 @@ MessageAnswer FakePlatform::MessageBox(QWidget *owner, const QString &text, Mess
 {
     Call call = NewCall(Kind::MessageBox, owner, text);
     call.style = style;
+    const QWindow *window = owner != nullptr ? owner->window()->windowHandle() : nullptr;
+    call.ownerOnScreen = window != nullptr && window->isVisible();
     return answer(m_messageAnswers, CloseAnswer(style.buttons), call);
 }
 
@@ -211,10 +215,10 @@ std::optional<QString> FakePlatform::SaveFile(QWidget *owner, const SaveFileRequ
 }
 
 std::optional<QString> FakePlatform::ChooseFolder(QWidget *owner, const QString &title,
-                                                  const QString &start)
+                                                  const QString &initialFolder)
 {
-    Call call = NewCall(Kind::ChooseFolder, owner, title);
-    call.arguments = QStringList{start};
+    Call call = NewCall(Kind::ChooseFolder, owner, initialFolder);
+    call.title = title;
     return answer(m_chooseFolderAnswers, std::optional<QString>(), call);
 }
 

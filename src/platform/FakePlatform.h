@@ -56,7 +56,8 @@ public:
         SaveFileRequest saveRequest;                     // SaveFile
         QStringList arguments;                           // StartProcess
         HelpCommand helpCommand = HelpCommand::Contents; // Help
-        int number = 0; // help context, quit code, timer period in milliseconds
+        int number = 0;             // help context, quit code, timer period in milliseconds
+        bool ownerOnScreen = false; // MessageBox: the owner's window was shown when asked
     };
 
     // A scripted modal run: it may fill in or press the dialog's controls
@@ -67,10 +68,9 @@ public:
 
     // Scripting: each call of a kind takes the oldest answer queued for it.
     void queueMessageAnswer(MessageAnswer answer);
-    void queueOpenFile(std::optional<QString> path); // nothing: the user cancels
-    void queueSaveFile(std::optional<QString> path); // nothing: the user cancels
-    // Nothing: the user cancels.
-    void queueChooseFolder(std::optional<QString> path);
+    void queueOpenFile(std::optional<QString> path);       // nothing: the user cancels
+    void queueSaveFile(std::optional<QString> path);       // nothing: the user cancels
+    void queueChooseFolder(std::optional<QString> folder); // nothing: the user cancels
     void queueStartProcess(bool started);
     void queueOpenDocument(bool opened);
     void queueOpenWebAddress(bool opened);
@@ -109,9 +109,8 @@ public:
     MessageAnswer MessageBox(QWidget *owner, const QString &text, MessageStyle style) override;
     std::optional<QString> OpenFile(QWidget *owner, const OpenFileRequest &request) override;
     std::optional<QString> SaveFile(QWidget *owner, const SaveFileRequest &request) override;
-    // Recorded with the title as text and the start folder as its argument.
     std::optional<QString> ChooseFolder(QWidget *owner, const QString &title,
-                                        const QString &start) override;
+                                        const QString &initialFolder) override;
     bool StartProcess(const QString &program, const QStringList &arguments) override;
     bool OpenDocument(const QString &path) override;
     bool OpenWebAddress(const QUrl &address) override;

@@ -200,10 +200,9 @@ std::optional<QString> QtPlatform::SaveFile(QWidget *owner, const SaveFileReques
 }
 
 std::optional<QString> QtPlatform::ChooseFolder(QWidget *owner, const QString &title,
-                                                const QString &start)
+                                                const QString &initialFolder)
 {
-    QFileDialog dialog(owner, title, start);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    QFileDialog dialog(owner, title, initialFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return ChosenFile(dialog);

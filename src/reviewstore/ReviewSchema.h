@@ -54,6 +54,13 @@
 // sync_replay: the items that reviews read from other machines touched and
 //   whose memory is still to be worked out again (item_id): written with
 //   the reviews, so that an import cut short finishes at the next.
+// review_quarter: the log counted per quarter hour of UTC, kept by triggers
+//   on review as rows are written; a local day of any time zone of today
+//   begins and ends on a quarter hour, so the statistics sum its days here.
+//     start_ms       the quarter's first ms since the epoch (UTC)
+//     reviews        reviews in it; again: of those, rated 1
+//     seen           reviews of items seen before (state not 0)
+//     seen_again     of those, rated 1
 //
 // The schema's version is SQLite's user_version. Migration n (counted from 1)
 // takes a store of version n - 1 to version n; a new release adds a step at

@@ -89,11 +89,11 @@ void FakePlatformTest::unscriptedCallsGetTheSafeAnswer_data()
         << Kind::MessageBox << MessageButtons::YesNoCancel << answer(MessageAnswer::Cancel);
     QTest::newRow("open file: cancelled") << Kind::OpenFile << MessageButtons::Ok << 0;
     QTest::newRow("save file: cancelled") << Kind::SaveFile << MessageButtons::Ok << 0;
+    QTest::newRow("choose folder: cancelled") << Kind::ChooseFolder << MessageButtons::Ok << 0;
     QTest::newRow("start process: failed") << Kind::StartProcess << MessageButtons::Ok << 0;
     QTest::newRow("open document: failed") << Kind::OpenDocument << MessageButtons::Ok << 0;
     QTest::newRow("open address: failed") << Kind::OpenWebAddress << MessageButtons::Ok << 0;
     QTest::newRow("remove file: failed") << Kind::RemoveFile << MessageButtons::Ok << 0;
-    QTest::newRow("folder: cancelled") << Kind::ChooseFolder << MessageButtons::Ok << 0;
     QTest::newRow("modal dialog: rejected")
         << Kind::RunModal << MessageButtons::Ok << int(QDialog::Rejected);
     QTest::newRow("timer: not started") << Kind::StartTimer << MessageButtons::Ok << 0;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -61,22 +62,50 @@ std::map<std::pair<qint64, qint64>, Memory> MemoriesOf(const QString &storePath)
     return memories;
 }
 
-qint64 CountOf(const QString &storePath, const QString &statement)
+// The rows a statement answers, each as a list of its columns.
+QList<QVariantList> RowsOf(const QString &storePath, const QString &statement)
 {
     static int connections = 0;
-    const QString name = u"sync-count-%1"_s.arg(++connections);
-    qint64 count = -1;
+    const QString name = u"sync-rows-%1"_s.arg(++connections);
+    QList<QVariantList> rows;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
         db.setDatabaseName(storePath);
         if (db.open()) {
             QSqlQuery query(statement, db);
-            if (query.next())
-                count = query.value(0).toLongLong();
+            while (query.next()) {
+                QVariantList row;
+                for (int column = 0; column < query.record().count(); ++column)
+                    row.append(query.value(column).toLongLong());
+                rows.append(row);
+            }
         }
     }
     QSqlDatabase::removeDatabase(name);
-    return count;
+    return rows;
+}
+
+// The first column of the first row a statement answers; -1 for none.
+qint64 CountOf(const QString &storePath, const QString &statement)
+{
+    const QList<QVariantList> rows = RowsOf(storePath, statement);
+    return rows.isEmpty() ? -1 : rows.front().front().toLongLong();
+}
+
+// The store's counts per quarter hour, as its triggers kept them while the
+// import wrote reviews and the replay rewrote them, and as the log counted
+// afresh gives them.
+QList<QVariantList> QuarterCounts(const QString &storePath)
+{
+    return RowsOf(storePath, u"SELECT start_ms, reviews, again, seen, seen_again"
+                             " FROM review_quarter ORDER BY start_ms"_s);
+}
+QList<QVariantList> QuartersOfTheLog(const QString &storePath)
+{
+    return RowsOf(storePath,
+                  u"SELECT reviewed_ms - (reviewed_ms % 900000 + 900000) % 900000 AS quarter,"
+                  " count(*), sum(rating = 1), sum(state != 0), sum(state != 0 AND rating = 1)"
+                  " FROM review GROUP BY quarter ORDER BY quarter"_s);
 }
 
 deck::ItemFingerprint ItemOf(int n)
@@ -154,6 +183,18 @@ private:
         }
         QCOMPARE(CountOf(m_a.store(), u"SELECT count(*) FROM review"_s),
                  CountOf(m_b.store(), u"SELECT count(*) FROM review"_s));
+        ExpectCountsOfTheLog();
+    }
+
+    // The study record's counts follow the reviews the import wrote and
+    // the replay rewrote.
+    void ExpectCountsOfTheLog()
+    {
+        for (const Machine *machine : {&m_a, &m_b}) {
+            const QList<QVariantList> log = QuartersOfTheLog(machine->store());
+            QVERIFY(!log.isEmpty());
+            QCOMPARE(QuarterCounts(machine->store()), log);
+        }
     }
 
 private Q_SLOTS:
@@ -258,6 +299,7 @@ private Q_SLOTS:
                 std::get<3>(memory) = 0; // the due time
         QCOMPARE(a.size(), 2u);
         QVERIFY(a == b);
+        ExpectCountsOfTheLog();
     }
 
     // An import cut short (the program ended, or was killed) leaves the
@@ -449,8 +491,8 @@ private Q_SLOTS:
         QCOMPARE(store.CountDue(ReviewStore::DeckPathKey(m_b.deck()), tomorrowEnds), 1);
         // The optimizer's export holds them too.
         QVERIFY(store.Open());
-        const ReviewLogExport exported = ExportReviewLog(
-            QSqlDatabase::database(store.ConnectionName()), m_b.data + u"/export.csv"_s);
+        const ReviewLogExport exported =
+            ExportReviewLog(store.ConnectionName(), m_b.data + u"/export.csv"_s);
         QVERIFY(exported.Written());
         QCOMPARE(exported.reviews, 2);
     }

@@ -9,12 +9,16 @@
 // ends. Mounting needs root (CAP_SYS_ADMIN); Mounted() tells whether it
 // worked. Linux only, standard library and system calls otherwise.
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 class ScratchFileSystem
 {
@@ -45,6 +49,24 @@ public:
     {
         return mounted_ && ::mount(nullptr, folder_.c_str(), nullptr,
                                    MS_REMOUNT | MS_RDONLY | MountFlags, nullptr) == 0;
+    }
+
+    // Fills it up with a file of its own (name, in the folder) until no byte
+    // more fits, then gives back `room` bytes of it: a write of more than
+    // that fails with ENOSPC. False when the file could not be written so.
+    bool FillLeaving(const std::string &name, std::size_t room)
+    {
+        const int file = ::open((folder_ + '/' + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (file < 0)
+            return false;
+        const std::vector<char> block(4096, 'x');
+        off_t size = 0;
+        ssize_t written = 0;
+        while ((written = ::write(file, block.data(), block.size())) > 0)
+            size += written;
+        const bool full = written < 0 && errno == ENOSPC && size >= static_cast<off_t>(room) &&
+                          ::ftruncate(file, size - static_cast<off_t>(room)) == 0;
+        return ::close(file) == 0 && full;
     }
 
 private:
