@@ -254,7 +254,14 @@ void ReviewStore::Close()
 
 bool ReviewStore::StillAtItsPath() const
 {
-    return !m_file || StoreFileIdentity(m_filePath) == m_file;
+    if (!m_file)
+        return true;
+    const std::optional<deck::FileIdentity> now = StoreFileIdentity(m_filePath);
+    if (now == m_file)
+        return true;
+    // The same file, its log folded into it by the sync folder's connection.
+    return now && now->Device == m_file->Device && now->File == m_file->File &&
+           writeturn::FoldedHere(*now);
 }
 
 bool ReviewStore::Fail(ReviewStoreProblem problem, const QString &detail)

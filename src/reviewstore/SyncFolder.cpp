@@ -4,6 +4,7 @@
 
 #include "reviewstore/MachineId.h"
 #include "reviewstore/ReviewStore.h"
+#include "reviewstore/StoreFileIdentity.h"
 #include "reviewstore/SyncLogLine.h"
 #include "reviewstore/SyncReplay.h"
 #include "reviewstore/WriteTurn.h"
@@ -154,8 +155,11 @@ struct SyncFolder::Database
         writeturn::EndBackgroundTurn();
         // The log is folded into the file out of turn: a fold inside a
         // commit keeps the study waiting for as long as it takes.
-        if (committed && QFileInfo(db.databaseName() + u"-wal"_s).size() > FoldWalBytes)
+        if (committed && QFileInfo(db.databaseName() + u"-wal"_s).size() > FoldWalBytes) {
+            writeturn::FoldBegins();
             Run(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
+            writeturn::FoldEnds(StoreFileIdentity(db.databaseName()));
+        }
         return committed;
     }
     void Rollback()

@@ -54,4 +54,43 @@ bool StudyWaits()
     return StudyWaiting() > 0;
 }
 
+namespace {
+
+struct Folds
+{
+    std::mutex mutex;
+    int running = 0;
+    std::optional<deck::FileIdentity> last;
+};
+
+Folds &TheFolds()
+{
+    static Folds folds;
+    return folds;
+}
+
+} // namespace
+
+void FoldBegins()
+{
+    Folds &folds = TheFolds();
+    const std::lock_guard lock(folds.mutex);
+    ++folds.running;
+}
+
+void FoldEnds(const std::optional<deck::FileIdentity> &folded)
+{
+    Folds &folds = TheFolds();
+    const std::lock_guard lock(folds.mutex);
+    --folds.running;
+    folds.last = folded;
+}
+
+bool FoldedHere(const deck::FileIdentity &now)
+{
+    Folds &folds = TheFolds();
+    const std::lock_guard lock(folds.mutex);
+    return folds.running > 0 || folds.last == now;
+}
+
 } // namespace writeturn

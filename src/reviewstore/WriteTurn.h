@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "deck/RegularFile.h"
+
+#include <optional>
+
 // The writers of the review store in this program take turns, and the
 // study's review goes first: the sync folder's thread writes in short
 // transactions, each in a turn of its own, and ends the one it is in as soon
@@ -26,5 +30,13 @@ void EndBackgroundTurn();
 // True while the study waits for its turn: the background ends its
 // transaction now.
 bool StudyWaits();
+
+// The background folds its log into the store's file out of turn, which
+// changes the file's size and time as a copy written over it would: the
+// store takes the file as still its own while a fold runs, and as the last
+// fold left it.
+void FoldBegins();
+void FoldEnds(const std::optional<deck::FileIdentity> &folded);
+bool FoldedHere(const deck::FileIdentity &now);
 
 } // namespace writeturn

@@ -4,6 +4,7 @@
 #include "reviewstore/MachineId.h"
 #include "reviewstore/ReviewLogExport.h"
 #include "reviewstore/ReviewStore.h"
+#include "reviewstore/StoreFileIdentity.h"
 #include "reviewstore/SyncLogLine.h"
 
 #include "support/LocalTimeZone.h"
@@ -361,6 +362,38 @@ private Q_SLOTS:
         auto a = MemoriesOf(m_a.store());
         QCOMPARE(a.size(), 3u);
         QVERIFY(a == MemoriesOf(m_b.store()));
+    }
+
+    // An import large enough to fold its log into the store's file leaves
+    // the study's store taking that file as its own: the next review is
+    // written into it, not refused as a file written over.
+    void theStudyWritesOnAfterTheImportFoldedItsLog()
+    {
+        using review::Rating;
+        ReviewStore study(m_b.store());
+        Review(m_b, {{1, Rating::Good, Day(1, 9)}});
+        QVERIFY(study.Record({ItemOf(2), ReviewStore::DeckPathKey(m_b.deck()), 0}, Rating::Good,
+                             Day(1, 10), m_scheduler));
+        QByteArray log = synclog::HeaderLine(u"a"_s, u"laptop"_s);
+        constexpr int Reviews = 40000;
+        for (int n = 0; n < Reviews; ++n) {
+            LoggedReview review;
+            review.Seq = n + 1;
+            review.UtcMs = Day(0, 8).toMSecsSinceEpoch() + n;
+            review.OffsetMinutes = 60;
+            review.Rating = 3;
+            review.Item = ItemOf(100 + n % 5000);
+            review.DeckName = DeckName;
+            log += synclog::ReviewLine(u"a"_s, review);
+        }
+        QVERIFY(WriteAll(QDir(m_folder).filePath(u"reviews-a.log"_s), log));
+        const QString file = m_b.store();
+        const auto before = StoreFileIdentity(file);
+        QCOMPARE(SyncFolder(file, m_folder, u"b"_s, m_scheduler).ImportOthers(), Reviews);
+        QVERIFY(StoreFileIdentity(file) != before); // the log was folded into it
+        QVERIFY2(study.Record({ItemOf(3), ReviewStore::DeckPathKey(m_b.deck()), 0}, Rating::Good,
+                              Day(1, 11), m_scheduler),
+                 qPrintable(study.Failure().Detail));
     }
 
     // What one machine did before sync is in its log at the first write.
