@@ -288,7 +288,8 @@ bool ReviewStore::FailReplaced()
 void ReviewStore::NoteOwnWrite()
 {
     Connection &c = *m_connection;
-    if (QFileInfo(LogPath(m_filePath)).size() >= CheckpointLogBytes)
+    if (!writeturn::BackgroundFolds() &&
+        QFileInfo(LogPath(m_filePath)).size() >= CheckpointLogBytes)
         c.Exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s); // the log begins afresh, empty
     m_file = StoreFileIdentity(m_filePath);
     m_log = StoreFileIdentity(LogPath(m_filePath));

@@ -4,6 +4,7 @@
 
 #include "reviewstore/MachineId.h"
 #include "reviewstore/ReviewStore.h"
+#include "reviewstore/SqliteStatement.h"
 #include "reviewstore/StoreFileIdentity.h"
 #include "reviewstore/SyncLogLine.h"
 #include "reviewstore/SyncReplay.h"
@@ -76,6 +77,14 @@ QString DeckNameOf(const QString &deckPath)
 
 struct SyncFolder::Database
 {
+    // While it is open, this connection folds the log into the file.
+    struct Folding
+    {
+        Folding() { writeturn::BackgroundFoldsBegin(); }
+        ~Folding() { writeturn::BackgroundFoldsEnd(); }
+        Folding(const Folding &) = delete;
+        Folding &operator=(const Folding &) = delete;
+    } folding;
     QSqlDatabase db;
     QSqlQuery ownBytes;
     QSqlQuery setOwnBytes;
@@ -85,11 +94,48 @@ struct SyncFolder::Database
     QSqlQuery insertOrigin;
     QSqlQuery readState;
     QSqlQuery setReadState;
-    QSqlQuery findItem;
-    QSqlQuery insertItem;
     QSqlQuery maxReviewId;
-    QSqlQuery insertReview;
     QSqlError error;
+    // The statements of every line read, on SQLite's own interface: Qt
+    // SQL's binding of every value costs more than the rows themselves.
+    struct LineStatements
+    {
+        explicit LineStatements(sqlite3 *db)
+            : handle(db)
+            , insertOrigin(db, "INSERT OR IGNORE INTO review_origin"
+                               " (machine, seq, review_id, offset_min) VALUES (?, ?, ?, ?)")
+            , findItem(db, "SELECT id FROM item WHERE length = ? AND hash = ?")
+            // An item only another machine has seen is filed under its
+            // deck's file name until a deck of that name opens here
+            // (AdoptSyncedPlaces).
+            , insertItem(db, "INSERT INTO item (length, hash, stability, difficulty, state,"
+                             " due_ms, last_ms, reps, lapses, deck_path, deck_offset)"
+                             " VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, ?, 0)")
+            , insertReview(db, "INSERT INTO review (id, item_id, reviewed_ms, rating, state,"
+                               " elapsed_days, stability, difficulty)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+            , toReplay(db, "INSERT OR IGNORE INTO sync_replay VALUES (?)")
+        {}
+        bool IsValid() const
+        {
+            return insertOrigin.IsValid() && findItem.IsValid() && insertItem.IsValid() &&
+                   insertReview.IsValid() && toReplay.IsValid();
+        }
+        sqlite3 *handle;
+        SqliteStatement insertOrigin;
+        SqliteStatement findItem;
+        SqliteStatement insertItem;
+        SqliteStatement insertReview;
+        SqliteStatement toReplay;
+    };
+    std::unique_ptr<LineStatements> lines;
+    // Notes SQLite's words for a statement of lines that failed.
+    bool LineFailed()
+    {
+        error = QSqlError(u"SQLite"_s, QString::fromUtf8(sqlite3_errmsg(lines->handle)),
+                          QSqlError::StatementError);
+        return false;
+    }
     // The ids of the items met, by fingerprint: items are never deleted.
     QHash<std::pair<qint64, qint64>, qint64> items;
     std::unique_ptr<SyncReplay> replay;
@@ -266,24 +312,25 @@ bool SyncFolder::OpenDatabase()
                                   " (machine, seq, review_id, offset_min) VALUES (?, ?, ?, ?)"_s) &&
         d.Prepare(d.readState, u"SELECT bytes, last_line FROM sync_read WHERE name = ?"_s) &&
         d.Prepare(d.setReadState, u"INSERT OR REPLACE INTO sync_read VALUES (?, ?, ?)"_s) &&
-        d.Prepare(d.findItem, u"SELECT id FROM item WHERE length = ? AND hash = ?"_s) &&
-        // An item only another machine has seen is filed under its deck's
-        // file name until a deck of that name opens here (AdoptSyncedPlaces).
-        d.Prepare(d.insertItem, u"INSERT INTO item (length, hash, stability, difficulty, state,"
-                                " due_ms, last_ms, reps, lapses, deck_path, deck_offset)"
-                                " VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, ?, 0)"_s) &&
         d.Prepare(d.othersReviewed, u"SELECT 1 FROM review r JOIN review_origin o"
                                     " ON o.review_id = r.id WHERE r.item_id = ? AND o.machine != ?"
                                     " LIMIT 1"_s) &&
         d.Prepare(d.toReplay, u"INSERT OR IGNORE INTO sync_replay VALUES (?)"_s) &&
         d.Prepare(d.replayed, u"DELETE FROM sync_replay WHERE item_id = ?"_s) &&
         d.Prepare(d.stillToReplay, u"SELECT item_id FROM sync_replay"_s) &&
-        d.Prepare(d.maxReviewId, u"SELECT ifnull(max(id), 0) FROM review"_s) &&
-        d.Prepare(d.insertReview, u"INSERT INTO review (id, item_id, reviewed_ms, rating, state,"
-                                  " elapsed_days, stability, difficulty)"
-                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
+        d.Prepare(d.maxReviewId, u"SELECT ifnull(max(id), 0) FROM review"_s);
     if (!prepared)
         return StoreFailed();
+    if (sqlite3 *handle = SqliteHandleOf(d.db)) {
+        d.lines = std::make_unique<Database::LineStatements>(handle);
+        if (!d.lines->IsValid()) {
+            d.LineFailed();
+            return StoreFailed();
+        }
+    } else {
+        d.error = QSqlError(u"SQLite"_s, u"no handle of SQLite's own"_s);
+        return StoreFailed();
+    }
     d.pending.setForwardOnly(true);
     d.ownLines.setForwardOnly(true);
     return true;
@@ -710,6 +757,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         return 0;
     }
 
+    const QByteArray machineText = machine.toUtf8();
     std::optional<qint64> maxId = 0;
     int imported = 0;
     int damaged = 0;
@@ -754,34 +802,36 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         if (!begin())
             return false;
         ++inTransaction;
+        Database::LineStatements &s = *d.lines;
         const qint64 reviewId = *maxId + 1;
-        for (const QVariant &value : {QVariant(machine), QVariant(static_cast<qint64>(review->Seq)),
-                                      QVariant(reviewId), QVariant(review->OffsetMinutes)})
-            d.insertOrigin.addBindValue(value);
-        if (!d.Exec(d.insertOrigin))
-            return false;
-        if (d.insertOrigin.numRowsAffected() != 1)
+        if (!s.insertOrigin.Bind(machineText)
+                 .Bind(static_cast<qint64>(review->Seq))
+                 .Bind(reviewId)
+                 .Bind(static_cast<qint64>(review->OffsetMinutes))
+                 .Run())
+            return d.LineFailed();
+        if (sqlite3_changes(s.handle) != 1)
             return true; // read before
         const std::pair<qint64, qint64> key{review->Item.Length, Signed(review->Item.Hash)};
         qint64 itemId = d.items.value(key, 0);
         bool created = false;
         if (itemId == 0) {
-            d.findItem.addBindValue(key.first);
-            d.findItem.addBindValue(key.second);
-            if (!d.Exec(d.findItem))
-                return false;
-            if (d.findItem.next())
-                itemId = d.findItem.value(0).toLongLong();
-            d.findItem.finish();
+            s.findItem.Bind(key.first).Bind(key.second);
+            if (s.findItem.Next()) {
+                itemId = s.findItem.Integer(0);
+                s.findItem.Reset();
+            } else if (!s.findItem.Done()) {
+                return d.LineFailed();
+            }
         }
         if (itemId == 0) {
             created = true;
-            d.insertItem.addBindValue(static_cast<qint64>(review->Item.Length));
-            d.insertItem.addBindValue(Signed(review->Item.Hash));
-            d.insertItem.addBindValue(review->DeckName);
-            if (!d.Exec(d.insertItem))
-                return false;
-            itemId = d.insertItem.lastInsertId().toLongLong();
+            if (!s.insertItem.Bind(static_cast<qint64>(review->Item.Length))
+                     .Bind(Signed(review->Item.Hash))
+                     .Bind(review->DeckName.toUtf8())
+                     .Run())
+                return d.LineFailed();
+            itemId = sqlite3_last_insert_rowid(s.handle);
         }
         d.items.insert(key, itemId);
         auto fresh =
@@ -800,22 +850,22 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         } else if (fresh != d.fresh.end()) {
             d.fresh.erase(fresh); // worked out from all its reviews at the end
         }
-        for (const QVariant &value :
-             {QVariant(reviewId), QVariant(itemId), QVariant(static_cast<qint64>(review->UtcMs)),
-              QVariant(review->Rating), QVariant(step.StateBefore), QVariant(step.ElapsedDays),
-              QVariant(step.Memory.Stability), QVariant(step.Memory.Difficulty)})
-            d.insertReview.addBindValue(value);
-        if (!d.Exec(d.insertReview))
-            return false;
+        if (!s.insertReview.Bind(reviewId)
+                 .Bind(itemId)
+                 .Bind(static_cast<qint64>(review->UtcMs))
+                 .Bind(static_cast<qint64>(review->Rating))
+                 .Bind(static_cast<qint64>(step.StateBefore))
+                 .Bind(static_cast<qint64>(step.ElapsedDays))
+                 .Bind(static_cast<double>(step.Memory.Stability))
+                 .Bind(static_cast<double>(step.Memory.Difficulty))
+                 .Run())
+            return d.LineFailed();
         maxId = reviewId;
         // Every item touched is to be worked out, should this import be cut
         // short; the fresh ones are done at its end, the others replayed.
         const bool toReplay = inOrder ? created : m_touched.insert(itemId).second;
-        if (toReplay) {
-            d.toReplay.addBindValue(itemId);
-            if (!d.Exec(d.toReplay))
-                return false;
-        }
+        if (toReplay && !s.toReplay.Bind(itemId).Run())
+            return d.LineFailed();
         ++imported;
         return true;
     };

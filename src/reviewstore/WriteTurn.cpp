@@ -86,6 +86,27 @@ void FoldEnds(const std::optional<deck::FileIdentity> &folded)
     folds.last = folded;
 }
 
+std::atomic<int> &BackgroundFolders()
+{
+    static std::atomic<int> folders{0};
+    return folders;
+}
+
+void BackgroundFoldsBegin()
+{
+    ++BackgroundFolders();
+}
+
+void BackgroundFoldsEnd()
+{
+    --BackgroundFolders();
+}
+
+bool BackgroundFolds()
+{
+    return BackgroundFolders() > 0;
+}
+
 bool FoldedHere(const deck::FileIdentity &now)
 {
     Folds &folds = TheFolds();

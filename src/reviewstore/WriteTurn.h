@@ -38,5 +38,11 @@ bool StudyWaits();
 void FoldBegins();
 void FoldEnds(const std::optional<deck::FileIdentity> &folded);
 bool FoldedHere(const deck::FileIdentity &now);
+// While a background writer folds the log (from its first transaction to its
+// end), the study leaves the folding to it: a fold after a review would
+// keep the key press waiting on a log the background filled.
+void BackgroundFoldsBegin();
+void BackgroundFoldsEnd();
+bool BackgroundFolds();
 
 } // namespace writeturn
