@@ -16,7 +16,7 @@ const DialogTemplate &StudyOptionDialogTemplate()
         .caption = u"学習オプション"_s,
         .fontFace = u"ＭＳ Ｐゴシック"_s,
         .pointSize = 9,
-        .size = QSize(200, 238),
+        .size = QSize(200, 253),
         .controls =
             {
                 // id, kind, caption, x, y, width, height, flags, image, list entries
@@ -66,8 +66,14 @@ const DialogTemplate &StudyOptionDialogTemplate()
                  0,
                  {u"1"_s, u"2"_s, u"3"_s, u"5"_s, u"10"_s, u"15"_s, u"20"_s, u"30"_s, u"50"_s,
                   u"100"_s}},
-                {IdOk, K::DefaultPushButton, u"OK"_s, QRect(106, 219, 40, 14), F::TabStop},
-                {IdCancel, K::PushButton, u"ｷｬﾝｾﾙ"_s, QRect(154, 219, 40, 14), F::TabStop},
+                {1072,
+                 K::Edit,
+                 {},
+                 QRect(82, 213, 88, 14),
+                 F::TabStop | F::Border | F::AutoHScroll},
+                {1073, K::PushButton, u"..."_s, QRect(172, 213, 18, 14), F::TabStop},
+                {IdOk, K::DefaultPushButton, u"OK"_s, QRect(106, 234, 40, 14), F::TabStop},
+                {IdCancel, K::PushButton, u"ｷｬﾝｾﾙ"_s, QRect(154, 234, 40, 14), F::TabStop},
                 {NoId, K::GroupBox, u"出題順"_s, QRect(5, 5, 190, 28)},
                 {NoId, K::GroupBox, u"マスクの幅"_s, QRect(5, 38, 190, 40)},
                 {NoId, K::StaticRight, u"文字の大きさ"_s, QRect(5, 86, 62, 8)},
@@ -76,6 +82,7 @@ const DialogTemplate &StudyOptionDialogTemplate()
                 {NoId, K::StaticRight, u"目標の記憶率"_s, QRect(10, 151, 66, 8)},
                 {NoId, K::StaticRight, u"パラメータ"_s, QRect(10, 169, 66, 8)},
                 {NoId, K::StaticRight, u"間に出す項目数"_s, QRect(10, 201, 66, 8)},
+                {NoId, K::StaticRight, u"同期フォルダ"_s, QRect(5, 216, 71, 8)},
             },
     };
     return study;

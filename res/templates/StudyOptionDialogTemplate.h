@@ -20,6 +20,8 @@ inline constexpr int Retention = 1066;       // list: Retention 80 .. 97, in tha
 inline constexpr int ReviewWeights = 1067;   // edit: ReviewWeights
 inline constexpr int AgainInSession = 1068;  // check box: AgainInSession
 inline constexpr int AgainAfter = 1069;      // list: AgainAfter, the numbers of its entries
+inline constexpr int SyncFolder = 1072;      // edit: SyncFolder
+inline constexpr int SyncChooser = 1073;     // button: the folder chooser of SyncFolder
 } // namespace StudyOptionControl
 
 const DialogTemplate &StudyOptionDialogTemplate();

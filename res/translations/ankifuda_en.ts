@@ -482,6 +482,28 @@ You can go on studying in the usual order. Reviews that cannot be recorded are k
         <source>空欄: 標準の値 (FSRS-6)</source>
         <translation>Empty: standard values (FSRS-6)</translation>
     </message>
+    <message id="s34040">
+        <source>空欄: 同期しない</source>
+        <translation>Empty: no sync</translation>
+    </message>
+    <message id="s34041">
+        <source>同期フォルダ %1 を使えません: %2
+復習はこのコンピュータに記録され続けます。</source>
+        <translation>The sync folder %1 cannot be used: %2
+Reviews are still recorded on this computer.</translation>
+    </message>
+    <message id="s34042">
+        <source>復習ログ %1 を使えません: %2</source>
+        <translation>The review log %1 cannot be used: %2</translation>
+    </message>
+    <message id="s34043">
+        <source>復習ログ %2 の %1 行は壊れているので読みませんでした。</source>
+        <translation>%1 lines of the review log %2 are damaged and were skipped.</translation>
+    </message>
+    <message id="s34044">
+        <source>同期フォルダの選択</source>
+        <translation>Choose the sync folder</translation>
+    </message>
     <message id="s34500">
         <source>学習の記録</source>
         <translation>Study Record</translation>
@@ -1019,6 +1041,10 @@ The cards are shown without readings.</translation>
     <message id="c195_f580915e">
         <source>パラメータ</source>
         <translation>Parameters</translation>
+    </message>
+    <message id="c195_06755552">
+        <source>同期フォルダ</source>
+        <translation>Sync folder</translation>
     </message>
     <message id="s32778">
         <source>取り込み...</source>

@@ -482,6 +482,28 @@
         <source>空欄: 標準の値 (FSRS-6)</source>
         <translation>空欄: 標準の値 (FSRS-6)</translation>
     </message>
+    <message id="s34040">
+        <source>空欄: 同期しない</source>
+        <translation>空欄: 同期しない</translation>
+    </message>
+    <message id="s34041">
+        <source>同期フォルダ %1 を使えません: %2
+復習はこのコンピュータに記録され続けます。</source>
+        <translation>同期フォルダ %1 を使えません: %2
+復習はこのコンピュータに記録され続けます。</translation>
+    </message>
+    <message id="s34042">
+        <source>復習ログ %1 を使えません: %2</source>
+        <translation>復習ログ %1 を使えません: %2</translation>
+    </message>
+    <message id="s34043">
+        <source>復習ログ %2 の %1 行は壊れているので読みませんでした。</source>
+        <translation>復習ログ %2 の %1 行は壊れているので読みませんでした。</translation>
+    </message>
+    <message id="s34044">
+        <source>同期フォルダの選択</source>
+        <translation>同期フォルダの選択</translation>
+    </message>
     <message id="s34500">
         <source>学習の記録</source>
         <translation>学習の記録</translation>
@@ -1019,6 +1041,10 @@
     <message id="c195_f580915e">
         <source>パラメータ</source>
         <translation>パラメータ</translation>
+    </message>
+    <message id="c195_06755552">
+        <source>同期フォルダ</source>
+        <translation>同期フォルダ</translation>
     </message>
     <message id="s32778">
         <source>取り込み...</source>

@@ -11,6 +11,7 @@
 #include "templates/StudyOptionDialogTemplate.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -46,6 +47,7 @@ CStudyOptionDlg::CStudyOptionDlg(Settings &settings, Platform &platform, QWidget
 {
     ConnectButton(res::IdOk, &CStudyOptionDlg::OnOK);
     ConnectButton(res::IdCancel, &QDialog::reject);
+    ConnectButton(Id::SyncChooser, &CStudyOptionDlg::OnChooseSyncFolder);
 
     Button(Id::RandomOrder)->setChecked(m_settings.RandomOrder == 1);
     Button(m_settings.MaskWidth == 1 ? Id::MaskFixed : Id::MaskPerTwoBytes)->setChecked(true);
@@ -69,6 +71,8 @@ CStudyOptionDlg::CStudyOptionDlg(Settings &settings, Platform &platform, QWidget
         againAfter->addItem(after);
     againAfter->setCurrentIndex(againAfter->findText(after));
     Edit(Id::ReviewWeights)->setPlaceholderText(res::LoadString(res::StringId::WeightsPlaceholder));
+    Edit(Id::SyncFolder)->setText(QDir::toNativeSeparators(m_settings.SyncFolder));
+    Edit(Id::SyncFolder)->setPlaceholderText(res::LoadString(res::StringId::SyncFolderPlaceholder));
 }
 
 QString CStudyOptionDlg::WeightsProblem(const QString &weights) const
@@ -94,6 +98,15 @@ QString CStudyOptionDlg::WeightsProblem(const QString &weights) const
     }
     }
     return {};
+}
+
+void CStudyOptionDlg::OnChooseSyncFolder()
+{
+    const std::optional<QString> folder =
+        m_platform.ChooseFolder(this, res::LoadString(res::StringId::ChooseSyncFolder),
+                                Edit(Id::SyncFolder)->text().trimmed());
+    if (folder)
+        Edit(Id::SyncFolder)->setText(*folder);
 }
 
 void CStudyOptionDlg::OnOK()
@@ -122,5 +135,6 @@ void CStudyOptionDlg::OnOK()
     m_settings.AgainInSession = Button(Id::AgainInSession)->isChecked() ? 1 : 0;
     const int after = qobject_cast<QComboBox *>(Control(Id::AgainAfter))->currentText().toInt();
     m_settings.AgainAfter = after > 0 ? after : m_settings.AgainAfter;
+    m_settings.SyncFolder = QDir::fromNativeSeparators(Edit(Id::SyncFolder)->text().trimmed());
     accept();
 }

@@ -146,7 +146,12 @@ std::optional<QString> ChosenFile(QFileDialog &dialog)
 
 QtPlatform::QtPlatform(const QString &caption)
     : m_caption(caption)
-{}
+{
+    bool set = false;
+    const qint64 start = qgetenv("ANKIFUDA_CLOCK_START").toLongLong(&set);
+    if (set)
+        m_clockShiftMs = start - QDateTime::currentMSecsSinceEpoch();
+}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -255,12 +260,12 @@ quint32 QtPlatform::Random()
 
 QDateTime QtPlatform::Now() const
 {
-    return QDateTime::currentDateTime();
+    return QDateTime::fromMSecsSinceEpoch(NowMs());
 }
 
 qint64 QtPlatform::NowMs() const
 {
-    return QDateTime::currentMSecsSinceEpoch();
+    return QDateTime::currentMSecsSinceEpoch() + m_clockShiftMs;
 }
 
 RemoveResult QtPlatform::RemoveFile(const QString &path)

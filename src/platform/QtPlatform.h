@@ -14,6 +14,9 @@ class QtPlatform final : public Platform
 {
 public:
     // caption: the program's name, the caption of every message box.
+    // The clock is the system's, unless ANKIFUDA_CLOCK_START (ms since the
+    // epoch) sets where it stands at start, for the end-to-end tests of days
+    // of study; it runs on from there.
     explicit QtPlatform(const QString &caption);
     ~QtPlatform() override;
 
@@ -52,4 +55,6 @@ private:
     QString m_caption;
     std::unique_ptr<HelpWindow> m_helpWindow;
     int m_exitCode = 0;
+    // How far the clock is set ahead of the system's (ANKIFUDA_CLOCK_START).
+    qint64 m_clockShiftMs = 0;
 };

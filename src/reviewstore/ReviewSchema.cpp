@@ -37,7 +37,7 @@ QString TakeOut(const QString &row)
         .arg(quarter, row);
 }
 
-const std::array<QStringList, 2> Steps = {
+const std::array<QStringList, 3> Steps = {
     // 1: the first release of the store.
     QStringList{
         QStringLiteral("CREATE TABLE item ("
@@ -100,6 +100,23 @@ const std::array<QStringList, 2> Steps = {
                        " SELECT %1 AS quarter, count(*), sum(rating = 1), sum(state != 0),"
                        " sum(state != 0 AND rating = 1) FROM review GROUP BY quarter")
             .arg(QuarterOf(QStringLiteral("reviewed_ms"))),
+    },
+    // 3: the sync folder (SyncFolder), a step of its own.
+    QStringList{
+        QStringLiteral("CREATE TABLE review_origin ("
+                       " machine TEXT NOT NULL,"
+                       " seq INTEGER NOT NULL,"
+                       " review_id INTEGER NOT NULL UNIQUE REFERENCES review (id),"
+                       " offset_min INTEGER NOT NULL,"
+                       " PRIMARY KEY (machine, seq)) WITHOUT ROWID"),
+        QStringLiteral("CREATE TABLE sync_read ("
+                       " name TEXT PRIMARY KEY,"
+                       " bytes INTEGER NOT NULL,"
+                       " last_line BLOB NOT NULL)"),
+        QStringLiteral("CREATE TABLE sync_own_log ("
+                       " machine TEXT PRIMARY KEY,"
+                       " bytes INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TABLE sync_replay (item_id INTEGER PRIMARY KEY)"),
     },
 };
 

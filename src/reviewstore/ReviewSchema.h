@@ -31,6 +31,29 @@
 //     elapsed_days   whole days since the item's previous review, 0 at the first
 //     stability, difficulty   the memory state after the review
 //
+// review_origin: the log line of the sync folder each review is (one of this
+//   machine's written to its log, or one read from another machine's log);
+//   a review of this machine without one is not in the folder yet.
+//     machine, seq   the machine's id and the line's number in its log
+//     review_id      review.id
+//     offset_min     the reviewer's UTC offset then, in minutes
+// The memory columns of the reviews of an item and the item's own are
+// worked out again from all its reviews, in time order, when another
+// machine's review of it arrives.
+//
+// sync_read: how far each file in the sync folder has been read.
+//     name           the file's name in the folder
+//     bytes          the bytes read, up to a line end
+//     last_line      the last line read, without its line end: the file is
+//                    read from its start when it no longer ends there
+//
+// sync_own_log: the size of this machine's log after its last write, under
+//   each id the machine wrote with (machine): a log that grew otherwise
+//   has another writer.
+//
+// sync_replay: the items that reviews read from other machines touched and
+//   whose memory is still to be worked out again (item_id): written with
+//   the reviews, so that an import cut short finishes at the next.
 // review_quarter: the log counted per quarter hour of UTC, kept by triggers
 //   on review as rows are written; a local day of any time zone of today
 //   begins and ends on a quarter hour, so the statistics sum its days here.

@@ -5,6 +5,8 @@
 #include "reviewstore/DueDay.h"
 #include "reviewstore/ReviewSchema.h"
 #include "reviewstore/StoreFileIdentity.h"
+#include "reviewstore/SyncPlaces.h"
+#include "reviewstore/WriteTurn.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -165,8 +167,12 @@ struct ReviewStore::Connection
 
     DueSnapshot &DueOf(const QString &path, std::int64_t bound)
     {
-        if (!due || !due->IsFor(path, bound))
+        if (!due || !due->IsFor(path, bound)) {
+            // Items only other machines reviewed become this deck's before
+            // its due items are read.
+            AdoptSyncedPlaces(db, path);
             due = DueSnapshot{path, bound, {}, 0, {}};
+        }
         return *due;
     }
 
@@ -248,7 +254,14 @@ void ReviewStore::Close()
 
 bool ReviewStore::StillAtItsPath() const
 {
-    return !m_file || StoreFileIdentity(m_filePath) == m_file;
+    if (!m_file)
+        return true;
+    const std::optional<deck::FileIdentity> now = StoreFileIdentity(m_filePath);
+    if (now == m_file)
+        return true;
+    // The same file, its log folded into it by the sync folder's connection.
+    return now && now->Device == m_file->Device && now->File == m_file->File &&
+           writeturn::FoldedHere(*now);
 }
 
 bool ReviewStore::Fail(ReviewStoreProblem problem, const QString &detail)
@@ -275,7 +288,8 @@ bool ReviewStore::FailReplaced()
 void ReviewStore::NoteOwnWrite()
 {
     Connection &c = *m_connection;
-    if (QFileInfo(LogPath(m_filePath)).size() >= CheckpointLogBytes)
+    if (!writeturn::BackgroundFolds() &&
+        QFileInfo(LogPath(m_filePath)).size() >= CheckpointLogBytes)
         c.Exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s); // the log begins afresh, empty
     m_file = StoreFileIdentity(m_filePath);
     m_log = StoreFileIdentity(LogPath(m_filePath));
@@ -423,6 +437,8 @@ ReviewStore::Record(const ReviewedItem &item, review::Rating rating, const QDate
         return std::nullopt;
     }
     Connection &c = *m_connection;
+    // Before the sync folder's import, should one be running.
+    const writeturn::StudyTurn turn;
     if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid()) {
         FailWith(error);
         return std::nullopt;
@@ -503,6 +519,8 @@ ReviewStore::Record(const ReviewedItem &item, review::Rating rating, const QDate
     c.due.reset();
     if (recorded != nullptr)
         *recorded = {reviewId, *id, item.Fingerprint, std::move(before)};
+    if (m_recorded)
+        m_recorded();
     return outcome;
 }
 

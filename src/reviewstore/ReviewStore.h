@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -161,6 +162,10 @@ public:
     // (also when the look failed: the next ask then says what went wrong).
     bool OthersWrote();
 
+    // Called after each review Record commits (the sync folder writes it
+    // to this machine's log then).
+    void SetRecordedCallback(std::function<void()> recorded) { m_recorded = std::move(recorded); }
+
 private:
     struct Connection;
 
@@ -185,6 +190,7 @@ private:
     QString m_connectionName;
     std::unique_ptr<Connection> m_connection;
     ReviewStoreFailure m_failure;
+    std::function<void()> m_recorded;
     // The file open as the store left it; the log and its index beside it.
     std::optional<deck::FileIdentity> m_file;
     std::optional<deck::FileIdentity> m_log;

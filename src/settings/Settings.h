@@ -39,6 +39,8 @@ struct Settings
     int Retention = 90;      // per cent of items to be recalled when they come back, 80 .. 97
     QString ReviewWeights{}; // the scheduler's 21 weights as the optimizer prints them;
                              // empty: its own
+    QString SyncFolder{};    // the folder this machine's review log goes to and the
+                             // others' are read from; empty: no sync
 
     bool operator==(const Settings &) const = default;
 };

@@ -59,6 +59,7 @@ const QString ItemHashEntry = QStringLiteral("ItemHash");
 constexpr int HashDigits = 16;
 const QString EditorEntry = QStringLiteral("Editor");
 const QString ReviewWeightsEntry = QStringLiteral("ReviewWeights");
+const QString SyncFolderEntry = QStringLiteral("SyncFolder");
 const QString DefaultFileName = QStringLiteral("define.txt");
 const QString DefaultEditor = QStringLiteral("notepad.exe");
 
@@ -144,6 +145,8 @@ void LoadSettings(Settings &settings, const SettingsStore &store)
         settings.FileName = DefaultFileName;
     settings.ReviewWeights =
         store.GetProfileString(SettingsStore::Section, ReviewWeightsEntry, QString());
+    settings.SyncFolder =
+        store.GetProfileString(SettingsStore::Section, SyncFolderEntry, QString());
 }
 
 void LoadEditor(Settings &settings, const SettingsStore &store)
@@ -211,6 +214,7 @@ void StoreReviewOptions(SettingsStore &store, const Settings &settings)
     store.WriteProfileString(section, ReviewWeightsEntry, settings.ReviewWeights);
     store.WriteProfileInt(section, QStringLiteral("AgainInSession"), settings.AgainInSession);
     store.WriteProfileInt(section, QStringLiteral("AgainAfter"), settings.AgainAfter);
+    store.WriteProfileString(section, SyncFolderEntry, settings.SyncFolder);
 }
 
 void StoreDueFirstTold(SettingsStore &store)

@@ -6,6 +6,7 @@
 #include "deck/MaskStyle.h"
 #include "platform/Platform.h"
 #include "reviewstore/ReviewStore.h"
+#include "reviewstore/SyncService.h"
 #include "settings/FileNameBytes.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
@@ -71,7 +72,13 @@ StudySession::StudySession(Settings &settings, SettingsStore &store, Platform &p
     connect(m_due, &DueQueue::PlacesForgotten, this, &StudySession::UpdateDueCount);
 }
 
-StudySession::~StudySession() = default;
+StudySession::~StudySession()
+{
+    // The reviews still kept are written without it: its next start finds
+    // them missing from the log.
+    if (m_sync)
+        m_reviews->Store().SetRecordedCallback({});
+}
 
 void StudySession::Publish()
 {
@@ -139,6 +146,9 @@ void StudySession::OpenDeck()
     const bool resume = ResumesAtNextOpen();
     m_openAtFirstItem = true;
     OpenDeckAt(resume);
+    // Without a wait for the first paint, the sync folder follows at once.
+    if (m_firstCardPainted && !m_syncFollowed)
+        QTimer::singleShot(0, this, &StudySession::FollowSyncFolder);
     if (!m_ended)
         EnterDeckState(m_deckMissing ? DeckState::Missing : DeckState::Shown);
     Publish();
@@ -718,6 +728,42 @@ void StudySession::LookForOtherWriters()
         UpdateDueCount();
 }
 
+void StudySession::FollowSyncFolder()
+{
+    m_syncFollowed = true;
+    const QString &folder = m_settings.SyncFolder;
+    if (m_sync && folder == m_syncFolder)
+        return;
+    ReviewStore &store = m_reviews->Store();
+    store.SetRecordedCallback({});
+    m_sync.reset();
+    m_syncFolder = folder;
+    if (folder.isEmpty())
+        return;
+    m_sync = std::make_unique<SyncService>(store.FilePath(), folder, m_reviews->Scheduler());
+    connect(m_sync.get(), &SyncService::Imported, this, &StudySession::LookForOtherWriters);
+    connect(m_sync.get(), &SyncService::Noticed, this, &StudySession::TellSync);
+    store.SetRecordedCallback([sync = m_sync.get()] { sync->Recorded(); });
+    m_sync->Start();
+}
+
+void StudySession::TellSync(const SyncNotice &notice)
+{
+    namespace Id = res::StringId;
+    const QString path = QDir::toNativeSeparators(notice.Path);
+    switch (notice.What) {
+    case SyncNotice::Kind::FolderUnusable:
+        Tell(Id::SyncFolderUnusable, {path, notice.Reason});
+        break;
+    case SyncNotice::Kind::FileUnusable:
+        Tell(Id::SyncLogUnusable, {path, notice.Reason});
+        break;
+    case SyncNotice::Kind::DamagedLines:
+        Tell(Id::SyncLinesDamaged, {QString::number(notice.Lines), path});
+        break;
+    }
+}
+
 void StudySession::ShowDue(const deck::ReadResult &due)
 {
     PutOnCard(due, res::LoadString(res::StringId::DueItemNumber), m_due->Offset(), m_due->Tell());
@@ -861,6 +907,8 @@ void StudySession::FirstCardPainted()
 {
     if (std::exchange(m_firstCardPainted, true))
         return; // a paint queued before the first was handled
+    // The sync folder is read behind the window, once it has shown.
+    QTimer::singleShot(0, this, &StudySession::FollowSyncFolder);
     UpdateReadings();
     m_cardPending = true;
     Publish();
@@ -944,6 +992,8 @@ void StudySession::OptionsChanged(const Settings &before)
     // Due items come first from the next deck opened; the count shows now.
     if (m_settings.DueFirst != before.DueFirst)
         UpdateDueCount();
+    if (m_syncFollowed)
+        FollowSyncFolder();
     // The shown item stays as it is; revealing follows the display mode at
     // once (while there is an item to reveal).
     m_originalOffered = m_settings.DispMode != 1 && ItemShown();

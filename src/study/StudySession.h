@@ -27,7 +27,9 @@ class QTimer;
 class RandomOrder;
 class SettingsStore;
 class StudyReviews;
+class SyncService;
 struct Settings;
+struct SyncNotice;
 
 // One run of study on a deck: the open deck and its reader, the order its
 // items come in (items due first, then the random pass, then the file's
@@ -223,6 +225,11 @@ private:
     // program wrote to it; the count follows what it wrote.
     void LookForOtherWritersSoon();
     void LookForOtherWriters();
+    // The sync folder of the settings: followed behind the window from the
+    // first card's paint on, and again when the options name another
+    // folder. Another machine's reviews read into the store count at once.
+    void FollowSyncFolder();
+    void TellSync(const SyncNotice &notice);
     void ShowDue(const deck::ReadResult &due);
     // One step on (or back) among the due items, and on into the deck's own
     // order after the last.
@@ -311,6 +318,11 @@ private:
     std::vector<ShownItem> m_undoItems;
     std::vector<ShownItem> m_returnTo;
     std::deque<AgainItem> m_again;
+    // After m_reviews, so that it goes first: the store tells it each
+    // review it records, for this machine's log.
+    std::unique_ptr<SyncService> m_sync;
+    QString m_syncFolder;
+    bool m_syncFollowed = false; // from the first card's paint on
 
     std::unique_ptr<deck::DeckReader> m_reader;
     // After m_reader: it stops before the reader goes.

@@ -5,6 +5,8 @@
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 #include "strings/Language.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
 #include "support/TemporaryStore.h"
 #include "templates/OptionDialogTemplate.h"
 #include "templates/StudyOptionDialogTemplate.h"
@@ -452,6 +454,8 @@ private Q_SLOTS:
             Type(study, res::StudyOptionControl::ReviewWeights, u"  [" + OwnWeights + u"]\n"_s);
             Click(study, res::StudyOptionControl::AgainInSession);
             List(study, res::StudyOptionControl::AgainAfter)->setCurrentIndex(2);
+            [&] { QCOMPARE(TextOf(study, res::StudyOptionControl::SyncFolder), QString()); }();
+            Type(study, res::StudyOptionControl::SyncFolder, u" /media/シンク "_s);
             Click(study, res::IdOk);
             return study.result();
         });
@@ -461,7 +465,8 @@ private Q_SLOTS:
         QCOMPARE(m_store->written.mid(8),
                  (QStringList{u"Option/DueFirst=0"_s, u"Option/Retention=85"_s,
                               u"Option/ReviewWeights=["_s + OwnWeights + u"]"_s,
-                              u"Option/AgainInSession=1"_s, u"Option/AgainAfter=3"_s}));
+                              u"Option/AgainInSession=1"_s, u"Option/AgainAfter=3"_s,
+                              u"Option/SyncFolder=/media/シンク"_s}));
         QCOMPARE(m_settings.DueFirst, 0);
         QCOMPARE(m_settings.AgainInSession, 1);
         QCOMPARE(m_settings.AgainAfter, 3);
@@ -477,11 +482,39 @@ private Q_SLOTS:
                 QCOMPARE(List(study, res::StudyOptionControl::Retention)->currentText(), u"85%"_s);
                 QCOMPARE(TextOf(study, res::StudyOptionControl::ReviewWeights),
                          u"["_s + OwnWeights + u"]"_s);
+                QCOMPARE(TextOf(study, res::StudyOptionControl::SyncFolder), u"/media/シンク"_s);
             }();
             Click(study, res::IdCancel);
             return study.result();
         });
         Click(*again, Id::StudyOptions);
+    }
+
+    // The sync folder's chooser starts at the folder named and puts the
+    // chosen one in its field; cancelled, it leaves the field as it was.
+    void syncFolderIsChosenThroughThePlatform()
+    {
+        const auto dialog = Open();
+        m_platform->queueChooseFolder(u"/mnt/usb/reviews"_s);
+        m_platform->queueChooseFolder(std::nullopt);
+        m_platform->queueRunModal([](QDialog &study) {
+            Type(study, res::StudyOptionControl::SyncFolder, u"/mnt"_s);
+            Click(study, res::StudyOptionControl::SyncChooser);
+            [&] {
+                QCOMPARE(TextOf(study, res::StudyOptionControl::SyncFolder), u"/mnt/usb/reviews"_s);
+            }();
+            Click(study, res::StudyOptionControl::SyncChooser);
+            Click(study, res::IdOk);
+            return study.result();
+        });
+        Click(*dialog, Id::StudyOptions);
+        Click(*dialog, res::IdOk);
+        const auto chosen = m_platform->callsOf(FakePlatform::Kind::ChooseFolder);
+        QCOMPARE(chosen.size(), 2);
+        QCOMPARE(chosen[0].text, u"/mnt"_s);
+        QCOMPARE(chosen[1].text, u"/mnt/usb/reviews"_s);
+        QCOMPARE(chosen[0].title, res::LoadString(res::StringId::ChooseSyncFolder));
+        QCOMPARE(m_settings.SyncFolder, u"/mnt/usb/reviews"_s);
     }
 
     void weightsThatCannotBeUsedAreRefusedSayingWhy_data()

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
 
+#include "reviewstore/MachineId.h"
 #include "reviewstore/ReviewStore.h"
+#include "reviewstore/SyncLogLine.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "study/RandomOrder.h"
@@ -132,6 +134,58 @@ private Q_SLOTS:
         QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).back().text,
                  res::LoadString(res::StringId::DueItemsDone));
         Do(u"Q"_s);
+    }
+
+    // Another machine's reviews in the sync folder are read behind the
+    // window once it has shown, never before: the count follows, the next
+    // opening of the deck shows its failed items first, and this machine's
+    // reviews go to its own log.
+    void anotherMachinesReviewsArriveAfterTheWindowShows()
+    {
+        Store(u"DueFirst"_s, 1);
+        const QString folder = Path("sync");
+        Store(u"SyncFolder"_s, folder);
+        QVERIFY(QDir().mkpath(folder));
+        QByteArray log = synclog::HeaderLine(u"other"_s, u"laptop"_s);
+        int seq = 0;
+        for (const int fact : {5, 3, 1}) {
+            LoggedReview review;
+            review.Seq = ++seq;
+            review.UtcMs = Day(1, 10 + seq).toMSecsSinceEpoch();
+            review.OffsetMinutes = Day(1).offsetFromUtc() / 60;
+            review.Rating = fact == 1 ? 3 : 1;
+            review.Item = deck::LineFingerprintOf(Item(fact).toStdString());
+            review.DeckName = u"deck.txt"_s;
+            log += synclog::ReviewLine(u"other"_s, review);
+        }
+        WriteFile(u"sync/reviews-other.log"_s, log);
+        WriteFile(u"deck.txt"_s, Facts(5));
+        StoreDeck(Path("deck.txt"));
+        m_platform->setNow(Day(2));
+
+        m_settings = std::make_unique<Settings>();
+        m_store = std::make_unique<SettingsStore>();
+        m_card = std::make_unique<CCardDlg>(*m_settings, *m_store, *m_platform);
+        m_card->PaintFirstCardFirst(); // as the program starts it
+        QTest::qWait(200);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"reviews-other.log"_s});
+        QVERIFY(Ratings().isEmpty());
+
+        m_card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
+        QTRY_COMPARE(Ratings(), (QList<int>{1, 1, 3}));
+        QTRY_COMPARE(DueTip(), res::LoadString(res::StringId::DueToday).arg(2));
+        ChooseTheDeckAgain();
+        QCOMPARE(Shown(), Item(5));
+        Do(u"N>"_s);
+        QCOMPARE(Shown(), Item(3));
+        const QString ownLog =
+            QDir(folder).filePath(u"reviews-%1.log"_s.arg(machineid::Load(StoreFile())));
+        const auto ownLines = [&ownLog] {
+            QFile file(ownLog);
+            return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+        };
+        QTRY_COMPARE(ownLines(), 2); // the header and the review
     }
 
     // Facts 2, 3 and 4 are due; an edit takes fact 4 out and leaves the

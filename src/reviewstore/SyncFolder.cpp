@@ -1,0 +1,945 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reviewstore/SyncFolder.h"
+
+#include "reviewstore/MachineId.h"
+#include "reviewstore/ReviewStore.h"
+#include "reviewstore/SqliteStatement.h"
+#include "reviewstore/StoreFileIdentity.h"
+#include "reviewstore/SyncLogLine.h"
+#include "reviewstore/SyncReplay.h"
+#include "reviewstore/WriteTurn.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+#include <algorithm>
+#include <unordered_map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Reviews (or items replayed) a transaction: short enough that a review
+// the study records meanwhile waits no more than a moment.
+constexpr int LinesPerTransaction = 500;
+constexpr int ItemsPerTransaction = 200;
+// A log is read in pieces of this size.
+constexpr qint64 ReadPiece = 1 << 20;
+// No line of a log is longer; a longer one is damaged.
+constexpr qsizetype MaxLineBytes = 64 * 1024;
+// The first line of a file that is a log is no longer than this.
+constexpr qint64 MaxHeaderBytes = 4096;
+// The write-ahead log is folded into the file when it grows past this.
+constexpr qint64 FoldWalBytes = 4 << 20;
+// How often a transaction is tried while the study writes.
+constexpr int BeginTries = 40;
+constexpr int BeginWaitMs = 5;
+
+qint64 Signed(std::uint64_t hash)
+{
+    return static_cast<qint64>(hash);
+}
+
+int LocalOffsetMinutes(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc() / 60;
+}
+
+// A file that the learner (or a copy) meant as a review log.
+bool NamedLikeLog(const QString &name)
+{
+    return name.startsWith(u"reviews-"_s) && name.contains(u".log"_s);
+}
+
+// The sync tools' files of their own while they write one.
+bool SyncToolTemporary(const QString &name)
+{
+    return name.startsWith(u".syncthing."_s) || name.startsWith(u"~syncthing~"_s) ||
+           name.endsWith(u".tmp"_s);
+}
+
+QString DeckNameOf(const QString &deckPath)
+{
+    return QFileInfo(deckPath).fileName();
+}
+
+} // namespace
+
+struct SyncFolder::Database
+{
+    // While it is open, this connection folds the log into the file.
+    struct Folding
+    {
+        Folding() { writeturn::BackgroundFoldsBegin(); }
+        ~Folding() { writeturn::BackgroundFoldsEnd(); }
+        Folding(const Folding &) = delete;
+        Folding &operator=(const Folding &) = delete;
+    } folding;
+    QSqlDatabase db;
+    QSqlQuery ownBytes;
+    QSqlQuery setOwnBytes;
+    QSqlQuery lastOwnSeq;
+    QSqlQuery pending;
+    QSqlQuery ownLines;
+    QSqlQuery insertOrigin;
+    QSqlQuery readState;
+    QSqlQuery setReadState;
+    QSqlQuery maxReviewId;
+    QSqlError error;
+    // The statements of every line read, on SQLite's own interface: Qt
+    // SQL's binding of every value costs more than the rows themselves.
+    struct LineStatements
+    {
+        explicit LineStatements(sqlite3 *db)
+            : handle(db)
+            , insertOrigin(db, "INSERT OR IGNORE INTO review_origin"
+                               " (machine, seq, review_id, offset_min) VALUES (?, ?, ?, ?)")
+            , findItem(db, "SELECT id FROM item WHERE length = ? AND hash = ?")
+            // An item only another machine has seen is filed under its
+            // deck's file name until a deck of that name opens here
+            // (AdoptSyncedPlaces).
+            , insertItem(db, "INSERT INTO item (length, hash, stability, difficulty, state,"
+                             " due_ms, last_ms, reps, lapses, deck_path, deck_offset)"
+                             " VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, ?, 0)")
+            , insertReview(db, "INSERT INTO review (id, item_id, reviewed_ms, rating, state,"
+                               " elapsed_days, stability, difficulty)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+            , toReplay(db, "INSERT OR IGNORE INTO sync_replay VALUES (?)")
+        {}
+        bool IsValid() const
+        {
+            return insertOrigin.IsValid() && findItem.IsValid() && insertItem.IsValid() &&
+                   insertReview.IsValid() && toReplay.IsValid();
+        }
+        sqlite3 *handle;
+        SqliteStatement insertOrigin;
+        SqliteStatement findItem;
+        SqliteStatement insertItem;
+        SqliteStatement insertReview;
+        SqliteStatement toReplay;
+    };
+    std::unique_ptr<LineStatements> lines;
+    // Notes SQLite's words for a statement of lines that failed.
+    bool LineFailed()
+    {
+        error = QSqlError(u"SQLite"_s, QString::fromUtf8(sqlite3_errmsg(lines->handle)),
+                          QSqlError::StatementError);
+        return false;
+    }
+    // The ids of the items met, by fingerprint: items are never deleted.
+    QHash<std::pair<qint64, qint64>, qint64> items;
+    std::unique_ptr<SyncReplay> replay;
+    // The items this import made, while their reviews come in time order:
+    // their memory is worked out as they come, and written at the end.
+    struct FreshItem
+    {
+        MemoryTrail trail;
+        QString machine;
+        qint64 lastSeq = 0;
+    };
+    std::unordered_map<qint64, FreshItem> fresh;
+    QSqlQuery othersReviewed;
+    QSqlQuery toReplay;
+    QSqlQuery replayed;
+    QSqlQuery stillToReplay;
+
+    bool Prepare(QSqlQuery &query, const QString &statement)
+    {
+        query = QSqlQuery(db);
+        if (query.prepare(statement))
+            return true;
+        error = query.lastError();
+        return false;
+    }
+    bool Exec(QSqlQuery &query)
+    {
+        if (query.exec())
+            return true;
+        error = query.lastError().isValid() ? query.lastError() : db.lastError();
+        return false;
+    }
+    bool Run(const QString &statement)
+    {
+        QSqlQuery query(db);
+        if (query.exec(statement))
+            return true;
+        error = query.lastError();
+        return false;
+    }
+    // BEGIN IMMEDIATE, tried a while when the study is writing a review.
+    // BEGIN IMMEDIATE in a turn of this thread's (WriteTurn), tried a
+    // while when another program writes.
+    bool Begin()
+    {
+        for (int tries = 0; tries < BeginTries; ++tries) {
+            writeturn::TakeBackgroundTurn();
+            if (Run(u"BEGIN IMMEDIATE"_s))
+                return true;
+            writeturn::EndBackgroundTurn();
+            QThread::msleep(BeginWaitMs);
+        }
+        return false;
+    }
+    bool Commit()
+    {
+        const bool committed = Run(u"COMMIT"_s);
+        if (!committed) {
+            const QSqlError kept = error;
+            Run(u"ROLLBACK"_s);
+            error = kept;
+        }
+        writeturn::EndBackgroundTurn();
+        // The log is folded into the file out of turn: a fold inside a
+        // commit keeps the study waiting for as long as it takes.
+        if (committed && QFileInfo(db.databaseName() + u"-wal"_s).size() > FoldWalBytes) {
+            writeturn::FoldBegins();
+            Run(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
+            writeturn::FoldEnds(StoreFileIdentity(db.databaseName()));
+        }
+        return committed;
+    }
+    void Rollback()
+    {
+        const QSqlError kept = error;
+        Run(u"ROLLBACK"_s);
+        error = kept;
+        writeturn::EndBackgroundTurn();
+    }
+    std::optional<qint64> Single(QSqlQuery &query)
+    {
+        if (!Exec(query))
+            return std::nullopt;
+        const qint64 value = query.next() ? query.value(0).toLongLong() : 0;
+        query.finish();
+        return value;
+    }
+};
+
+SyncFolder::SyncFolder(QString storeFilePath, QString folder, QString machineName,
+                       const review::Scheduler &scheduler)
+    : m_storeFilePath(std::move(storeFilePath))
+    , m_folder(std::move(folder))
+    , m_machineName(std::move(machineName))
+    , m_scheduler(scheduler)
+{}
+
+SyncFolder::~SyncFolder()
+{
+    m_db.reset(); // the queries go before the store's connection
+}
+
+QString SyncFolder::OwnLogPath() const
+{
+    return QDir(m_folder).filePath(u"reviews-%1.log"_s.arg(m_machine));
+}
+
+void SyncFolder::Notice(SyncNotice notice)
+{
+    const auto told = std::find(m_told.begin(), m_told.end(), notice);
+    if (told != m_told.end())
+        return;
+    if (notice.What != SyncNotice::Kind::DamagedLines)
+        std::erase_if(m_told, [&notice](const SyncNotice &old) {
+            return old.Path == notice.Path && old.What != SyncNotice::Kind::DamagedLines;
+        });
+    m_told.push_back(notice);
+    m_notices.push_back(std::move(notice));
+}
+
+void SyncFolder::Resolved(const QString &path)
+{
+    std::erase_if(m_told, [&path](const SyncNotice &old) {
+        return old.Path == path && old.What != SyncNotice::Kind::DamagedLines;
+    });
+}
+
+std::vector<SyncNotice> SyncFolder::TakeNotices()
+{
+    return std::exchange(m_notices, {});
+}
+
+bool SyncFolder::StoreFailed()
+{
+    const QString reason = m_db ? m_db->error.text() : m_store->Failure().Detail;
+    Notice({SyncNotice::Kind::FileUnusable, m_storeFilePath, reason});
+    m_ownBytes.reset();
+    m_db.reset();
+    m_store.reset();
+    return false;
+}
+
+bool SyncFolder::OpenDatabase()
+{
+    if (m_db)
+        return true;
+    if (!m_store)
+        m_store = std::make_unique<ReviewStore>(m_storeFilePath);
+    if (!m_store->Open())
+        return StoreFailed();
+    m_db = std::make_unique<Database>();
+    Database &d = *m_db;
+    d.db = QSqlDatabase::database(m_store->ConnectionName(), false);
+    if (!d.Run(u"PRAGMA wal_autocheckpoint = 0"_s))
+        return StoreFailed();
+    const bool prepared =
+        d.Prepare(d.ownBytes, u"SELECT bytes FROM sync_own_log WHERE machine = ?"_s) &&
+        d.Prepare(d.setOwnBytes, u"INSERT OR REPLACE INTO sync_own_log VALUES (?, ?)"_s) &&
+        // Its reviews are written in order: none before the last written
+        // is left to write.
+        d.Prepare(d.lastOwnSeq, u"SELECT seq, review_id FROM review_origin WHERE machine = ?"
+                                " ORDER BY seq DESC LIMIT 1"_s) &&
+        // Every review of this machine without a line: the import gives
+        // each one it brings its line, and nothing else writes reviews.
+        d.Prepare(d.pending, u"SELECT r.id, r.reviewed_ms, r.rating, i.length, i.hash,"
+                             " i.deck_path, r.item_id FROM review r JOIN item i ON i.id = r.item_id"
+                             " WHERE r.id > ? AND NOT EXISTS (SELECT 1 FROM review_origin o"
+                             " WHERE o.review_id = r.id) ORDER BY r.id"_s) &&
+        d.Prepare(d.ownLines, u"SELECT o.seq, r.reviewed_ms, o.offset_min, r.rating, i.length,"
+                              " i.hash, i.deck_path FROM review_origin o"
+                              " JOIN review r ON r.id = o.review_id JOIN item i ON i.id = r.item_id"
+                              " WHERE o.machine = ? ORDER BY o.seq"_s) &&
+        d.Prepare(d.insertOrigin, u"INSERT OR IGNORE INTO review_origin"
+                                  " (machine, seq, review_id, offset_min) VALUES (?, ?, ?, ?)"_s) &&
+        d.Prepare(d.readState, u"SELECT bytes, last_line FROM sync_read WHERE name = ?"_s) &&
+        d.Prepare(d.setReadState, u"INSERT OR REPLACE INTO sync_read VALUES (?, ?, ?)"_s) &&
+        d.Prepare(d.othersReviewed, u"SELECT 1 FROM review r JOIN review_origin o"
+                                    " ON o.review_id = r.id WHERE r.item_id = ? AND o.machine != ?"
+                                    " LIMIT 1"_s) &&
+        d.Prepare(d.toReplay, u"INSERT OR IGNORE INTO sync_replay VALUES (?)"_s) &&
+        d.Prepare(d.replayed, u"DELETE FROM sync_replay WHERE item_id = ?"_s) &&
+        d.Prepare(d.stillToReplay, u"SELECT item_id FROM sync_replay"_s) &&
+        d.Prepare(d.maxReviewId, u"SELECT ifnull(max(id), 0) FROM review"_s);
+    if (!prepared)
+        return StoreFailed();
+    if (sqlite3 *handle = SqliteHandleOf(d.db)) {
+        d.lines = std::make_unique<Database::LineStatements>(handle);
+        if (!d.lines->IsValid()) {
+            d.LineFailed();
+            return StoreFailed();
+        }
+    } else {
+        d.error = QSqlError(u"SQLite"_s, u"no handle of SQLite's own"_s);
+        return StoreFailed();
+    }
+    d.pending.setForwardOnly(true);
+    d.ownLines.setForwardOnly(true);
+    return true;
+}
+
+bool SyncFolder::LoadMachineId()
+{
+    if (m_machine.isEmpty())
+        m_machine = machineid::Load(m_storeFilePath);
+    if (m_machine.isEmpty())
+        Notice({SyncNotice::Kind::FileUnusable, machineid::FilePathFor(m_storeFilePath),
+                QFile(machineid::FilePathFor(m_storeFilePath)).errorString()});
+    return !m_machine.isEmpty();
+}
+
+bool SyncFolder::WriteOwnReviews()
+{
+    const QFileInfo folder(m_folder);
+    if (!folder.isDir()) {
+        Notice({SyncNotice::Kind::FolderUnusable, m_folder,
+                folder.exists() ? u"not a folder"_s : u"not found"_s});
+        return false;
+    }
+    Resolved(m_folder);
+    if (!OpenDatabase() || !LoadMachineId() || !CheckOwnLog() || !LoadOwnState())
+        return false;
+    Database &d = *m_db;
+    d.pending.addBindValue(m_pendingFrom);
+    if (!d.Exec(d.pending))
+        return StoreFailed();
+    struct Line
+    {
+        qint64 reviewId;
+        LoggedReview review;
+    };
+    std::vector<Line> lines;
+    std::set<qint64> items;
+    QByteArray text;
+    qint64 seq = m_lastSeq;
+    while (d.pending.next()) {
+        LoggedReview review;
+        review.Seq = ++seq;
+        review.UtcMs = d.pending.value(1).toLongLong();
+        review.OffsetMinutes = LocalOffsetMinutes(review.UtcMs);
+        review.Rating = d.pending.value(2).toInt();
+        review.Item = {static_cast<std::uint32_t>(d.pending.value(3).toLongLong()),
+                       static_cast<std::uint64_t>(d.pending.value(4).toLongLong())};
+        review.DeckName = DeckNameOf(d.pending.value(5).toString());
+        text += synclog::ReviewLine(m_machine, review);
+        lines.push_back({d.pending.value(0).toLongLong(), review});
+        items.insert(d.pending.value(6).toLongLong());
+    }
+    d.pending.finish();
+    if (lines.empty())
+        return true;
+    // The lines go to the log first: should the program end before the
+    // store knows, the next start finds them there and takes them as its own.
+    qint64 newBytes = *m_ownBytes;
+    if (!AppendOwnLines(text, newBytes))
+        return false;
+    if (!d.Begin())
+        return StoreFailed();
+    for (const Line &line : lines) {
+        for (const QVariant &value :
+             {QVariant(m_machine), QVariant(static_cast<qint64>(line.review.Seq)),
+              QVariant(line.reviewId), QVariant(line.review.OffsetMinutes)})
+            d.insertOrigin.addBindValue(value);
+        if (!d.Exec(d.insertOrigin)) {
+            d.Rollback();
+            return StoreFailed();
+        }
+    }
+    d.setOwnBytes.addBindValue(m_machine);
+    d.setOwnBytes.addBindValue(newBytes);
+    if (!d.Exec(d.setOwnBytes)) {
+        d.Rollback();
+        return StoreFailed();
+    }
+    if (!d.Commit())
+        return StoreFailed();
+    m_ownBytes = newBytes;
+    m_lastSeq = seq;
+    m_pendingFrom = lines.back().reviewId;
+    // The study worked its memory out on this machine's calendar, the
+    // others on each reviewer's: an item another machine reviewed too is
+    // worked out again as every machine does, so that all agree.
+    for (const qint64 item : items) {
+        d.othersReviewed.addBindValue(item);
+        d.othersReviewed.addBindValue(m_machine);
+        if (!d.Exec(d.othersReviewed))
+            return StoreFailed();
+        const bool shared = d.othersReviewed.next();
+        d.othersReviewed.finish();
+        if (shared && m_touched.insert(item).second) {
+            d.toReplay.addBindValue(item);
+            if (!d.Exec(d.toReplay))
+                return StoreFailed();
+        }
+    }
+    return ReplayTouched();
+}
+
+bool SyncFolder::LoadOwnState()
+{
+    if (m_ownBytes)
+        return true;
+    Database &d = *m_db;
+    d.ownBytes.addBindValue(m_machine);
+    const std::optional<qint64> bytes = d.Single(d.ownBytes);
+    d.lastOwnSeq.addBindValue(m_machine);
+    if (!bytes || !d.Exec(d.lastOwnSeq))
+        return StoreFailed();
+    const bool any = d.lastOwnSeq.next();
+    m_lastSeq = any ? d.lastOwnSeq.value(0).toLongLong() : 0;
+    m_pendingFrom = any ? d.lastOwnSeq.value(1).toLongLong() : 0;
+    d.lastOwnSeq.finish();
+    m_ownBytes = bytes;
+    return true;
+}
+
+bool SyncFolder::AppendOwnLines(const QByteArray &lines, qint64 &bytes)
+{
+    QFile log(OwnLogPath());
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        Notice({SyncNotice::Kind::FileUnusable, log.fileName(), log.errorString()});
+        return false;
+    }
+    QByteArray text;
+    if (log.size() == 0)
+        text = synclog::HeaderLine(m_machine, m_machineName);
+    text += lines;
+    if (log.write(text) != text.size() || !log.flush()) {
+        Notice({SyncNotice::Kind::FileUnusable, log.fileName(), log.errorString()});
+        return false;
+    }
+    bytes = log.size();
+    Resolved(log.fileName());
+    return true;
+}
+
+bool SyncFolder::CheckOwnLog()
+{
+    const QString path = OwnLogPath();
+    const QFileInfo info(path);
+    if (!LoadOwnState())
+        return false;
+    const std::optional<qint64> recorded = m_ownBytes;
+    if (!info.exists() && !info.isSymLink())
+        return *recorded == 0 || RewriteOwnLog();
+    if (!info.isFile()) {
+        Notice({SyncNotice::Kind::FileUnusable, path, u"not a regular file"_s});
+        return false;
+    }
+    const qint64 size = info.size();
+    if (size == *recorded)
+        return true;
+    if (size < *recorded)
+        return RewriteOwnLog(); // cut short, or an older copy: written again from the store
+    // It grew by lines this machine did not record as written: its own, from
+    // a run that ended before the store knew, or another writer's.
+    QFile log(path);
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(*recorded)) {
+        Notice({SyncNotice::Kind::FileUnusable, path, log.errorString()});
+        return false;
+    }
+    QByteArray added = log.read(size - *recorded);
+    std::vector<LoggedReview> lines;
+    bool ours = true;
+    bool torn = false;
+    qsizetype start = 0;
+    while (ours && start < added.size()) {
+        const qsizetype end = added.indexOf('\n', start);
+        if (end < 0) {
+            torn = true;
+            break;
+        }
+        const QByteArrayView line = QByteArrayView(added).sliced(start, end - start);
+        if (*recorded == 0 && start == 0) {
+            const auto header = synclog::ParseHeader(line);
+            ours = header && header->Machine == m_machine;
+        } else if (const auto review = synclog::ParseReview(m_machine, line)) {
+            lines.push_back(*review);
+        } else {
+            ours = false;
+        }
+        start = end + 1;
+    }
+    if (ours && AdoptOwnLines(lines, *recorded + start))
+        return !torn || RewriteOwnLog();
+    if (!m_db)
+        return false;
+    // Another machine writes this log (the data folder was copied to it, or
+    // restored from a backup): this one takes a new id and a log of its own.
+    // The other's lines are read as any other machine's.
+    m_machine = machineid::Renew(m_storeFilePath);
+    m_ownBytes.reset();
+    if (m_machine.isEmpty())
+        return LoadMachineId();
+    return true;
+}
+
+bool SyncFolder::AdoptOwnLines(const std::vector<LoggedReview> &lines, std::int64_t bytes)
+{
+    // They are this machine's when they are, in order, the reviews it has
+    // not yet recorded as written, numbered on from the last it did.
+    Database &d = *m_db;
+    const qint64 lastSeq = m_lastSeq;
+    d.pending.addBindValue(m_pendingFrom);
+    if (!d.Exec(d.pending))
+        return StoreFailed();
+    std::vector<qint64> reviewIds;
+    for (const LoggedReview &line : lines) {
+        const bool same = d.pending.next() &&
+                          line.Seq == lastSeq + static_cast<qint64>(reviewIds.size()) + 1 &&
+                          line.UtcMs == d.pending.value(1).toLongLong() &&
+                          line.Rating == d.pending.value(2).toInt() &&
+                          line.Item.Length == d.pending.value(3).toLongLong() &&
+                          Signed(line.Item.Hash) == d.pending.value(4).toLongLong();
+        if (!same) {
+            d.pending.finish();
+            return false;
+        }
+        reviewIds.push_back(d.pending.value(0).toLongLong());
+    }
+    d.pending.finish();
+    if (!d.Begin())
+        return StoreFailed();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const QVariant &value :
+             {QVariant(m_machine), QVariant(static_cast<qint64>(lines[i].Seq)),
+              QVariant(reviewIds[i]), QVariant(lines[i].OffsetMinutes)})
+            d.insertOrigin.addBindValue(value);
+        if (!d.Exec(d.insertOrigin)) {
+            d.Rollback();
+            return StoreFailed();
+        }
+    }
+    d.setOwnBytes.addBindValue(m_machine);
+    d.setOwnBytes.addBindValue(static_cast<qint64>(bytes));
+    if (!d.Exec(d.setOwnBytes)) {
+        d.Rollback();
+        return StoreFailed();
+    }
+    m_ownBytes.reset(); // read again
+    return d.Commit() || StoreFailed();
+}
+
+bool SyncFolder::RewriteOwnLog()
+{
+    // Every line this machine wrote under its id, from the store.
+    Database &d = *m_db;
+    d.ownLines.addBindValue(m_machine);
+    if (!d.Exec(d.ownLines))
+        return StoreFailed();
+    QByteArray text = synclog::HeaderLine(m_machine, m_machineName);
+    while (d.ownLines.next()) {
+        LoggedReview review;
+        review.Seq = d.ownLines.value(0).toLongLong();
+        review.UtcMs = d.ownLines.value(1).toLongLong();
+        review.OffsetMinutes = d.ownLines.value(2).toInt();
+        review.Rating = d.ownLines.value(3).toInt();
+        review.Item = {static_cast<std::uint32_t>(d.ownLines.value(4).toLongLong()),
+                       static_cast<std::uint64_t>(d.ownLines.value(5).toLongLong())};
+        review.DeckName = DeckNameOf(d.ownLines.value(6).toString());
+        text += synclog::ReviewLine(m_machine, review);
+    }
+    d.ownLines.finish();
+    QSaveFile log(OwnLogPath());
+    if (!log.open(QIODevice::WriteOnly) || log.write(text) != text.size() || !log.commit()) {
+        Notice({SyncNotice::Kind::FileUnusable, log.fileName(), log.errorString()});
+        return false;
+    }
+    d.setOwnBytes.addBindValue(m_machine);
+    d.setOwnBytes.addBindValue(static_cast<qint64>(text.size()));
+    if (!d.Exec(d.setOwnBytes))
+        return StoreFailed();
+    m_ownBytes = text.size();
+    return true;
+}
+
+std::optional<int> SyncFolder::ImportOthers()
+{
+    const QFileInfo folder(m_folder);
+    if (!folder.isDir()) {
+        Notice({SyncNotice::Kind::FolderUnusable, m_folder,
+                folder.exists() ? u"not a folder"_s : u"not found"_s});
+        return 0;
+    }
+    if (!OpenDatabase() || !LoadMachineId())
+        return std::nullopt;
+    const QDir dir(m_folder);
+    if (!dir.isReadable()) {
+        Notice({SyncNotice::Kind::FolderUnusable, m_folder, u"cannot be read"_s});
+        return 0;
+    }
+    Resolved(m_folder);
+    // Items an import cut short left to work out.
+    if (!m_db->Exec(m_db->stillToReplay)) {
+        StoreFailed();
+        return std::nullopt;
+    }
+    while (m_db->stillToReplay.next())
+        m_touched.insert(m_db->stillToReplay.value(0).toLongLong());
+    m_db->stillToReplay.finish();
+    int imported = 0;
+    const QString ownLog = QFileInfo(OwnLogPath()).fileName();
+    for (const QFileInfo &entry : dir.entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString name = entry.fileName();
+        if (name == ownLog || SyncToolTemporary(name))
+            continue;
+        if (!entry.isFile()) {
+            if (NamedLikeLog(name))
+                Notice({SyncNotice::Kind::FileUnusable, entry.filePath(),
+                        entry.isDir() ? u"a folder, not a file"_s : u"not a regular file"_s});
+            continue;
+        }
+        QFile file(entry.filePath());
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (NamedLikeLog(name))
+                Notice({SyncNotice::Kind::FileUnusable, file.fileName(), file.errorString()});
+            continue;
+        }
+        const QByteArray first = file.readLine(MaxHeaderBytes);
+        const auto header = first.endsWith('\n') ? synclog::ParseHeader(first.chopped(1))
+                                                 : std::optional<LogHeader>();
+        file.close();
+        if (!header) {
+            // A file of someone else's (a README, a tool's own) is no concern;
+            // one named as a log that is none is told of, unless its first
+            // line is still on its way.
+            const bool whole = first.endsWith('\n') || first.size() >= MaxHeaderBytes - 1;
+            if (NamedLikeLog(name) && whole)
+                Notice({SyncNotice::Kind::FileUnusable, file.fileName(), u"not a review log"_s});
+            continue;
+        }
+        const std::optional<int> count = ImportFile(entry.filePath(), header->Machine);
+        if (!count)
+            return std::nullopt;
+        imported += *count;
+        if (Stopped())
+            break;
+    }
+    if (!WriteFreshItems() || !ReplayTouched())
+        return std::nullopt;
+    return imported;
+}
+
+bool SyncFolder::WriteFreshItems()
+{
+    Database &d = *m_db;
+    if (!PrepareReplay())
+        return false;
+    auto item = d.fresh.begin();
+    while (item != d.fresh.end() && !Stopped()) {
+        if (!d.Begin())
+            return StoreFailed();
+        for (int n = 0; n < ItemsPerTransaction && item != d.fresh.end() &&
+                        (n == 0 || !writeturn::StudyWaits());
+             ++n, ++item) {
+            d.replayed.addBindValue(static_cast<qint64>(item->first));
+            if (!d.Exec(d.replayed) || !d.replay->WriteItem(item->first, item->second.trail)) {
+                if (!d.error.isValid())
+                    d.error = d.replay->FailedQuery().lastError();
+                d.Rollback();
+                return StoreFailed();
+            }
+        }
+        if (!d.Commit())
+            return StoreFailed();
+    }
+    // Those left when the program ends are in sync_replay: the next import
+    // works them out from all their reviews.
+    d.fresh.clear();
+    return true;
+}
+
+bool SyncFolder::PrepareReplay()
+{
+    Database &d = *m_db;
+    if (d.replay)
+        return true;
+    d.replay = std::make_unique<SyncReplay>(d.db, m_scheduler);
+    if (d.replay->Prepare())
+        return true;
+    d.error = d.replay->FailedQuery().lastError();
+    d.replay.reset();
+    return StoreFailed();
+}
+
+std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &machine)
+{
+    Database &d = *m_db;
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Notice({SyncNotice::Kind::FileUnusable, path, file.errorString()});
+        return 0;
+    }
+    // Where reading left off, when the file still ends its read part with
+    // the line read last; else from its start (the keys keep reviews once).
+    d.readState.addBindValue(name);
+    if (!d.Exec(d.readState)) {
+        StoreFailed();
+        return std::nullopt;
+    }
+    qint64 from = 0;
+    QByteArray lastLine;
+    if (d.readState.next()) {
+        const qint64 bytes = d.readState.value(0).toLongLong();
+        const QByteArray last = d.readState.value(1).toByteArray();
+        const qint64 lineStart = bytes - last.size() - 1;
+        if (bytes <= file.size() && lineStart >= 0 && file.seek(lineStart) &&
+            file.read(last.size() + 1) == last + '\n') {
+            from = bytes;
+            lastLine = last;
+        }
+    }
+    d.readState.finish();
+    if (from == file.size())
+        return 0;
+    if (!file.seek(from)) {
+        Notice({SyncNotice::Kind::FileUnusable, path, file.errorString()});
+        return 0;
+    }
+
+    const QByteArray machineText = machine.toUtf8();
+    std::optional<qint64> maxId = 0;
+    int imported = 0;
+    int damaged = 0;
+    int inTransaction = 0;
+    bool open = false;
+    bool header = from == 0;
+    qint64 doneTo = from; // the end of the last whole line taken
+    const auto begin = [&]() {
+        if (open)
+            return true;
+        if (!d.Begin())
+            return false;
+        open = true;
+        maxId = d.Single(d.maxReviewId);
+        return maxId.has_value();
+    };
+    // Commits the lines taken with how far the file has been read.
+    const auto commit = [&]() {
+        if (doneTo == from && !open)
+            return true;
+        if (!begin())
+            return false;
+        d.setReadState.addBindValue(name);
+        d.setReadState.addBindValue(doneTo);
+        d.setReadState.addBindValue(lastLine);
+        open = false;
+        inTransaction = 0;
+        if (!d.Exec(d.setReadState)) {
+            d.Rollback();
+            return false;
+        }
+        return d.Commit();
+    };
+    const auto takeLine = [&](QByteArrayView line) {
+        if (std::exchange(header, false))
+            return true;
+        const std::optional<LoggedReview> review = synclog::ParseReview(machine, line);
+        if (!review) {
+            ++damaged;
+            return true;
+        }
+        if (!begin())
+            return false;
+        ++inTransaction;
+        Database::LineStatements &s = *d.lines;
+        const qint64 reviewId = *maxId + 1;
+        if (!s.insertOrigin.Bind(machineText)
+                 .Bind(static_cast<qint64>(review->Seq))
+                 .Bind(reviewId)
+                 .Bind(static_cast<qint64>(review->OffsetMinutes))
+                 .Run())
+            return d.LineFailed();
+        if (sqlite3_changes(s.handle) != 1)
+            return true; // read before
+        const std::pair<qint64, qint64> key{review->Item.Length, Signed(review->Item.Hash)};
+        qint64 itemId = d.items.value(key, 0);
+        bool created = false;
+        if (itemId == 0) {
+            s.findItem.Bind(key.first).Bind(key.second);
+            if (s.findItem.Next()) {
+                itemId = s.findItem.Integer(0);
+                s.findItem.Reset();
+            } else if (!s.findItem.Done()) {
+                return d.LineFailed();
+            }
+        }
+        if (itemId == 0) {
+            created = true;
+            if (!s.insertItem.Bind(static_cast<qint64>(review->Item.Length))
+                     .Bind(Signed(review->Item.Hash))
+                     .Bind(review->DeckName.toUtf8())
+                     .Run())
+                return d.LineFailed();
+            itemId = sqlite3_last_insert_rowid(s.handle);
+        }
+        d.items.insert(key, itemId);
+        auto fresh =
+            created ? d.fresh.emplace(itemId, Database::FreshItem{}).first : d.fresh.find(itemId);
+        const bool inOrder =
+            fresh != d.fresh.end() &&
+            (fresh->second.trail.Reps() == 0 || review->UtcMs > fresh->second.trail.LastMs() ||
+             (review->UtcMs == fresh->second.trail.LastMs() && machine == fresh->second.machine &&
+              review->Seq > fresh->second.lastSeq));
+        MemoryTrail::Step step;
+        if (inOrder) {
+            step = fresh->second.trail.Add(m_scheduler, review->UtcMs, review->OffsetMinutes,
+                                           review->Rating);
+            fresh->second.machine = machine;
+            fresh->second.lastSeq = review->Seq;
+        } else if (fresh != d.fresh.end()) {
+            d.fresh.erase(fresh); // worked out from all its reviews at the end
+        }
+        if (!s.insertReview.Bind(reviewId)
+                 .Bind(itemId)
+                 .Bind(static_cast<qint64>(review->UtcMs))
+                 .Bind(static_cast<qint64>(review->Rating))
+                 .Bind(static_cast<qint64>(step.StateBefore))
+                 .Bind(static_cast<qint64>(step.ElapsedDays))
+                 .Bind(static_cast<double>(step.Memory.Stability))
+                 .Bind(static_cast<double>(step.Memory.Difficulty))
+                 .Run())
+            return d.LineFailed();
+        maxId = reviewId;
+        // Every item touched is to be worked out, should this import be cut
+        // short; the fresh ones are done at its end, the others replayed.
+        const bool toReplay = inOrder ? created : m_touched.insert(itemId).second;
+        if (toReplay && !s.toReplay.Bind(itemId).Run())
+            return d.LineFailed();
+        ++imported;
+        return true;
+    };
+
+    bool failed = false;
+    QByteArray buffer;
+    qint64 bufferStart = from; // the file offset of buffer's first byte
+    while (!failed) {
+        const QByteArray piece = file.read(ReadPiece);
+        if (piece.isEmpty())
+            break;
+        buffer += piece;
+        qsizetype start = 0;
+        for (qsizetype end = buffer.indexOf('\n'); end >= 0; end = buffer.indexOf('\n', start)) {
+            const QByteArrayView line = QByteArrayView(buffer).sliced(start, end - start);
+            if (Stopped() || !takeLine(line)) {
+                failed = true;
+                break;
+            }
+            lastLine = line.toByteArray();
+            doneTo = bufferStart + end + 1;
+            start = end + 1;
+            if ((inTransaction >= LinesPerTransaction || writeturn::StudyWaits()) && !commit()) {
+                failed = true;
+                break;
+            }
+        }
+        buffer.remove(0, start);
+        bufferStart += start;
+        if (buffer.size() > MaxLineBytes) {
+            // No line end in sight: a damaged line, or a file that is no log.
+            ++damaged;
+            break;
+        }
+    }
+    if (failed || !commit()) {
+        if (open)
+            d.Rollback();
+        StoreFailed();
+        return std::nullopt;
+    }
+    if (file.error() != QFileDevice::NoError)
+        Notice({SyncNotice::Kind::FileUnusable, path, file.errorString()});
+    if (damaged > 0)
+        Notice({SyncNotice::Kind::DamagedLines, path, {}, damaged});
+    return imported;
+}
+
+bool SyncFolder::ReplayTouched()
+{
+    if (m_touched.empty())
+        return true;
+    Database &d = *m_db;
+    if (!PrepareReplay())
+        return false;
+    SyncReplay &replay = *d.replay;
+    auto item = m_touched.begin();
+    while (item != m_touched.end() && !Stopped()) {
+        if (!d.Begin())
+            return StoreFailed();
+        for (int n = 0; n < ItemsPerTransaction && item != m_touched.end() &&
+                        (n == 0 || !writeturn::StudyWaits());
+             ++n, ++item) {
+            d.replayed.addBindValue(static_cast<qint64>(*item));
+            if (!d.Exec(d.replayed) || !replay.Replay(*item)) {
+                if (!d.error.isValid())
+                    d.error = replay.FailedQuery().lastError();
+                d.Rollback();
+                return StoreFailed();
+            }
+        }
+        if (!d.Commit())
+            return StoreFailed();
+        m_touched.erase(m_touched.begin(), item);
+    }
+    return true;
+}

@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reviewstore/SyncLogLine.h"
+
+#include <QCryptographicHash>
+#include <QList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QByteArrayView HeaderStart = "# ankifuda review log 1\tmachine=";
+constexpr QByteArrayView NameField = "\tname=";
+constexpr int CheckDigits = 8;
+constexpr int Fields = 7;
+constexpr int HashDigits = 16;
+constexpr int MinRating = 1;
+constexpr int MaxRating = 4;
+// A day's worth of minutes either side of UTC is more than any zone.
+constexpr int MaxOffsetMinutes = 24 * 60;
+
+QByteArray CheckOf(const QString &machine, QByteArrayView rest)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(machine.toUtf8());
+    hash.addData("\t");
+    hash.addData(rest);
+    return hash.result().toHex().left(CheckDigits);
+}
+
+std::optional<std::int64_t> NumberOf(QByteArrayView field)
+{
+    bool ok = false;
+    const qlonglong value = field.toLongLong(&ok);
+    if (!ok || field.isEmpty() || field.front() == '+' || field.front() == ' ')
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+namespace synclog {
+
+QByteArray HeaderLine(const QString &machine, const QString &name)
+{
+    // A host name holds no tab nor line end; should one, it is left out.
+    QString plainName = name;
+    plainName.remove(u'\t').remove(u'\n').remove(u'\r');
+    return HeaderStart.toByteArray() + machine.toUtf8() + NameField.toByteArray() +
+           plainName.toUtf8() + '\n';
+}
+
+std::optional<LogHeader> ParseHeader(QByteArrayView line)
+{
+    if (!line.startsWith(HeaderStart))
+        return std::nullopt;
+    const QByteArrayView rest = line.sliced(HeaderStart.size());
+    const qsizetype name = rest.indexOf(NameField);
+    const QByteArrayView machine = name < 0 ? rest : rest.first(name);
+    if (machine.isEmpty() || machine.contains('\t'))
+        return std::nullopt;
+    LogHeader header;
+    header.Machine = QString::fromUtf8(machine);
+    if (name >= 0)
+        header.Name = QString::fromUtf8(rest.sliced(name + NameField.size()));
+    return header;
+}
+
+QByteArray ReviewLine(const QString &machine, const LoggedReview &review)
+{
+    QByteArray line = QByteArray::number(review.Seq) + '\t' + QByteArray::number(review.UtcMs) +
+                      '\t' + QByteArray::number(review.OffsetMinutes) + '\t' +
+                      QByteArray::number(review.Rating) + '\t' +
+                      QByteArray::number(review.Item.Length) + ':' +
+                      QByteArray::number(review.Item.Hash, 16).rightJustified(HashDigits, '0') +
+                      '\t' + review.DeckName.toUtf8().toPercentEncoding() + '\t';
+    line += CheckOf(machine, line);
+    line += '\n';
+    return line;
+}
+
+std::optional<LoggedReview> ParseReview(const QString &machine, QByteArrayView line)
+{
+    const qsizetype lastTab = line.lastIndexOf('\t');
+    if (lastTab < 0 || line.size() - lastTab - 1 != CheckDigits)
+        return std::nullopt;
+    const QByteArrayView rest = line.first(lastTab + 1);
+    if (CheckOf(machine, rest) != line.sliced(lastTab + 1))
+        return std::nullopt;
+    const QList<QByteArray> fields = rest.toByteArray().split('\t');
+    if (fields.size() != Fields) // the last is the empty one after the final tab
+        return std::nullopt;
+    const auto seq = NumberOf(fields[0]);
+    const auto ms = NumberOf(fields[1]);
+    const auto offset = NumberOf(fields[2]);
+    const auto rating = NumberOf(fields[3]);
+    const QByteArray &item = fields[4];
+    const qsizetype colon = item.indexOf(':');
+    if (!seq || *seq < 1 || !ms || !offset || std::abs(*offset) > MaxOffsetMinutes || !rating ||
+        *rating < MinRating || *rating > MaxRating || colon < 1 ||
+        item.size() - colon - 1 != HashDigits)
+        return std::nullopt;
+    bool lengthOk = false;
+    bool hashOk = false;
+    const qulonglong length = item.first(colon).toULongLong(&lengthOk);
+    const qulonglong hash = item.sliced(colon + 1).toULongLong(&hashOk, 16);
+    if (!lengthOk || !hashOk || length > UINT32_MAX)
+        return std::nullopt;
+    LoggedReview review;
+    review.Seq = *seq;
+    review.UtcMs = *ms;
+    review.OffsetMinutes = static_cast<int>(*offset);
+    review.Rating = static_cast<int>(*rating);
+    review.Item = {static_cast<std::uint32_t>(length), hash};
+    review.DeckName = QString::fromUtf8(QByteArray::fromPercentEncoding(fields[5]));
+    return review;
+}
+
+} // namespace synclog

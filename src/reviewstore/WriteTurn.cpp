@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reviewstore/WriteTurn.h"
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace writeturn {
+
+namespace {
+
+std::mutex &Turn()
+{
+    static std::mutex turn;
+    return turn;
+}
+
+std::atomic<int> &StudyWaiting()
+{
+    static std::atomic<int> waiting{0};
+    return waiting;
+}
+
+} // namespace
+
+StudyTurn::StudyTurn()
+{
+    ++StudyWaiting();
+    Turn().lock();
+}
+
+StudyTurn::~StudyTurn()
+{
+    Turn().unlock();
+    --StudyWaiting();
+}
+
+void TakeBackgroundTurn()
+{
+    // A mutex hands itself to whoever asks first: the study is let in.
+    while (StudyWaiting() > 0)
+        std::this_thread::yield();
+    Turn().lock();
+}
+
+void EndBackgroundTurn()
+{
+    Turn().unlock();
+}
+
+bool StudyWaits()
+{
+    return StudyWaiting() > 0;
+}
+
+namespace {
+
+struct Folds
+{
+    std::mutex mutex;
+    int running = 0;
+    std::optional<deck::FileIdentity> last;
+};
+
+Folds &TheFolds()
+{
+    static Folds folds;
+    return folds;
+}
+
+} // namespace
+
+void FoldBegins()
+{
+    Folds &folds = TheFolds();
+    const std::lock_guard lock(folds.mutex);
+    ++folds.running;
+}
+
+void FoldEnds(const std::optional<deck::FileIdentity> &folded)
+{
+    Folds &folds = TheFolds();
+    const std::lock_guard lock(folds.mutex);
+    --folds.running;
+    folds.last = folded;
+}
+
+std::atomic<int> &BackgroundFolders()
+{
+    static std::atomic<int> folders{0};
+    return folders;
+}
+
+void BackgroundFoldsBegin()
+{
+    ++BackgroundFolders();
+}
+
+void BackgroundFoldsEnd()
+{
+    --BackgroundFolders();
+}
+
+bool BackgroundFolds()
+{
+    return BackgroundFolders() > 0;
+}
+
+bool FoldedHere(const deck::FileIdentity &now)
+{
+    Folds &folds = TheFolds();
+    const std::lock_guard lock(folds.mutex);
+    return folds.running > 0 || folds.last == now;
+}
+
+} // namespace writeturn
