@@ -51,6 +51,7 @@ inline constexpr int MenuStartEditor = 32773;
 inline constexpr int MenuHelpDataNotes = 32774;
 inline constexpr int MenuUncoverNextBlank = 32776;
 inline constexpr int MenuStatistics = 32777;
+inline constexpr int MenuSpeak = 32778;
 
 // The card's text when a deck holds no item at all.
 inline constexpr int DeckHasNoItem = 33000;
@@ -151,6 +152,11 @@ inline constexpr int ManyReviews = 34532;
 // the dictionary refused, %1 the reason.
 inline constexpr int ReadingsNeedPackages = 35000;
 inline constexpr int ReadingsDictionaryUnusable = 35001;
+// Speech: %1 the packages to install; a sound that could not be made, %1
+// the engine's words; the card's tooltip naming the speech key.
+inline constexpr int SpeechNeedsPackages = 35100;
+inline constexpr int SpeechFailed = 35101;
+inline constexpr int TipSpeak = 35102;
 // The review store that cannot be used: %1 the file, %2 one of the reasons
 // after it (ReviewStoreOther: %1 what the database said).
 inline constexpr int ReviewStoreUnusable = 34000;

@@ -10,7 +10,8 @@ const MenuTemplate &ContextMenuTemplate()
         .id = ContextMenuTemplateId,
         .items = {Command::StartEditor, MenuTemplate::Separator, Command::HelpButtons,
                   Command::HelpDataNotes, MenuTemplate::Separator, Command::HomePage,
-                  MenuTemplate::Separator, Command::UncoverNextBlank, Command::Statistics},
+                  MenuTemplate::Separator, Command::UncoverNextBlank, Command::Statistics,
+                  Command::Speak},
     };
     return menu;
 }

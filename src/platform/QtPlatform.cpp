@@ -3,6 +3,7 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/HelpWindow.h"
+#include "platform/SoundPlayer.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
@@ -279,6 +280,19 @@ std::unique_ptr<RepeatingTimer> QtPlatform::StartTimer(std::chrono::milliseconds
     if (!timer->IsRunning())
         return nullptr;
     return timer;
+}
+
+bool QtPlatform::PlaySound(const QByteArray &wav, std::function<void()> finished)
+{
+    if (!m_soundPlayer)
+        m_soundPlayer = std::make_unique<SoundPlayer>();
+    return m_soundPlayer->Play(wav, std::move(finished));
+}
+
+void QtPlatform::StopSound()
+{
+    if (m_soundPlayer)
+        m_soundPlayer->Stop();
 }
 
 void QtPlatform::PostQuit(int code)

@@ -7,9 +7,10 @@
 #include <memory>
 
 class HelpWindow;
+class SoundPlayer;
 
 // The Platform of the running program, on Qt's own dialogs, QProcess,
-// QDesktopServices and our help window.
+// QDesktopServices, Qt Multimedia and our help window.
 class QtPlatform final : public Platform
 {
 public:
@@ -44,10 +45,13 @@ public:
     int RunModal(QDialog &dialog) override;
     std::unique_ptr<RepeatingTimer> StartTimer(std::chrono::milliseconds period,
                                                std::function<void()> tick) override;
+    bool PlaySound(const QByteArray &wav, std::function<void()> finished) override;
+    void StopSound() override;
     void PostQuit(int code) override;
 
 private:
     QString m_caption;
     std::unique_ptr<HelpWindow> m_helpWindow;
+    std::unique_ptr<SoundPlayer> m_soundPlayer; // made at the first sound
     int m_exitCode = 0;
 };

@@ -84,6 +84,13 @@ bool CardReadings::Load()
     return false;
 }
 
+std::vector<reading::KanjiReading> CardReadings::ReadingsOfText(std::string_view utf8)
+{
+    if (!Load())
+        return {};
+    return m_analyser->ReadingsOf(utf8);
+}
+
 std::optional<QString> CardReadings::TakeProblem()
 {
     return std::exchange(m_problem, std::nullopt);

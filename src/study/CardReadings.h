@@ -54,6 +54,10 @@ public:
     QList<Ruby> ReadingsOver(const QString &shownText, const std::vector<deck::ShownPiece> &pieces,
                              deck::LineEncoding encoding, ReadingsShown shown);
 
+    // The readings of the kanji runs of a UTF-8 text, as the analyser gives
+    // them (loaded now if need be); none without it.
+    std::vector<reading::KanjiReading> ReadingsOfText(std::string_view utf8);
+
     // True unless loading the analyser failed.
     bool Available() const { return !m_failed; }
 

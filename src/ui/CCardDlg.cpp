@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "settings/FileNameBytes.h"
 #include "settings/SettingsStore.h"
+#include "speech/Speaker.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "study/DeckText.h"
@@ -35,6 +36,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -74,6 +76,9 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     , m_checkFileCommand(platform, this)
     , m_autoDisplay(platform, [this] { OnTimer(AutoDisplayTimerId); })
 {
+    m_cardSpeech =
+        CardSpeech([this](std::string_view utf8) { return m_readings.ReadingsOfText(utf8); });
+    UseVoiceEngine({});
     LoadSettings(m_settings, m_store);
     m_resumeItem = LoadShownItem(m_store);
 
@@ -232,6 +237,7 @@ void CCardDlg::ShowMessage(int stringId)
     m_pathLabel->setText(m_pathText);
     m_numberLabel->setText(m_numberText);
     UpdateReadings();
+    SpeakWhenShown(); // speech: stops
 }
 
 void CCardDlg::ShowMissingDeck()
@@ -263,6 +269,7 @@ void CCardDlg::ShowEmptyDeck()
     m_numberLabel->setText(m_numberText);
     m_textLabel->setText(res::LoadString(res::StringId::DeckHasNoItem));
     UpdateReadings();
+    SpeakWhenShown(); // speech: stops
     m_progress->setValue(0);
     // The deck emptied on disk while the display ran: nothing to time.
     EndAutomaticDisplay();
@@ -338,6 +345,7 @@ void CCardDlg::PutItem(const deck::ReadResult &result, const QString &numberText
         m_textLabel->setText(DeckText(m_itemText.Masked, m_itemText.Encoding));
     }
     UpdateReadings();
+    SpeakWhenShown(); // speech
     NoteEncoding(m_itemText.Encoding);
     m_progress->setValue(position);
     m_reviews->Show(m_itemText.Raw, offset);
@@ -440,6 +448,7 @@ void CCardDlg::ShowOriginalText()
     m_uncovered = deck::HiddenPieceCount(m_itemText.Raw, deck::BracketPairAt(m_settings.Demilita),
                                          m_itemText.Encoding);
     UpdateReadings();
+    SpeakWhenUncovered(); // speech
 }
 
 void CCardDlg::AdvanceItem()
@@ -504,6 +513,7 @@ void CCardDlg::OnCancel()
     m_reader->Close();
     m_platform.Help(this, HelpFilePath(m_platform.ProgramFilePath()), HelpCommand::Quit);
     m_autoDisplay.Stop();
+    m_speaker->Stop(); // speech
     QDialog::reject();
 }
 
@@ -567,6 +577,11 @@ void CCardDlg::reject()
 
 void CCardDlg::paintEvent(QPaintEvent *)
 {
+    if (!m_painted) {
+        m_painted = true;
+        if (m_speakAfterPaint) // speech: nothing of it is loaded before the first paint
+            QTimer::singleShot(0, this, &CCardDlg::SpeakWhenShown);
+    }
     QPainter painter(this);
     const QRect card = Control(Id::Card)->geometry();
     painter.fillRect(card, CardColour);
@@ -629,6 +644,8 @@ void CCardDlg::contextMenuEvent(QContextMenuEvent *event)
         OnUncoverNextBlank();
     else if (chosen->data().toInt() == res::Command::Statistics)
         OnStatistics();
+    else if (chosen->data().toInt() == res::Command::Speak) // speech
+        OnSpeak();
     else
         Q_EMIT ContextCommand(chosen->data().toInt());
 }

@@ -5,8 +5,10 @@
 #include "deck/DeckReader.h"
 #include "deck/ItemText.h"
 #include "settings/Settings.h"
+#include "speech/VoiceEngine.h"
 #include "study/AutoDisplay.h"
 #include "study/CardReadings.h"
+#include "study/CardSpeech.h"
 #include "study/CheckFileCommand.h"
 #include "study/DeckEncodingNote.h"
 #include "study/FrontEndMarkCheck.h"
@@ -34,6 +36,9 @@ class QProgressBar;
 class QTimer;
 class Platform;
 class SettingsStore;
+namespace speech {
+class Speaker;
+}
 
 // The main card window: one item of the deck at a time on a white card, its
 // number and the deck's path above it, icon buttons below and beside it, and
@@ -87,6 +92,12 @@ public:
     void OnToggleReadings();
     // Loads the reading analyser with load when readings are first shown.
     void UseReadingAnalyser(CardReadings::Loader load);
+    // Speech ("R", and the context menu): speaks the card as it is shown,
+    // a hidden word as a silence. The engine is loaded by load (the one
+    // installed unless a test gives another) at the first speech.
+    void OnSpeak();
+    void UseVoiceEngine(std::function<speech::LoadedEngine()> load);
+    bool Speaking() const;
     // The card's text a step larger or smaller, or back to the template's size.
     void OnLargerText();
     void OnSmallerText();
@@ -200,6 +211,14 @@ private:
     void MaskShownItem();
     // The readings over the text shown, as the Readings setting asks.
     void UpdateReadings();
+    // The pieces of the item as shown now.
+    std::vector<deck::ShownPiece> PiecesShown() const;
+    // Speech, at "card shown" and "uncovered": what is spoken stops, and the
+    // card is spoken as the Speech setting asks.
+    void SpeakWhenShown();
+    void SpeakWhenUncovered();
+    void Speak(const std::optional<speech::Utterance> &utterance);
+    void OnSpeechFinished();
     void EndOnReadFailure();
     void Enable(int id, bool enabled);
     QAbstractButton *Button(int id) const;
@@ -224,6 +243,11 @@ private:
     std::size_t m_uncovered = 0; // hidden pieces of the shown item uncovered one by one
     bool m_shownAsItIs = false;  // the shown item is shown unmasked, brackets and all
     CardReadings m_readings;
+    CardSpeech m_cardSpeech;
+    std::unique_ptr<speech::Speaker> m_speaker;
+    bool m_autoStepWaits = false;   // automatic display waits for the speech to end
+    bool m_painted = false;         // the window was painted once
+    bool m_speakAfterPaint = false; // the first card speaks once it is painted
     std::unique_ptr<StudyReviews> m_reviews;
     DueQueue *m_due = nullptr;
     QTimer *m_storeCheck = nullptr;     // made at the first deck with due items first

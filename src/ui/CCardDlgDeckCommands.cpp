@@ -140,6 +140,11 @@ void CCardDlg::OnTimer(int timerId)
 {
     if (timerId != AutoDisplayTimerId || m_ended)
         return;
+    // Speech: the card turns once it has been spoken.
+    if (Speaking()) {
+        m_autoStepWaits = true;
+        return;
+    }
     switch (m_autoDisplay.NextStep(m_settings.DispMode)) {
     case AutoDisplay::Step::NextItem:
         AdvanceItem();

@@ -25,6 +25,14 @@ void CCardDlg::OnToggleReadings()
     UpdateReadings();
 }
 
+std::vector<deck::ShownPiece> CCardDlg::PiecesShown() const
+{
+    return deck::ShownPieces(
+        m_itemText.Raw, deck::BracketPairAt(m_settings.Demilita),
+        deck::MaskSymbolAt(m_settings.Mask), deck::MaskWidthAt(m_settings.MaskWidth),
+        m_shownAsItIs ? deck::AllUncovered : m_uncovered, m_itemText.Encoding, m_shownAsItIs);
+}
+
 void CCardDlg::UpdateReadings()
 {
     const ReadingsShown shown = ReadingsShownAt(m_settings.Readings);
@@ -33,10 +41,7 @@ void CCardDlg::UpdateReadings()
         m_textPainter->SetReadings({}, false);
         return;
     }
-    const std::vector<deck::ShownPiece> pieces = deck::ShownPieces(
-        m_itemText.Raw, deck::BracketPairAt(m_settings.Demilita),
-        deck::MaskSymbolAt(m_settings.Mask), deck::MaskWidthAt(m_settings.MaskWidth),
-        m_shownAsItIs ? deck::AllUncovered : m_uncovered, m_itemText.Encoding, m_shownAsItIs);
+    const std::vector<deck::ShownPiece> pieces = PiecesShown();
     QList<Ruby> rubies =
         m_readings.ReadingsOver(m_textLabel->text(), pieces, m_itemText.Encoding, shown);
     if (const std::optional<QString> problem = m_readings.TakeProblem())

@@ -45,6 +45,7 @@ void CCardDlg::OnUncoverNextBlank()
                                  deck::MaskWidthAt(m_settings.MaskWidth), m_uncovered, encoding),
         encoding));
     UpdateReadings();
+    SpeakWhenUncovered(); // speech
 }
 
 void CCardDlg::AddStudyShortcuts()
@@ -62,6 +63,7 @@ void CCardDlg::AddStudyShortcuts()
     add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &CCardDlg::OnTemplateTextSize);
     add({QKeySequence(Qt::Key_Y), QKeySequence(Qt::ALT | Qt::Key_Y)}, &CCardDlg::OnToggleReadings);
     add({QKeySequence(Qt::Key_S), QKeySequence(Qt::ALT | Qt::Key_S)}, &CCardDlg::OnStatistics);
+    add({QKeySequence(Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}, &CCardDlg::OnSpeak);
 }
 
 void CCardDlg::OnStatistics()

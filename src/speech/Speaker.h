@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "speech/Utterance.h"
+#include "speech/VoiceEngine.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Platform;
+
+namespace speech {
+
+// Speaks what the card asks, never making it wait: the sound is made off
+// the window's thread and played through the platform. A new request, or
+// Stop, ends what is being spoken at once. The engine is loaded at the
+// first request; when it cannot be, nothing is spoken and the packages to
+// install are told once.
+class Speaker : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Loader = std::function<LoadedEngine()>;
+
+    explicit Speaker(Platform &platform, Loader load = DefaultLoader(), QObject *parent = nullptr);
+    ~Speaker() override;
+
+    static Loader DefaultLoader();
+
+    // Stops what is spoken and speaks utterance.
+    void Speak(const Utterance &utterance);
+    // Stops what is spoken (the sound, and its making).
+    void Stop();
+    // From a request until its sound has been played (or could not be).
+    bool Speaking() const { return m_speaking; }
+
+    // What to tell the user once the engine could not be loaded, or a
+    // sound could not be made; none afterwards.
+    std::optional<QString> TakeProblem();
+
+Q_SIGNALS:
+    // Speaking became false: all was played, or nothing could be.
+    void Finished();
+
+private:
+    bool Load();
+    void OnMade(quint64 request, const std::optional<Pcm> &sound, const QString &error);
+    void OnPlayed(quint64 request);
+    void End();
+
+    Platform &m_platform;
+    Loader m_load;
+    std::shared_ptr<const VoiceEngine> m_engine;
+    bool m_loadFailed = false;
+    bool m_makeFailed = false;
+    std::optional<QString> m_problem;
+    quint64 m_request = 0;
+    std::shared_ptr<std::atomic<bool>> m_cancelled; // of the request being made
+    bool m_speaking = false;
+};
+
+// The sound of utterance from engine: the texts one after another and a
+// hidden word's silence (HiddenWordSilence) for each silence, whatever the
+// word. None when cancelled or when a text cannot be made (error says why).
+std::optional<Pcm> MakeSound(const VoiceEngine &engine, const Utterance &utterance,
+                             const std::atomic<bool> &cancelled, QString &error);
+
+} // namespace speech
