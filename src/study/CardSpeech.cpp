@@ -46,7 +46,7 @@ speech::Utterance CardSpeech::UtteranceOf(const std::vector<deck::ShownPiece> &p
     const auto endRun = [&] {
         if (run.empty())
             return;
-        const QString text = ReadAloud(DeckText(run, encoding));
+        const QString text = ReadAloud(DeckText(run, encoding)).trimmed();
         run.clear();
         if (!text.trimmed().isEmpty())
             utterance.push_back({SpeechPart::Kind::Text, text});
