@@ -14,6 +14,7 @@ struct mecab_t;
 
 namespace reading {
 
+class AccentDictionary;
 class MecabLibrary;
 
 // A dictionary of the analyser as a Debian package installs it.
@@ -62,6 +63,8 @@ public:
     MecabAnalyser &operator=(const MecabAnalyser &) = delete;
 
     std::vector<KanjiReading> ReadingsOf(std::string_view utf8) override;
+    // From the accent dictionary (AccentDictionary), loaded the first time.
+    std::vector<WordAccent> AccentsOf(std::string_view utf8) override;
 
 private:
     MecabAnalyser(std::unique_ptr<MecabLibrary> library, mecab_t *tagger);
@@ -70,6 +73,8 @@ private:
     std::vector<Morpheme> Words(std::string_view text);
 
     std::unique_ptr<MecabLibrary> m_library;
+    std::unique_ptr<AccentDictionary> m_accents;
+    bool m_accentsFailed = false;
     mecab_t *m_tagger;
     std::string m_buffer;
 };
