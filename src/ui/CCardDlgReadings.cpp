@@ -38,6 +38,7 @@ void CCardDlg::UpdateReadings()
     const ReadingsShown shown = ReadingsShownAt(m_settings.Readings);
     // Messages in the text area are the program's own: no readings.
     if (shown == ReadingsShown::Off || m_itemText.Raw.empty()) {
+        m_textPainter->SetAccents({});
         m_textPainter->SetReadings({}, false);
         return;
     }
@@ -49,4 +50,9 @@ void CCardDlg::UpdateReadings()
     // The room for readings depends on nothing hidden: every line has it
     // while readings are on.
     m_textPainter->SetReadings(std::move(rubies), m_readings.Available());
+    // The pitch accent, with the readings, over the words in view.
+    m_textPainter->SetAccents(
+        m_settings.Accent == 1
+            ? m_readings.AccentsOver(m_textLabel->text(), pieces, m_itemText.Encoding, shown)
+            : QList<Accent>());
 }
