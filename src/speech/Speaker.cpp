@@ -23,6 +23,34 @@ constexpr int SilenceRate = 48000;
 
 } // namespace
 
+std::vector<Utterance> Clauses(const Utterance &utterance)
+{
+    static const QString Ends = QStringLiteral("、。！？!?,.");
+    std::vector<Utterance> clauses(1);
+    for (const SpeechPart &part : utterance) {
+        if (part.Kind != SpeechPart::Kind::Text) {
+            clauses.back().push_back(part);
+            continue;
+        }
+        qsizetype begin = 0;
+        for (qsizetype i = 0; i < part.Text.size(); ++i) {
+            if (!Ends.contains(part.Text[i]))
+                continue;
+            // A run of marks ends the clause once.
+            while (i + 1 < part.Text.size() && Ends.contains(part.Text[i + 1]))
+                ++i;
+            clauses.back().push_back({SpeechPart::Kind::Text, part.Text.mid(begin, i + 1 - begin)});
+            clauses.emplace_back();
+            begin = i + 1;
+        }
+        if (begin < part.Text.size())
+            clauses.back().push_back({SpeechPart::Kind::Text, part.Text.mid(begin)});
+    }
+    if (clauses.back().empty())
+        clauses.pop_back();
+    return clauses;
+}
+
 std::optional<Pcm> MakeSound(const VoiceEngine &engine, const Utterance &utterance,
                              const std::atomic<bool> &cancelled, QString &error)
 {
@@ -99,24 +127,34 @@ void Speaker::Speak(const Utterance &utterance)
     const quint64 request = ++m_request;
     m_cancelled = std::make_shared<std::atomic<bool>>(false);
     m_speaking = true;
-    QThreadPool::globalInstance()->start([engine = m_engine, utterance, cancelled = m_cancelled,
-                                          request, self = QPointer<Speaker>(this)] {
-        QString error;
-        std::optional<Pcm> sound = MakeSound(*engine, utterance, *cancelled, error);
-        if (cancelled->load())
-            return;
-        // Back on the window's thread; a speaker gone by then hears nothing.
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, request, sound = std::move(sound), error] {
-                if (self)
-                    self->OnMade(request, sound, error);
-            },
-            Qt::QueuedConnection);
+    m_waiting.clear();
+    m_playing = false;
+    m_allMade = false;
+    QThreadPool::globalInstance()->start([engine = m_engine, clauses = Clauses(utterance),
+                                          cancelled = m_cancelled, request,
+                                          self = QPointer<Speaker>(this)] {
+        for (std::size_t i = 0; i < clauses.size(); ++i) {
+            QString error;
+            std::optional<Pcm> sound = MakeSound(*engine, clauses[i], *cancelled, error);
+            if (cancelled->load())
+                return;
+            const bool last = i + 1 == clauses.size() || !sound;
+            // Back on the window's thread; a speaker gone by then hears nothing.
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, request, sound = std::move(sound), error, last] {
+                    if (self)
+                        self->OnMade(request, sound, error, last);
+                },
+                Qt::QueuedConnection);
+            if (last)
+                return;
+        }
     });
 }
 
-void Speaker::OnMade(quint64 request, const std::optional<Pcm> &sound, const QString &error)
+void Speaker::OnMade(quint64 request, const std::optional<Pcm> &sound, const QString &error,
+                     bool last)
 {
     if (request != m_request || !m_speaking)
         return;
@@ -127,20 +165,41 @@ void Speaker::OnMade(quint64 request, const std::optional<Pcm> &sound, const QSt
         End();
         return;
     }
-    m_cancelled.reset();
-    if (!m_platform.PlaySound(WriteWave(*sound), [this, request] { OnPlayed(request); }))
+    m_allMade = last;
+    if (last)
+        m_cancelled.reset();
+    m_waiting.push_back(*sound);
+    if (!m_playing)
+        PlayNext();
+}
+
+void Speaker::PlayNext()
+{
+    if (m_waiting.empty()) {
+        m_playing = false;
+        if (m_allMade)
+            End();
+        return;
+    }
+    const Pcm next = std::move(m_waiting.front());
+    m_waiting.erase(m_waiting.begin());
+    m_playing = true;
+    const quint64 request = m_request;
+    if (!m_platform.PlaySound(WriteWave(next), [this, request] { OnPlayed(request); }))
         End();
 }
 
 void Speaker::OnPlayed(quint64 request)
 {
     if (request == m_request && m_speaking)
-        End();
+        PlayNext();
 }
 
 void Speaker::End()
 {
     m_speaking = false;
+    m_playing = false;
+    m_waiting.clear();
     Q_EMIT Finished();
 }
 
@@ -150,6 +209,8 @@ void Speaker::Stop()
     if (m_cancelled)
         m_cancelled->store(true);
     m_cancelled.reset();
+    m_waiting.clear();
+    m_playing = false;
     if (m_speaking) {
         m_speaking = false;
         m_platform.StopSound();

@@ -18,7 +18,8 @@ class Platform;
 namespace speech {
 
 // Speaks what the card asks, never making it wait: the sound is made off
-// the window's thread and played through the platform. A new request, or
+// the window's thread, a clause at a time, and played through the platform
+// as soon as the first clause is made, the others after it. A new request, or
 // Stop, ends what is being spoken at once. The engine is loaded at the
 // first request; when it cannot be, nothing is spoken and the packages to
 // install are told once.
@@ -51,7 +52,9 @@ Q_SIGNALS:
 
 private:
     bool Load();
-    void OnMade(quint64 request, const std::optional<Pcm> &sound, const QString &error);
+    // A clause made; last: the request has no more.
+    void OnMade(quint64 request, const std::optional<Pcm> &sound, const QString &error, bool last);
+    void PlayNext();
     void OnPlayed(quint64 request);
     void End();
 
@@ -64,7 +67,14 @@ private:
     quint64 m_request = 0;
     std::shared_ptr<std::atomic<bool>> m_cancelled; // of the request being made
     bool m_speaking = false;
+    std::vector<Pcm> m_waiting; // clauses made, not played yet
+    bool m_playing = false;     // a clause is playing
+    bool m_allMade = false;     // the request's last clause was made
 };
+
+// Utterance cut into clauses: after each 、。！？ (and their ASCII twins) of
+// its texts. A silence stays in the clause it stands in.
+std::vector<Utterance> Clauses(const Utterance &utterance);
 
 // The sound of utterance from engine: the texts one after another and a
 // hidden word's silence (HiddenWordSilence) for each silence, whatever the

@@ -350,6 +350,25 @@ private Q_SLOTS:
         QCOMPARE(heard[0].text, u"しゅとは_"_s);
     }
 
+    // The first clause plays as soon as it is made, the next once it has
+    // been played: the learner hears the card at once.
+    void theCardIsPlayedAClauseAtATime()
+    {
+        OpenSpeaking(1, "きょうは、「東京」です。\n"_ba);
+        QList<Heard> heard = NewlyHeard();
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(heard[0].text, u"きょうは、"_s);
+        m_platform->finishSound();
+        heard = NewlyHeard();
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(heard[0].text, u"_です。"_s);
+        QCOMPARE(heard[0].silences, QList<int>{int(speech::HiddenWordSilence.count())});
+        QVERIFY(m_card->Speaking());
+        m_platform->finishSound();
+        QVERIFY(!m_card->Speaking());
+        QVERIFY(NewlyHeard().isEmpty());
+    }
+
     void automaticDisplayTurnsTheCardOnceItIsSpoken()
     {
         OpenSpeaking(1);
