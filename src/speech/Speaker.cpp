@@ -203,6 +203,13 @@ void Speaker::End()
     Q_EMIT Finished();
 }
 
+void Speaker::Supersede()
+{
+    ++m_request;
+    if (m_cancelled)
+        m_cancelled->store(true);
+}
+
 void Speaker::Stop()
 {
     ++m_request;

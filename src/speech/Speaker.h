@@ -39,6 +39,9 @@ public:
     void Speak(const Utterance &utterance);
     // Stops what is spoken (the sound, and its making).
     void Stop();
+    // Nothing more of what is being made will be played: the cheap half of
+    // Stop, for a key's own way to the paint; Stop ends the sound after it.
+    void Supersede();
     // From a request until its sound has been played (or could not be).
     bool Speaking() const { return m_speaking; }
 

@@ -218,6 +218,9 @@ private:
     void SpeakWhenShown();
     void SpeakWhenUncovered();
     void Speak(const std::optional<speech::Utterance> &utterance);
+    void StopSpeechAfterPaint();
+    void SpeakAfterPaint(std::function<std::optional<speech::Utterance>()> utterance);
+    void AfterPaint(std::function<void()> call);
     void OnSpeechFinished();
     void EndOnReadFailure();
     void Enable(int id, bool enabled);
@@ -245,9 +248,11 @@ private:
     CardReadings m_readings;
     CardSpeech m_cardSpeech;
     std::unique_ptr<speech::Speaker> m_speaker;
-    bool m_autoStepWaits = false;   // automatic display waits for the speech to end
-    bool m_painted = false;         // the window was painted once
-    bool m_speakAfterPaint = false; // the first card speaks once it is painted
+    bool m_autoStepWaits = false;      // automatic display waits for the speech to end
+    quint64 m_speechTurn = 0;          // the card's speech asked for last
+    QObject *m_speechCaller = nullptr; // calls the speech after the paint
+    bool m_painted = false;            // the window was painted once
+    bool m_speakAfterPaint = false;    // the first card speaks once it is painted
     std::unique_ptr<StudyReviews> m_reviews;
     DueQueue *m_due = nullptr;
     QTimer *m_storeCheck = nullptr;     // made at the first deck with due items first

@@ -343,6 +343,8 @@ private Q_SLOTS:
         QCOMPARE(heard[0].text, u"きょうと"_s);
         const qsizetype before = m_platform->callsOf(FakePlatform::Kind::StopSound).size();
         m_card->OnFirst();
+        // Stopped once the card is painted, before anything else is done.
+        QCoreApplication::processEvents();
         QCOMPARE(m_platform->callsOf(FakePlatform::Kind::StopSound).size(), before + 1);
         QVERIFY(!m_platform->soundPlaying());
         heard = NewlyHeard();
