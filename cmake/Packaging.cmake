@@ -29,6 +29,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # and its dictionary when first shown: a system without them still installs
 # and runs the program, which then names what to install.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-translations-l10n, libmecab2, mecab-ipadic-utf8 | mecab-naist-jdic, fonts-noto-cjk | fonts-wqy-microhei")
+    "qt6-translations-l10n, libmecab2, mecab-ipadic-utf8 | mecab-naist-jdic, fonts-noto-cjk | fonts-wqy-microhei, open-jtalk, open-jtalk-mecab-naist-jdic")
+# The card speaks with the voice engine, whose voice Debian has in contrib
+# only (scripts/setup fetches it); without it the program names it when
+# asked to speak.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hts-voice-nitech-jp-atr503-m001")
 
 include(CPack)

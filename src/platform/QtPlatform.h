@@ -7,10 +7,11 @@
 #include <memory>
 
 class HelpWindow;
-class SoundPlayer;
+class QLibrary;
+class SoundOutput;
 
 // The Platform of the running program, on Qt's own dialogs, QProcess,
-// QDesktopServices, Qt Multimedia and our help window.
+// QDesktopServices, our help window and the sound module.
 class QtPlatform final : public Platform
 {
 public:
@@ -52,6 +53,9 @@ public:
 private:
     QString m_caption;
     std::unique_ptr<HelpWindow> m_helpWindow;
-    std::unique_ptr<SoundPlayer> m_soundPlayer; // made at the first sound
+    // The sound module, loaded at the first sound, and its output.
+    std::unique_ptr<QLibrary> m_soundModule;
+    std::unique_ptr<SoundOutput> m_soundOutput;
+    bool m_soundLoaded = false; // tried to load it
     int m_exitCode = 0;
 };

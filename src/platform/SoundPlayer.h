@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/SoundOutput.h"
+
 #include <QByteArray>
 #include <QObject>
 
@@ -13,7 +15,7 @@ class QBuffer;
 
 // Plays one sound at a time on the default audio output, through Qt
 // Multimedia: the PCM of a WAV file handed to an audio sink.
-class SoundPlayer : public QObject
+class SoundPlayer : public QObject, public SoundOutput
 {
     Q_OBJECT
 
@@ -23,8 +25,8 @@ public:
 
     // Stops the sound playing and plays wav; finished runs once all of it
     // was played. False when there is no output or wav is no 16-bit PCM.
-    bool Play(const QByteArray &wav, std::function<void()> finished);
-    void Stop();
+    bool Play(const QByteArray &wav, std::function<void()> finished) override;
+    void Stop() override;
 
 private:
     void OnStateChanged();

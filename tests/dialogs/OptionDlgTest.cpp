@@ -343,10 +343,11 @@ private Q_SLOTS:
         QVERIFY(m_store->written.isEmpty()); // nothing before OK
         Click(*dialog, res::IdOk);
 
-        QCOMPARE(m_store->written.size(), 11);
+        QCOMPARE(m_store->written.size(), 13);
         QCOMPARE(m_store->written.mid(8),
                  (QStringList{u"Option/RandomOrder=1"_s, u"Option/MaskWidth=1"_s,
-                              u"Option/TextSize=20"_s}));
+                              u"Option/TextSize=20"_s, u"Option/Speech=0"_s,
+                              u"Option/Accent=0"_s}));
         QCOMPARE(m_settings.RandomOrder, 1);
         QCOMPARE(m_settings.MaskWidth, 1);
         QCOMPARE(m_settings.TextSize, 20);
