@@ -58,6 +58,7 @@ CStudyOptionDlg::CStudyOptionDlg(Settings &settings, Platform &platform, QWidget
     auto *speech = qobject_cast<QComboBox *>(Control(Id::Speech));
     speech->setEditable(false);
     speech->setCurrentIndex(m_settings.Speech);
+    speech->setToolTip(res::LoadString(res::StringId::TipSpeak)); // names the speech key
     Button(Id::Accent)->setChecked(m_settings.Accent == 1);
     Button(Id::DueFirst)->setChecked(m_settings.DueFirst == 1);
     auto *retention = qobject_cast<QComboBox *>(Control(Id::Retention));

@@ -200,6 +200,11 @@ void StoreStudyOptions(SettingsStore &store, const Settings &settings)
     store.WriteProfileInt(section, QStringLiteral("RandomOrder"), settings.RandomOrder);
     store.WriteProfileInt(section, QStringLiteral("MaskWidth"), settings.MaskWidth);
     StoreTextSize(store, settings.TextSize);
+}
+
+void StoreSpeech(SettingsStore &store, const Settings &settings)
+{
+    const QString &section = SettingsStore::Section;
     store.WriteProfileInt(section, QStringLiteral("Speech"), settings.Speech);
     store.WriteProfileInt(section, QStringLiteral("Accent"), settings.Accent);
 }

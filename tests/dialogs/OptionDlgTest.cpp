@@ -343,14 +343,37 @@ private Q_SLOTS:
         QVERIFY(m_store->written.isEmpty()); // nothing before OK
         Click(*dialog, res::IdOk);
 
-        QCOMPARE(m_store->written.size(), 13);
+        QCOMPARE(m_store->written.size(), 11);
         QCOMPARE(m_store->written.mid(8),
                  (QStringList{u"Option/RandomOrder=1"_s, u"Option/MaskWidth=1"_s,
-                              u"Option/TextSize=20"_s, u"Option/Speech=0"_s,
-                              u"Option/Accent=0"_s}));
+                              u"Option/TextSize=20"_s}));
         QCOMPARE(m_settings.RandomOrder, 1);
         QCOMPARE(m_settings.MaskWidth, 1);
         QCOMPARE(m_settings.TextSize, 20);
+    }
+
+    void theSpeechOptionsAreChosenAndStoredWithTheStudyOptions()
+    {
+        const auto dialog = Open();
+        QString tip;
+        int first = -1;
+        m_platform->queueRunModal([&tip, &first](QDialog &study) {
+            auto *speech = ControlOf<QComboBox>(study, res::StudyOptionControl::Speech);
+            tip = speech->toolTip();
+            first = speech->currentIndex();
+            speech->setCurrentIndex(3); // when shown and when uncovered
+            ControlOf<QAbstractButton>(study, res::StudyOptionControl::Accent)->setChecked(true);
+            Click(study, res::IdOk);
+            return study.result();
+        });
+        Click(*dialog, Id::StudyOptions);
+        Click(*dialog, res::IdOk);
+        QCOMPARE(first, 0);                            // only with its key, at first
+        QVERIFY2(tip.contains(u'R'), qPrintable(tip)); // the tooltip names the key
+        QCOMPARE(m_settings.Speech, 3);
+        QCOMPARE(m_settings.Accent, 1);
+        QVERIFY(m_store->written.contains(u"Option/Speech=3"_s));
+        QVERIFY(m_store->written.contains(u"Option/Accent=1"_s));
     }
 
     void cancelForgetsTheStudyOptions()

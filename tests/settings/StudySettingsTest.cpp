@@ -72,6 +72,7 @@ private Q_SLOTS:
             const Settings study{
                 .RandomOrder = 1, .MaskWidth = 1, .TextSize = 20, .Speech = 3, .Accent = 1};
             StoreStudyOptions(store, study);
+            StoreSpeech(store, study);
             StoreRandomPass(store, -123456789, 17, 41, 90);
             StoreTextSize(store, 24);
             StoreReadings(store, Settings{.Readings = 1, .ReadingsOn = 1});
