@@ -100,6 +100,9 @@ void CCardDlg::StopSpeechAfterPaint()
     // once this card is painted.
     const quint64 turn = ++m_speechTurn;
     m_speaker->Supersede();
+    // A tick of automatic display that waited for the last card's speech
+    // is over: the next tick comes at its time.
+    m_autoStepWaits = false;
     // Unless the speech key spoke in between.
     AfterPaint([this, turn] {
         if (turn == m_speechTurn)
@@ -132,7 +135,6 @@ void CCardDlg::Speak(const std::optional<speech::Utterance> &utterance)
 {
     if (!utterance || utterance->empty()) {
         m_speaker->Stop();
-        OnSpeechFinished();
         return;
     }
     m_speaker->Speak(*utterance);
