@@ -218,8 +218,7 @@ private:
     void SpeakWhenShown();
     void SpeakWhenUncovered();
     void Speak(const std::optional<speech::Utterance> &utterance);
-    void StopSpeechAfterPaint();
-    void SpeakAfterPaint(std::function<std::optional<speech::Utterance>()> utterance);
+    void StopSpeechAfterPaint(std::function<std::optional<speech::Utterance>()> next = {});
     void AfterPaint(std::function<void()> call);
     void OnSpeechFinished();
     void EndOnReadFailure();

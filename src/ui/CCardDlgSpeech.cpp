@@ -69,54 +69,48 @@ void CCardDlg::OnSpeak()
 
 void CCardDlg::SpeakWhenShown()
 {
-    StopSpeechAfterPaint();
     const SpeechWhen when = SpeechWhenAt(m_settings.Speech);
-    if (when == SpeechWhen::Never || m_itemText.Raw.empty() || !ItemShown())
-        return;
+    const bool speaks = when != SpeechWhen::Never && !m_itemText.Raw.empty() && ItemShown();
     // The first card waits for the first paint.
-    if (!m_painted) {
-        m_speakAfterPaint = true;
+    m_speakAfterPaint = speaks && !m_painted;
+    if (!speaks || m_speakAfterPaint) {
+        StopSpeechAfterPaint();
         return;
     }
-    m_speakAfterPaint = false;
-    SpeakAfterPaint(
+    StopSpeechAfterPaint(
         [this, when] { return m_cardSpeech.WhenShown(PiecesShown(), m_itemText.Encoding, when); });
 }
 
 void CCardDlg::SpeakWhenUncovered()
 {
-    StopSpeechAfterPaint();
-    if (m_itemText.Raw.empty() || !ItemShown())
+    if (m_itemText.Raw.empty() || !ItemShown()) {
+        StopSpeechAfterPaint();
         return;
-    SpeakAfterPaint([this] {
+    }
+    StopSpeechAfterPaint([this] {
         return m_cardSpeech.WhenUncovered(PiecesShown(), m_itemText.Encoding,
                                           SpeechWhenAt(m_settings.Speech));
     });
 }
 
-void CCardDlg::StopSpeechAfterPaint()
+void CCardDlg::StopSpeechAfterPaint(std::function<std::optional<speech::Utterance>()> next)
 {
     // Nothing more of the last card is played from now on; its sound stops
-    // once this card is painted.
+    // once this card is painted, and next (if any) is spoken then, as the
+    // card is then. A card shown in between, or the speech key, speaks
+    // instead.
     const quint64 turn = ++m_speechTurn;
     m_speaker->Supersede();
     // A tick of automatic display that waited for the last card's speech
     // is over: the next tick comes at its time.
     m_autoStepWaits = false;
-    // Unless the speech key spoke in between.
-    AfterPaint([this, turn] {
-        if (turn == m_speechTurn)
+    AfterPaint([this, turn, next = std::move(next)] {
+        if (turn != m_speechTurn)
+            return;
+        if (next && ItemShown() && !m_itemText.Raw.empty())
+            Speak(next());
+        else
             m_speaker->Stop();
-    });
-}
-
-void CCardDlg::SpeakAfterPaint(std::function<std::optional<speech::Utterance>()> utterance)
-{
-    // Spoken as the card is then; a card shown in between speaks instead.
-    const quint64 turn = m_speechTurn;
-    AfterPaint([this, turn, utterance = std::move(utterance)] {
-        if (turn == m_speechTurn && ItemShown() && !m_itemText.Raw.empty())
-            Speak(utterance());
     });
 }
 
