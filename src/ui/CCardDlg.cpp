@@ -580,7 +580,7 @@ void CCardDlg::paintEvent(QPaintEvent *)
     if (!m_painted) {
         m_painted = true;
         if (m_speakAfterPaint) // speech: nothing of it is loaded before the first paint
-            QTimer::singleShot(0, this, &CCardDlg::SpeakWhenShown);
+            SpeakWhenShown();
     }
     QPainter painter(this);
     const QRect card = Control(Id::Card)->geometry();

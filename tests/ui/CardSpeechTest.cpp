@@ -7,6 +7,8 @@
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
+#include <QElapsedTimer>
+#include <QSet>
 #include <QtEndian>
 
 #include <chrono>
@@ -117,6 +119,20 @@ enum class Step
     AutoTick,   // automatic display's timer (started first)
 };
 
+// Notes that a widget was painted.
+class PaintSeen : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
@@ -153,19 +169,30 @@ class CardSpeechTest : public CardWindowFixture
                 loaded.Engine = m_voice;
             return loaded;
         });
+        PaintSeen paint;
+        m_card->installEventFilter(&paint);
         m_card->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
         m_card->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
+        // The first card speaks once the window has been painted.
+        QTRY_VERIFY(paint.painted);
+        m_card->removeEventFilter(&paint);
     }
 
     // Waits until the speech asked for has been made, and says what was
     // played since the last look.
     QList<Heard> NewlyHeard()
     {
-        // The first card's speech is asked for once the window has been painted.
-        QTest::qWait(20);
-        [&] { QTRY_VERIFY(!m_card->Speaking() || m_platform->soundPlaying()); }();
+        // The card's speech is asked for once the window has been painted.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        // Made off the window's thread: a short look at a time.
+        QElapsedTimer waited;
+        waited.start();
+        while (m_card->Speaking() && !m_platform->soundPlaying() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        [&] { QVERIFY(!m_card->Speaking() || m_platform->soundPlaying()); }();
         QList<Heard> heard;
         const QList<FakePlatform::Call> &calls = m_platform->calls();
         for (; m_heardUpTo < calls.size(); ++m_heardUpTo)
@@ -292,6 +319,18 @@ private Q_SLOTS:
             for (qsizetype i = 0; i < orders.size(); ++i)
                 QTest::addRow("speech %d, order %lld", speech, static_cast<long long>(i))
                     << orders[i];
+        // And every order of four of the learner's own steps, with the card
+        // spoken both when shown and when uncovered.
+        const QList<Step> own{S::Next, S::Previous, S::UncoverOne, S::UncoverAll, S::SpeakKey};
+        int row = 0;
+        for (const Step a : own)
+            for (const Step b : own)
+                for (const Step c : own)
+                    for (const Step d : own) {
+                        const QList<Step> steps{a, b, c, d};
+                        if (QSet<Step>(steps.begin(), steps.end()).size() == 4)
+                            QTest::addRow("speech 3, every order %d", row++) << steps;
+                    }
     }
 
     void nothingHiddenIsEverHeard()
