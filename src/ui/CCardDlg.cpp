@@ -36,7 +36,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -76,6 +75,8 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     , m_checkFileCommand(platform, this)
     , m_autoDisplay(platform, [this] { OnTimer(AutoDisplayTimerId); })
 {
+    // Speech: what the card says, read with the readings' analyser; the
+    // engine is loaded at the first speech.
     m_cardSpeech =
         CardSpeech([this](std::string_view utf8) { return m_readings.ReadingsOfText(utf8); });
     UseVoiceEngine({});
