@@ -52,6 +52,6 @@ int main(int argc, char **argv)
         return 1;
     }
     QApplication::exec();
-    std::printf("%.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    std::printf("ticks_ms=%.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     return seen == ticks && shownBytes > 0 ? 0 : 1;
 }

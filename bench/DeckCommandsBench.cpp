@@ -6,6 +6,7 @@
 // deck's size.
 
 #include "BenchData.h"
+#include "SettingsFolder.h"
 
 #include "platform/FakePlatform.h"
 #include "settings/Settings.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -30,8 +30,7 @@ class BenchCard
 public:
     BenchCard()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
-        m_platform.setProgramFilePath(m_folder.filePath(QStringLiteral("ankifuda")));
+        m_platform.setProgramFilePath(m_folder.FilePath(QStringLiteral("ankifuda")));
         m_card = std::make_unique<CCardDlg>(m_settings, m_store, m_platform);
     }
 
@@ -39,7 +38,7 @@ public:
     CCardDlg &Card() { return *m_card; }
 
 private:
-    QTemporaryDir m_folder;
+    SettingsFolder m_folder;
     FakePlatform m_platform;
     Settings m_settings;
     SettingsStore m_store;

@@ -7,6 +7,7 @@
 // number of items in the store.
 
 #include "BenchData.h"
+#include "SettingsFolder.h"
 
 #include "deck/DeckReader.h"
 #include "platform/FakePlatform.h"
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -100,16 +100,13 @@ class BenchCard
 public:
     BenchCard(const QString &store, bool dueFirst)
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Sazanka"));
-        QCoreApplication::setApplicationName(QStringLiteral("ZA zuv Ozorede"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
-        qputenv("XDG_DATA_HOME", m_folder.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", m_folder.FilePath(QStringLiteral("data")).toLocal8Bit());
         const QString copy = ReviewStore::DefaultFilePath();
         QDir().mkpath(QFileInfo(copy).path());
         QFile::copy(store, copy);
         m_stored.WriteProfileInt(SettingsStore::Section, QStringLiteral("DueFirst"),
                                  dueFirst ? 1 : 0);
-        m_platform.setProgramFilePath(m_folder.filePath(QStringLiteral("ankifuda")));
+        m_platform.setProgramFilePath(m_folder.FilePath(QStringLiteral("ankifuda")));
         m_platform.setNow(Opened);
         m_card = std::make_unique<CCardDlg>(m_settings, m_stored, m_platform);
     }
@@ -118,7 +115,7 @@ public:
     CCardDlg &Card() { return *m_card; }
 
 private:
-    QTemporaryDir m_folder;
+    SettingsFolder m_folder;
     FakePlatform m_platform;
     Settings m_settings;
     SettingsStore m_stored;

@@ -9,6 +9,7 @@
 #include "PaintWatch.h"
 
 #include "platform/FakePlatform.h"
+#include "reading/MecabAnalyser.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 #include "templates/CardDialogTemplate.h"
@@ -16,6 +17,7 @@
 #include "ui/ItemTextPainter.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSettings>
@@ -38,6 +40,9 @@ void KeyToPaint(benchmark::State &state, const char *deckName, int readings)
     StoreReadings(store, Settings{.Readings = readings});
     Settings settings;
     CCardDlg card(settings, store, platform);
+    // The analyser as the program loads it, but for the trial of its
+    // dictionary in a copy of the program, which a first use pays once.
+    card.UseReadingAnalyser([] { return reading::MecabAnalyser::Load(); });
     // Every item has its own number; the masked text of two items may be the
     // same. The number and the text are painted in one pass.
     auto *number = card.findChild<QLabel *>(QString::number(res::CardControl::ItemNumber));
@@ -55,8 +60,10 @@ void KeyToPaint(benchmark::State &state, const char *deckName, int readings)
         state.SkipWithError("the deck does not open; scripts/bench generates it");
         return;
     }
-    // The first item loaded the analyser; without it there is nothing to time.
-    if (readings != 0 && card.TextPainter().Readings().isEmpty()) {
+    // The first item loaded the analyser (its line keeps the room for
+    // readings only when it could be); without it there is nothing to time.
+    // The items' readings wait for their hidden words.
+    if (readings != 0 && !card.TextPainter().HasRubyLine()) {
         state.SkipWithError("no readings: install libmecab2 and mecab-ipadic-utf8");
         return;
     }

@@ -48,7 +48,9 @@ void AnalyserOnSampleDeck(benchmark::State &state)
 
 void CardReadingsOfBenchItems(benchmark::State &state)
 {
-    CardReadings readings;
+    // The analyser as the program loads it, but for the trial of its
+    // dictionary in a copy of the program, which a first use pays once.
+    CardReadings readings([] { return reading::MecabAnalyser::Load(); });
     const std::vector<std::string> items = DeckItems(BenchDataFile("deck-20KB.txt"));
     if (items.empty()) {
         state.SkipWithError("the deck has no items; scripts/bench generates it");

@@ -1,20 +1,23 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The statistics window on a store of a million reviews over the last
+// The statistics window on a store of ten million reviews over the last
 // year: from asking for the window to all its pictures painted, on the
 // offscreen platform, the way the card window asks for it (its module
-// loaded from beside the built program, the first time in this process).
+// loaded from beside the built program, the first time in the process).
 //
-//     statistics_window_bench STORE [OPENS]
+//     statistics_window_bench [--strict] [--processes=N]
 //
-// A STORE that does not exist yet is made first (a minute or so). Prints
-// "reviews=<n> first_ms=<the first open, the module's loading included>
-// median_ms=<the median of the OPENS - 1 opens after it>", then the same as
-// first_cpu_ms and median_cpu_ms in processor time of the process.
+// Each round starts two processes of its own that open the window once
+// after a start: one with the store in the page cache (warm), one with the
+// store's pages dropped from it first (cold); the figures are the medians.
+// The warm one opens the window ten times more, for the figure of an open
+// again.
 
+#include "BenchReport.h"
+#include "BenchRun.h"
+#include "BenchStore.h"
 #include "PaintWatch.h"
-#include "ReviewSample.h"
 
 #include "dialogs/StatisticsWindow.h"
 #include "platform/FakePlatform.h"
@@ -23,19 +26,19 @@
 #include <QChartView>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTextStream>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// The clock of the store's making and of every open: the study ends today.
-const QDateTime Now(QDate(2026, 6, 10), QTime(20, 0), QTimeZone("Asia/Tokyo"));
 const QString Connection = QStringLiteral("bench");
 
 // The time of one open, from asking for the window until every picture in
@@ -77,10 +80,51 @@ Open OpenAndPaint(FakePlatform &platform)
     return open;
 }
 
-double Median(std::vector<double> values)
+// The child: opens the window on the store opens times; prints
+// "first_ms=… again_ms=…" (the median of the opens after the first).
+int OpenInThisProcess(const QString &store, int opens)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    QTextStream out(stdout), errors(stderr);
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
+    database.setDatabaseName(store);
+    if (!database.open()) {
+        errors << "statistics_window_bench: the store does not open: " << store << '\n';
+        return 1;
+    }
+    FakePlatform platform;
+    platform.setNow(QDateTime::currentDateTime());
+    platform.setProgramFilePath(QStringLiteral(BUILT_PROGRAM));
+    std::vector<double> later;
+    double first = -1;
+    for (int i = 0; i < opens; ++i) {
+        const Open open = OpenAndPaint(platform);
+        if (open.ms < 0 || !platform.callsOf(FakePlatform::Kind::MessageBox).isEmpty()) {
+            errors << "statistics_window_bench: the window did not open and paint\n";
+            return 1;
+        }
+        if (i == 0)
+            first = open.ms;
+        else
+            later.push_back(open.ms);
+    }
+    out << "first_ms=" << first << " again_ms=" << bench::Median(later) << '\n';
+    return 0;
+}
+
+// One child's figures; none when it failed.
+std::optional<std::pair<double, double>> Child(const QString &store, int opens)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), store, QString::number(opens)});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        return std::nullopt;
+    const QStringList fields =
+        QString::fromUtf8(child.readAllStandardOutput()).simplified().split(u' ');
+    if (fields.size() != 2)
+        return std::nullopt;
+    return std::pair(fields[0].section(u'=', 1).toDouble(), fields[1].section(u'=', 1).toDouble());
 }
 
 } // namespace
@@ -89,69 +133,39 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::Report report(argc, argv);
     QApplication application(argc, argv);
-    QTextStream out(stdout), errors(stderr);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2) {
-        errors << "usage: statistics_window_bench STORE [OPENS]\n";
-        return 2;
-    }
-    const QString store = arguments.at(1);
-    const int opens = std::max(2, arguments.value(2, QStringLiteral("11")).toInt());
-
-    QString error;
-    if (!QFileInfo::exists(store)) {
-        // 2,740 reviews on each of 365 days: a million reviews in the year.
-        SampleStudy study;
-        study.days = 365;
-        study.reviewsPerDay = 2740;
-        study.newItemsPerDay = 120;
-        study.studyDayShare = 1;
-        const QString making = store + QStringLiteral(".making");
-        QFile::remove(making);
-        if (!CreateReviewStore(making, QStringLiteral("making"), &error) ||
-            !WriteSampleStudy(QSqlDatabase::database(QStringLiteral("making")), study, Now,
-                              &error)) {
-            errors << "statistics_window_bench: " << error << '\n';
-            return 1;
-        }
-        QSqlDatabase::database(QStringLiteral("making")).close();
-        QSqlDatabase::removeDatabase(QStringLiteral("making"));
-        if (!QFile::rename(making, store)) {
-            errors << "statistics_window_bench: cannot name the store " << store << '\n';
-            return 1;
-        }
+    if (arguments.size() == 4 && arguments.at(1) == QStringLiteral("--child"))
+        return OpenInThisProcess(arguments.at(2), arguments.at(3).toInt());
+    int processes = 5;
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QStringLiteral("--processes=")))
+            processes = std::max(1, argument.section(u'=', 1).toInt());
     }
 
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
-    database.setDatabaseName(store);
-    QSqlQuery count(database);
-    if (!database.open() || !count.exec(QStringLiteral("SELECT count(*) FROM review")) ||
-        !count.next()) {
-        errors << "statistics_window_bench: the store does not open: " << store << '\n';
-        return 1;
+    const QString store =
+        benchstore::StudyStore({benchstore::DistinctDeck(60000), 60000, 50000, 10000000});
+    if (store.isEmpty()) {
+        report.Failed("statistics.first_open_warm", "the store could not be made");
+        return report.Finish();
     }
-
-    FakePlatform platform;
-    platform.setNow(Now);
-    platform.setProgramFilePath(QStringLiteral(BUILT_PROGRAM));
-    std::vector<Open> times;
-    for (int i = 0; i < opens; ++i) {
-        const Open open = OpenAndPaint(platform);
-        if (open.ms < 0 || !platform.callsOf(FakePlatform::Kind::MessageBox).isEmpty()) {
-            errors << "statistics_window_bench: the window did not open and paint\n";
-            return 1;
+    std::vector<double> warm, cold, again;
+    for (int i = 0; i < processes; ++i) {
+        bench::ReadThrough(store.toStdString());
+        const auto warmOpen = Child(store, 11);
+        bench::DropFromPageCache(store.toStdString());
+        const auto coldOpen = Child(store, 1);
+        if (!warmOpen || !coldOpen) {
+            report.Failed("statistics.first_open_warm", "the window did not open and paint");
+            return report.Finish();
         }
-        times.push_back(open);
+        warm.push_back(warmOpen->first);
+        again.push_back(warmOpen->second);
+        cold.push_back(coldOpen->first);
     }
-    std::vector<double> later, laterCpu;
-    for (std::size_t i = 1; i < times.size(); ++i) {
-        later.push_back(times[i].ms);
-        laterCpu.push_back(times[i].cpuMs);
-    }
-    const auto ms = [](double value) { return QString::number(value, 'f', 1); };
-    out << "reviews=" << count.value(0).toLongLong() << " first_ms=" << ms(times[0].ms)
-        << " median_ms=" << ms(Median(later)) << " first_cpu_ms=" << ms(times[0].cpuMs)
-        << " median_cpu_ms=" << ms(Median(laterCpu)) << '\n';
-    return 0;
+    report.Figure("statistics.first_open_warm", bench::Median(warm));
+    report.Figure("statistics.first_open_cold", bench::Median(cold));
+    report.Figure("statistics.open_again", bench::Median(again));
+    return report.Finish();
 }

@@ -27,9 +27,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libqt6svg6, libqt6sql6-sqlite, fonts-ipafont-gothic")
 # The readings above the kanji load the morphological analyser's library
 # and its dictionary when first shown: a system without them still installs
-# and runs the program, which then names what to install.
+# and runs the program, which then names what to install. On a Wayland
+# desktop the program runs natively with Qt's Wayland plugin, else through
+# XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-translations-l10n, libmecab2, mecab-ipadic-utf8 | mecab-naist-jdic, fonts-noto-cjk | fonts-wqy-microhei, open-jtalk, open-jtalk-mecab-naist-jdic")
+    "qt6-translations-l10n, qt6-wayland, libmecab2, mecab-ipadic-utf8 | mecab-naist-jdic, fonts-noto-cjk | fonts-wqy-microhei, open-jtalk, open-jtalk-mecab-naist-jdic")
 # The card speaks with the voice engine, whose voice Debian has in contrib
 # only (scripts/setup fetches it); without it the program names it when
 # asked to speak.

@@ -41,3 +41,15 @@ if(ANKIFUDA_SANITIZE)
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The path from the program's installed folder to installed folder dir (a
+# folder under the prefix, or an absolute one), as the program finds it.
+function(ankifuda_folder_from_program variable dir)
+    include(GNUInstallDirs)
+    if(IS_ABSOLUTE ${CMAKE_INSTALL_BINDIR} OR IS_ABSOLUTE ${dir})
+        set(folder ${dir})
+    else()
+        file(RELATIVE_PATH folder /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${dir})
+    endif()
+    set(${variable} ${folder} PARENT_SCOPE)
+endfunction()

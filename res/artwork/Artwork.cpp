@@ -4,6 +4,7 @@
 
 #include "DrawingImage.h"
 #include "Prerendered.h"
+#include "strings/Language.h"
 #include "SvgIconEngine.h"
 
 #include <QFile>
@@ -89,7 +90,22 @@ QString ArtworkIconPath(IconId id)
 
 QString ArtworkBitmapPath(BitmapId id)
 {
-    return QStringLiteral(":/artwork/bitmaps/%1.svg").arg(static_cast<int>(id));
+    return ArtworkBitmapPath(id, CurrentLanguage());
+}
+
+QString ArtworkBitmapPath(BitmapId id, const Language &language)
+{
+    const QString japanese = QStringLiteral(":/artwork/bitmaps/%1.svg").arg(static_cast<int>(id));
+    if (language == Language::Japanese)
+        return japanese;
+    for (const Language &lettered : {language, Language::English}) {
+        const QString path = QStringLiteral(":/artwork/bitmaps/%1.%2.svg")
+                                 .arg(static_cast<int>(id))
+                                 .arg(lettered.name());
+        if (QFile::exists(path))
+            return path;
+    }
+    return japanese;
 }
 
 QIcon ArtworkIcon(IconId id)

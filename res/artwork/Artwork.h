@@ -11,6 +11,8 @@
 
 namespace res {
 
+class Language;
+
 // Icons of the program, by resource number. Each enumerator names what the
 // picture is for; the comment says what it shows. Every icon is drawn to be
 // clear at 16 px and at 32 px and beyond.
@@ -59,9 +61,13 @@ QPixmap ArtworkBitmap(BitmapId id, qreal devicePixelRatio = 1.0);
 // The size a bitmap is drawn at, in device-independent pixels.
 QSize ArtworkBitmapSize(BitmapId id);
 
-// The resource paths of the SVG drawings (":/artwork/icons/128.svg").
+// The resource paths of the SVG drawings (":/artwork/icons/128.svg"). A
+// bitmap with lettering has a drawing for each language of the program
+// (":/artwork/bitmaps/143.en.svg"); the one of the program's language is
+// taken, else the English one, else the Japanese one.
 QString ArtworkIconPath(IconId id);
 QString ArtworkBitmapPath(BitmapId id);
+QString ArtworkBitmapPath(BitmapId id, const Language &language);
 
 // Every id, in ascending order of number.
 std::vector<IconId> AllIconIds();

@@ -51,7 +51,9 @@ inline constexpr int MenuStartEditor = 32773;
 inline constexpr int MenuHelpDataNotes = 32774;
 inline constexpr int MenuUncoverNextBlank = 32776;
 inline constexpr int MenuStatistics = 32777;
-inline constexpr int MenuSpeak = 32778;
+inline constexpr int MenuImport = 32778;
+inline constexpr int MenuExport = 32779;
+inline constexpr int MenuSpeak = 32780;
 
 // The card's text when a deck holds no item at all.
 inline constexpr int DeckHasNoItem = 33000;
@@ -148,17 +150,39 @@ inline constexpr int ModuleOfAnotherVersion = 34533;
 // The ends of the calendar's scale of shades.
 inline constexpr int FewReviews = 34531;
 inline constexpr int ManyReviews = 34532;
+// The decks reviewed, each with its items due today.
+inline constexpr int DecksReviewed = 34534;
+inline constexpr int DueTodayColumn = 34535;
+// The export running behind the window (%1 reviews written so far), its
+// cancel, and a cancelled export (%1 the file).
+inline constexpr int Exporting = 34536;
+inline constexpr int CancelExport = 34537;
+inline constexpr int ExportCancelled = 34538;
 // Readings above the kanji cannot be shown: %1 the packages to install;
 // the dictionary refused, %1 the reason.
 inline constexpr int ReadingsNeedPackages = 35000;
 inline constexpr int ReadingsDictionaryUnusable = 35001;
+// What is wrong with the dictionary, for ReadingsDictionaryUnusable's %1:
+// %1 the file (the dictionary's folder for the trial); %2 its size and %3
+// the size its header declares; %2 the encoding it is in.
+inline constexpr int DictionaryPartMissing = 35002;
+inline constexpr int DictionaryTruncated = 35003;
+inline constexpr int DictionaryWrongEncoding = 35004;
+inline constexpr int DictionaryDamaged = 35005;
+inline constexpr int DictionaryTrialFailed = 35006;
+// What a screen reader reads for a hidden word of the card.
+inline constexpr int HiddenWord = 35100;
+// The display-mode picture, in words: its tooltip and its name.
+inline constexpr int ManualDisplayIndicator = 35101;
+inline constexpr int AutomaticDisplayIndicator = 35102;
 // Speech: %1 the packages to install; a sound that could not be made, %1
 // the engine's words; the card's tooltip naming the speech key.
-inline constexpr int SpeechNeedsPackages = 35100;
-inline constexpr int SpeechFailed = 35101;
-inline constexpr int TipSpeak = 35102;
-// The review store that cannot be used: %1 the file, %2 one of the reasons
-// after it (ReviewStoreOther: %1 what the database said).
+inline constexpr int SpeechNeedsPackages = 35200;
+inline constexpr int SpeechFailed = 35201;
+inline constexpr int TipSpeak = 35202;
+// The review store that cannot be used, and what becomes of reviews it
+// cannot take: %1 the file, %2 one of the reasons after it
+// (ReviewStoreOther: %1 what the database said).
 inline constexpr int ReviewStoreUnusable = 34000;
 inline constexpr int ReviewStoreCannotWrite = 34001;
 inline constexpr int ReviewStoreDamaged = 34002;
@@ -166,6 +190,7 @@ inline constexpr int ReviewStoreBusy = 34003;
 inline constexpr int ReviewStoreDiskFull = 34004;
 inline constexpr int ReviewStoreNewer = 34005;
 inline constexpr int ReviewStoreOther = 34006;
+inline constexpr int ReviewStoreReplaced = 34007;
 // The item number's tooltip with items due first: %1 items due today.
 inline constexpr int DueToday = 34010;
 // What stands in the number's place while an item due for review is shown.
@@ -177,6 +202,41 @@ inline constexpr int WeightNotANumber = 34021;
 inline constexpr int WeightOutOfRange = 34022;
 // What the empty field of the weights says.
 inline constexpr int WeightsPlaceholder = 34023;
+
+// Imports of other programs' packages and tab-separated files: the
+// summary, what was left out, why an import failed (%1 the file, %2 one of
+// the reasons after it), and the progress.
+inline constexpr int ImportDone = 36000; // %1 the file, %2 notes, %3 lines, %4 decks, %5 reviews
+inline constexpr int ImportDeckWritten = 36001;       // %1 a deck written
+inline constexpr int ImportMediaLeftOut = 36002;      // %1 sounds, %2 images
+inline constexpr int ImportLineTooLong = 36003;       // %1 the deck, %2 the note, %3 the line
+inline constexpr int ImportLineNothingHidden = 36004; // %1 the deck, %2 the note, %3 the line
+inline constexpr int ImportFailed = 36005;            // %1 the file, %2 the reason
+inline constexpr int Importing = 36006;               // %1 how far, in percent
+inline constexpr int NotAPackage = 36010;
+inline constexpr int PackageTooManyMembers = 36011;
+inline constexpr int PackageEncrypted = 36012;
+inline constexpr int PackageTooLarge = 36013;
+inline constexpr int PackageMemberDamaged = 36014;
+inline constexpr int PackageNoCollection = 36015;
+inline constexpr int PackageUnknownVersion = 36016;
+inline constexpr int CollectionDamaged = 36017;       // %1 what the database said
+inline constexpr int CollectionUnknownSchema = 36018; // %1 the schema
+inline constexpr int CollectionNoFields = 36019;      // %1 the note type
+inline constexpr int CollectionTooManyNotes = 36020;  // %1 notes, %2 the bound
+inline constexpr int NothingToImport = 36021;
+inline constexpr int DeckNotWritten = 36022;    // %1 the file and the reason
+inline constexpr int ReviewsNotWritten = 36023; // %1 the reason
+inline constexpr int FileNotReadable = 36024;   // %1 the reason
+// The card window's import and export: its file dialogs, what became of an
+// export.
+inline constexpr int ImportTitle = 36030;
+inline constexpr int ImportFolderTitle = 36031;
+inline constexpr int ImportFilesFilter = 36032;
+inline constexpr int ExportPackageTitle = 36033;
+inline constexpr int PackageFilter = 36034;
+inline constexpr int PackageExported = 36035;     // %1 lines, %2 reviews, %3 the file
+inline constexpr int PackageExportFailed = 36036; // %1 the file, %2 the reason
 
 inline constexpr int AppName = 57344;
 inline constexpr int HelpFailed = 61703;

@@ -17,7 +17,9 @@ inline constexpr int HelpDataNotes = 32774;    // "データ作成上の留意�
 inline constexpr int ConvertFile = 32775;      // no menu item; reached by a shortcut
 inline constexpr int UncoverNextBlank = 32776; // "次の空欄を表示"; the card window's own
 inline constexpr int Statistics = 32777;       // "学習の記録..."; the card window's own
-inline constexpr int Speak = 32778;            // "読み上げる"; the card window's own
+inline constexpr int Import = 32778;           // "取り込み..."; the card window's own
+inline constexpr int Export = 32779; // "パッケージに書き出し..."; the card window's own
+inline constexpr int Speak = 32780;  // "読み上げる"; the card window's own
 } // namespace Command
 
 const MenuTemplate &ContextMenuTemplate();

@@ -401,14 +401,14 @@ Choose the file to show.</translation>
 
 %2
 
-学習はこのまま、いつもの順で続けられます。</source>
+学習はこのまま、いつもの順で続けられます。記録できない復習は覚えておき、ファイルに書き込めるようになりしだい記録します（最後に試すのはアンキフダの終了時です）。</source>
         <translation>The review record cannot be kept in this file:
 
 %1
 
 %2
 
-You can go on studying in the usual order.</translation>
+You can go on studying in the usual order. Reviews that cannot be recorded are kept and recorded as soon as the file can be written again (tried a last time when Ankifuda ends).</translation>
     </message>
     <message id="s34001">
         <source>フォルダまたはファイルに書き込めません。</source>
@@ -434,6 +434,10 @@ You can go on studying in the usual order.</translation>
         <source>データベースの応答: %1</source>
         <translation>The database says: %1</translation>
     </message>
+    <message id="s34007">
+        <source>実行中に、ファイルが別のものに置き換えられたか、上書きされたか、削除されました。</source>
+        <translation>The file was replaced, written over or deleted while the program was running.</translation>
+    </message>
     <message id="s34010">
         <source>今日の復習: あと %1 項目</source>
         <translation>Due for review today: %1 items</translation>
@@ -456,7 +460,7 @@ You can go on studying in the usual order.</translation>
     </message>
     <message id="s34023">
         <source>空欄: 標準の値 (FSRS-6)</source>
-        <translation>Empty: the standard values (FSRS-6)</translation>
+        <translation>Empty: standard values (FSRS-6)</translation>
     </message>
     <message id="s34500">
         <source>学習の記録</source>
@@ -614,6 +618,26 @@ You can go on studying in the usual order.</translation>
         <source>このプログラムとは別の版のファイルです。</source>
         <translation>The file belongs to another version of the program.</translation>
     </message>
+    <message id="s34534">
+        <source>復習したデッキ</source>
+        <translation>Decks reviewed</translation>
+    </message>
+    <message id="s34535">
+        <source>今日が期限</source>
+        <translation>Due today</translation>
+    </message>
+    <message id="s34536">
+        <source>書き出しています… %1 件</source>
+        <translation>Exporting… %1 reviews</translation>
+    </message>
+    <message id="s34537">
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="s34538">
+        <source>書き出しを中止しました。%1 は元のままです。</source>
+        <translation>Export cancelled; %1 is as it was.</translation>
+    </message>
     <message id="s35000">
         <source>読み仮名を表示するには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み仮名なしで表示します。</source>
         <translation>Readings need the package %1 (sudo apt install %1). The cards are shown without readings.</translation>
@@ -625,6 +649,41 @@ You can go on studying in the usual order.</translation>
         <translation>The dictionary of readings could not be loaded.
 %1
 The cards are shown without readings.</translation>
+    </message>
+    <message id="s35002">
+        <source>%1 がありません。</source>
+        <translation>%1 is missing.</translation>
+    </message>
+    <message id="s35003">
+        <source>%1 が途中で切れています（%2 バイト、ヘッダーによれば %3 バイト）。</source>
+        <translation>%1 is truncated: it has %2 bytes where its header declares %3.</translation>
+    </message>
+    <message id="s35004">
+        <source>%1 の文字コードが %2 です。読み仮名には UTF-8 の辞書が必要です。</source>
+        <translation>%1 is in the encoding %2; readings need a dictionary in UTF-8.</translation>
+    </message>
+    <message id="s35005">
+        <source>%1 が壊れています（ヘッダーが辞書のものではありません）。</source>
+        <translation>%1 is damaged: its header describes no dictionary.</translation>
+    </message>
+    <message id="s35006">
+        <source>%1 の辞書が壊れています（試しの解析に失敗しました）。</source>
+        <translation>The dictionary in %1 is damaged: a trial analysis with it failed.</translation>
+    </message>
+    <message id="s35100">
+        <source>伏せ字</source>
+        <extracomment>What a screen reader reads in place of a hidden word of the card.</extracomment>
+        <translation>hidden</translation>
+    </message>
+    <message id="s35101">
+        <source>手動表示（J で自動表示を始めます）</source>
+        <extracomment>The display-mode picture while the cards turn by hand: its tooltip; J is the key of automatic display.</extracomment>
+        <translation>Manual display (J starts automatic display)</translation>
+    </message>
+    <message id="s35102">
+        <source>自動表示中（J で止めます）</source>
+        <extracomment>The display-mode picture while the cards turn by themselves: its tooltip; J stops them.</extracomment>
+        <translation>Automatic display (J stops it)</translation>
     </message>
     <message id="s57344">
         <source>ZA zuv Ozorede</source>
@@ -934,21 +993,145 @@ The cards are shown without readings.</translation>
         <translation>Parameters</translation>
     </message>
     <message id="s32778">
+        <source>取り込み...</source>
+        <translation>Import...</translation>
+    </message>
+    <message id="s32779">
+        <source>パッケージに書き出し...</source>
+        <translation>Export as a package...</translation>
+    </message>
+    <message id="s36000">
+        <source>%1 から %2 件のノートを読み、%3 行を %4 個のデッキに書き込みました (復習 %5 件)。</source>
+        <translation>Read %2 notes from %1 and wrote %3 lines to %4 decks (%5 reviews).</translation>
+    </message>
+    <message id="s36001">
+        <source>書き込んだデッキ: %1</source>
+        <translation>Deck written: %1</translation>
+    </message>
+    <message id="s36002">
+        <source>音声 %1 件と画像 %2 件は取り込んでいません。</source>
+        <translation>Left out %1 sounds and %2 images.</translation>
+    </message>
+    <message id="s36003">
+        <source>%1 (ノート %2): 999 バイトを超えるため取り込んでいません: %3</source>
+        <translation>%1 (note %2): left out, longer than 999 bytes: %3</translation>
+    </message>
+    <message id="s36004">
+        <source>%1 (ノート %2): 隠す語がないため取り込んでいません: %3</source>
+        <translation>%1 (note %2): left out, nothing to hide: %3</translation>
+    </message>
+    <message id="s36005">
+        <source>%1 を取り込めませんでした: %2</source>
+        <translation>%1 could not be imported: %2</translation>
+    </message>
+    <message id="s36006">
+        <source>取り込み中… %1%</source>
+        <translation>Importing… %1%</translation>
+    </message>
+    <message id="s36010">
+        <source>zip 形式のパッケージではないか、壊れています</source>
+        <translation>it is no zip package, or a damaged one</translation>
+    </message>
+    <message id="s36011">
+        <source>ファイルの数が多すぎます</source>
+        <translation>it holds too many members</translation>
+    </message>
+    <message id="s36012">
+        <source>暗号化されています</source>
+        <translation>it is encrypted</translation>
+    </message>
+    <message id="s36013">
+        <source>展開すると大きすぎるファイルがあります</source>
+        <translation>a member inflates past the bound</translation>
+    </message>
+    <message id="s36014">
+        <source>中のファイルが壊れています</source>
+        <translation>a member is damaged</translation>
+    </message>
+    <message id="s36015">
+        <source>コレクションがありません</source>
+        <translation>it holds no collection</translation>
+    </message>
+    <message id="s36016">
+        <source>このプログラムの知らない版のパッケージです</source>
+        <translation>it is a version of package this program does not know</translation>
+    </message>
+    <message id="s36017">
+        <source>データベースが壊れているか、暗号化されています (%1)</source>
+        <translation>its database is damaged or encrypted (%1)</translation>
+    </message>
+    <message id="s36018">
+        <source>このプログラムの知らない版のコレクションです (版 %1)</source>
+        <translation>its collection is of a version this program does not know (version %1)</translation>
+    </message>
+    <message id="s36019">
+        <source>フィールドのないノートタイプがあります (%1)</source>
+        <translation>a note type has no fields (%1)</translation>
+    </message>
+    <message id="s36020">
+        <source>ノートが多すぎます (%1 件、上限 %2 件)</source>
+        <translation>it holds too many notes (%1, at most %2)</translation>
+    </message>
+    <message id="s36021">
+        <source>取り込める行がありません</source>
+        <translation>no line could be made of it</translation>
+    </message>
+    <message id="s36022">
+        <source>デッキを書き込めませんでした: %1</source>
+        <translation>a deck could not be written: %1</translation>
+    </message>
+    <message id="s36023">
+        <source>復習の記録に書き込めませんでした: %1</source>
+        <translation>the reviews could not be written: %1</translation>
+    </message>
+    <message id="s36024">
+        <source>読み込めません: %1</source>
+        <translation>it cannot be read: %1</translation>
+    </message>
+    <message id="s36030">
+        <source>取り込むファイル</source>
+        <translation>File to import</translation>
+    </message>
+    <message id="s36031">
+        <source>デッキを置くフォルダ</source>
+        <translation>Folder for the decks</translation>
+    </message>
+    <message id="s36032">
+        <source>パッケージとテキスト (*.apkg *.colpkg *.txt *.tsv)</source>
+        <translation>Packages and text (*.apkg *.colpkg *.txt *.tsv)</translation>
+    </message>
+    <message id="s36033">
+        <source>書き出すパッケージ</source>
+        <translation>Package to write</translation>
+    </message>
+    <message id="s36034">
+        <source>パッケージ (*.apkg)</source>
+        <translation>Packages (*.apkg)</translation>
+    </message>
+    <message id="s36035">
+        <source>%1 行と復習 %2 件を書き出しました: %3</source>
+        <translation>Wrote %1 lines and %2 reviews to %3</translation>
+    </message>
+    <message id="s36036">
+        <source>%1 を書き出せませんでした: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message id="s32780">
         <source>読み上げる	R</source>
         <extracomment>A command of the card&apos;s right-click menu. After the tab comes its key, which stays &quot;R&quot;.</extracomment>
         <translation>Speak	R</translation>
     </message>
-    <message id="s35100">
+    <message id="s35200">
         <source>カードを読み上げるには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み上げなしで表示します。</source>
         <translation>Speech needs the package %1 (sudo apt install %1). The cards are shown without speech.</translation>
     </message>
-    <message id="s35101">
+    <message id="s35201">
         <source>読み上げの音声を作れませんでした。
 %1</source>
         <translation>The speech could not be made.
 %1</translation>
     </message>
-    <message id="s35102">
+    <message id="s35202">
         <source>R キーで読み上げ（隠れた語は無音）</source>
         <extracomment>Tooltip of the card&apos;s text.</extracomment>
         <translation>R speaks the card (hidden words are silent)</translation>

@@ -401,14 +401,14 @@
 
 %2
 
-学習はこのまま、いつもの順で続けられます。</source>
+学習はこのまま、いつもの順で続けられます。記録できない復習は覚えておき、ファイルに書き込めるようになりしだい記録します（最後に試すのはアンキフダの終了時です）。</source>
         <translation>復習の記録に次のファイルを使えません。
 
 %1
 
 %2
 
-学習はこのまま、いつもの順で続けられます。</translation>
+学習はこのまま、いつもの順で続けられます。記録できない復習は覚えておき、ファイルに書き込めるようになりしだい記録します（最後に試すのはアンキフダの終了時です）。</translation>
     </message>
     <message id="s34001">
         <source>フォルダまたはファイルに書き込めません。</source>
@@ -433,6 +433,10 @@
     <message id="s34006">
         <source>データベースの応答: %1</source>
         <translation>データベースの応答: %1</translation>
+    </message>
+    <message id="s34007">
+        <source>実行中に、ファイルが別のものに置き換えられたか、上書きされたか、削除されました。</source>
+        <translation>実行中に、ファイルが別のものに置き換えられたか、上書きされたか、削除されました。</translation>
     </message>
     <message id="s34010">
         <source>今日の復習: あと %1 項目</source>
@@ -614,6 +618,26 @@
         <source>このプログラムとは別の版のファイルです。</source>
         <translation>このプログラムとは別の版のファイルです。</translation>
     </message>
+    <message id="s34534">
+        <source>復習したデッキ</source>
+        <translation>復習したデッキ</translation>
+    </message>
+    <message id="s34535">
+        <source>今日が期限</source>
+        <translation>今日が期限</translation>
+    </message>
+    <message id="s34536">
+        <source>書き出しています… %1 件</source>
+        <translation>書き出しています… %1 件</translation>
+    </message>
+    <message id="s34537">
+        <source>中止</source>
+        <translation>中止</translation>
+    </message>
+    <message id="s34538">
+        <source>書き出しを中止しました。%1 は元のままです。</source>
+        <translation>書き出しを中止しました。%1 は元のままです。</translation>
+    </message>
     <message id="s35000">
         <source>読み仮名を表示するには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み仮名なしで表示します。</source>
         <translation>読み仮名を表示するには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み仮名なしで表示します。</translation>
@@ -625,6 +649,41 @@
         <translation>読み仮名の辞書を読み込めませんでした。
 %1
 このまま読み仮名なしで表示します。</translation>
+    </message>
+    <message id="s35002">
+        <source>%1 がありません。</source>
+        <translation>%1 がありません。</translation>
+    </message>
+    <message id="s35003">
+        <source>%1 が途中で切れています（%2 バイト、ヘッダーによれば %3 バイト）。</source>
+        <translation>%1 が途中で切れています（%2 バイト、ヘッダーによれば %3 バイト）。</translation>
+    </message>
+    <message id="s35004">
+        <source>%1 の文字コードが %2 です。読み仮名には UTF-8 の辞書が必要です。</source>
+        <translation>%1 の文字コードが %2 です。読み仮名には UTF-8 の辞書が必要です。</translation>
+    </message>
+    <message id="s35005">
+        <source>%1 が壊れています（ヘッダーが辞書のものではありません）。</source>
+        <translation>%1 が壊れています（ヘッダーが辞書のものではありません）。</translation>
+    </message>
+    <message id="s35006">
+        <source>%1 の辞書が壊れています（試しの解析に失敗しました）。</source>
+        <translation>%1 の辞書が壊れています（試しの解析に失敗しました）。</translation>
+    </message>
+    <message id="s35100">
+        <source>伏せ字</source>
+        <extracomment>What a screen reader reads in place of a hidden word of the card.</extracomment>
+        <translation>伏せ字</translation>
+    </message>
+    <message id="s35101">
+        <source>手動表示（J で自動表示を始めます）</source>
+        <extracomment>The display-mode picture while the cards turn by hand: its tooltip; J is the key of automatic display.</extracomment>
+        <translation>手動表示（J で自動表示を始めます）</translation>
+    </message>
+    <message id="s35102">
+        <source>自動表示中（J で止めます）</source>
+        <extracomment>The display-mode picture while the cards turn by themselves: its tooltip; J stops them.</extracomment>
+        <translation>自動表示中（J で止めます）</translation>
     </message>
     <message id="s57344">
         <source>ZA zuv Ozorede</source>
@@ -934,21 +993,145 @@
         <translation>パラメータ</translation>
     </message>
     <message id="s32778">
+        <source>取り込み...</source>
+        <translation>取り込み...</translation>
+    </message>
+    <message id="s32779">
+        <source>パッケージに書き出し...</source>
+        <translation>パッケージに書き出し...</translation>
+    </message>
+    <message id="s36000">
+        <source>%1 から %2 件のノートを読み、%3 行を %4 個のデッキに書き込みました (復習 %5 件)。</source>
+        <translation>%1 から %2 件のノートを読み、%3 行を %4 個のデッキに書き込みました (復習 %5 件)。</translation>
+    </message>
+    <message id="s36001">
+        <source>書き込んだデッキ: %1</source>
+        <translation>書き込んだデッキ: %1</translation>
+    </message>
+    <message id="s36002">
+        <source>音声 %1 件と画像 %2 件は取り込んでいません。</source>
+        <translation>音声 %1 件と画像 %2 件は取り込んでいません。</translation>
+    </message>
+    <message id="s36003">
+        <source>%1 (ノート %2): 999 バイトを超えるため取り込んでいません: %3</source>
+        <translation>%1 (ノート %2): 999 バイトを超えるため取り込んでいません: %3</translation>
+    </message>
+    <message id="s36004">
+        <source>%1 (ノート %2): 隠す語がないため取り込んでいません: %3</source>
+        <translation>%1 (ノート %2): 隠す語がないため取り込んでいません: %3</translation>
+    </message>
+    <message id="s36005">
+        <source>%1 を取り込めませんでした: %2</source>
+        <translation>%1 を取り込めませんでした: %2</translation>
+    </message>
+    <message id="s36006">
+        <source>取り込み中… %1%</source>
+        <translation>取り込み中… %1%</translation>
+    </message>
+    <message id="s36010">
+        <source>zip 形式のパッケージではないか、壊れています</source>
+        <translation>zip 形式のパッケージではないか、壊れています</translation>
+    </message>
+    <message id="s36011">
+        <source>ファイルの数が多すぎます</source>
+        <translation>ファイルの数が多すぎます</translation>
+    </message>
+    <message id="s36012">
+        <source>暗号化されています</source>
+        <translation>暗号化されています</translation>
+    </message>
+    <message id="s36013">
+        <source>展開すると大きすぎるファイルがあります</source>
+        <translation>展開すると大きすぎるファイルがあります</translation>
+    </message>
+    <message id="s36014">
+        <source>中のファイルが壊れています</source>
+        <translation>中のファイルが壊れています</translation>
+    </message>
+    <message id="s36015">
+        <source>コレクションがありません</source>
+        <translation>コレクションがありません</translation>
+    </message>
+    <message id="s36016">
+        <source>このプログラムの知らない版のパッケージです</source>
+        <translation>このプログラムの知らない版のパッケージです</translation>
+    </message>
+    <message id="s36017">
+        <source>データベースが壊れているか、暗号化されています (%1)</source>
+        <translation>データベースが壊れているか、暗号化されています (%1)</translation>
+    </message>
+    <message id="s36018">
+        <source>このプログラムの知らない版のコレクションです (版 %1)</source>
+        <translation>このプログラムの知らない版のコレクションです (版 %1)</translation>
+    </message>
+    <message id="s36019">
+        <source>フィールドのないノートタイプがあります (%1)</source>
+        <translation>フィールドのないノートタイプがあります (%1)</translation>
+    </message>
+    <message id="s36020">
+        <source>ノートが多すぎます (%1 件、上限 %2 件)</source>
+        <translation>ノートが多すぎます (%1 件、上限 %2 件)</translation>
+    </message>
+    <message id="s36021">
+        <source>取り込める行がありません</source>
+        <translation>取り込める行がありません</translation>
+    </message>
+    <message id="s36022">
+        <source>デッキを書き込めませんでした: %1</source>
+        <translation>デッキを書き込めませんでした: %1</translation>
+    </message>
+    <message id="s36023">
+        <source>復習の記録に書き込めませんでした: %1</source>
+        <translation>復習の記録に書き込めませんでした: %1</translation>
+    </message>
+    <message id="s36024">
+        <source>読み込めません: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message id="s36030">
+        <source>取り込むファイル</source>
+        <translation>取り込むファイル</translation>
+    </message>
+    <message id="s36031">
+        <source>デッキを置くフォルダ</source>
+        <translation>デッキを置くフォルダ</translation>
+    </message>
+    <message id="s36032">
+        <source>パッケージとテキスト (*.apkg *.colpkg *.txt *.tsv)</source>
+        <translation>パッケージとテキスト (*.apkg *.colpkg *.txt *.tsv)</translation>
+    </message>
+    <message id="s36033">
+        <source>書き出すパッケージ</source>
+        <translation>書き出すパッケージ</translation>
+    </message>
+    <message id="s36034">
+        <source>パッケージ (*.apkg)</source>
+        <translation>パッケージ (*.apkg)</translation>
+    </message>
+    <message id="s36035">
+        <source>%1 行と復習 %2 件を書き出しました: %3</source>
+        <translation>%1 行と復習 %2 件を書き出しました: %3</translation>
+    </message>
+    <message id="s36036">
+        <source>%1 を書き出せませんでした: %2</source>
+        <translation>%1 を書き出せませんでした: %2</translation>
+    </message>
+    <message id="s32780">
         <source>読み上げる	R</source>
         <extracomment>A command of the card&apos;s right-click menu. After the tab comes its key, which stays &quot;R&quot;.</extracomment>
         <translation>読み上げる	R</translation>
     </message>
-    <message id="s35100">
+    <message id="s35200">
         <source>カードを読み上げるには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み上げなしで表示します。</source>
         <translation>カードを読み上げるには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み上げなしで表示します。</translation>
     </message>
-    <message id="s35101">
+    <message id="s35201">
         <source>読み上げの音声を作れませんでした。
 %1</source>
         <translation>読み上げの音声を作れませんでした。
 %1</translation>
     </message>
-    <message id="s35102">
+    <message id="s35202">
         <source>R キーで読み上げ（隠れた語は無音）</source>
         <extracomment>Tooltip of the card&apos;s text.</extracomment>
         <translation>R キーで読み上げ（隠れた語は無音）</translation>

@@ -401,14 +401,14 @@
 
 %2
 
-学習はこのまま、いつもの順で続けられます。</source>
+学習はこのまま、いつもの順で続けられます。記録できない復習は覚えておき、ファイルに書き込めるようになりしだい記録します（最後に試すのはアンキフダの終了時です）。</source>
         <translation>无法用以下文件保存复习记录：
 
 %1
 
 %2
 
-可以继续按平常的顺序学习。</translation>
+可以继续按平常的顺序学习。无法记录的复习会暂时保留，一旦文件可以写入即会记录（最后一次尝试在 Ankifuda 退出时）。</translation>
     </message>
     <message id="s34001">
         <source>フォルダまたはファイルに書き込めません。</source>
@@ -433,6 +433,10 @@
     <message id="s34006">
         <source>データベースの応答: %1</source>
         <translation>数据库的回应：%1</translation>
+    </message>
+    <message id="s34007">
+        <source>実行中に、ファイルが別のものに置き換えられたか、上書きされたか、削除されました。</source>
+        <translation>程序运行期间，该文件被替换、覆盖或删除了。</translation>
     </message>
     <message id="s34010">
         <source>今日の復習: あと %1 項目</source>
@@ -614,6 +618,26 @@
         <source>このプログラムとは別の版のファイルです。</source>
         <translation>该文件属于本程序的另一个版本。</translation>
     </message>
+    <message id="s34534">
+        <source>復習したデッキ</source>
+        <translation>复习过的卡组</translation>
+    </message>
+    <message id="s34535">
+        <source>今日が期限</source>
+        <translation>今天到期</translation>
+    </message>
+    <message id="s34536">
+        <source>書き出しています… %1 件</source>
+        <translation>正在导出… %1 次</translation>
+    </message>
+    <message id="s34537">
+        <source>中止</source>
+        <translation>取消</translation>
+    </message>
+    <message id="s34538">
+        <source>書き出しを中止しました。%1 は元のままです。</source>
+        <translation>已取消导出；%1 保持原样。</translation>
+    </message>
     <message id="s35000">
         <source>読み仮名を表示するには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み仮名なしで表示します。</source>
         <translation>显示注音需要软件包 %1（sudo apt install %1）。现在将不带注音显示。</translation>
@@ -625,6 +649,41 @@
         <translation>无法加载注音词典。
 %1
 现在将不带注音显示。</translation>
+    </message>
+    <message id="s35002">
+        <source>%1 がありません。</source>
+        <translation>缺少 %1。</translation>
+    </message>
+    <message id="s35003">
+        <source>%1 が途中で切れています（%2 バイト、ヘッダーによれば %3 バイト）。</source>
+        <translation>%1 不完整：文件有 %2 字节，而其文件头声明为 %3 字节。</translation>
+    </message>
+    <message id="s35004">
+        <source>%1 の文字コードが %2 です。読み仮名には UTF-8 の辞書が必要です。</source>
+        <translation>%1 的编码为 %2；注音需要 UTF-8 编码的词典。</translation>
+    </message>
+    <message id="s35005">
+        <source>%1 が壊れています（ヘッダーが辞書のものではありません）。</source>
+        <translation>%1 已损坏：其文件头不是词典的文件头。</translation>
+    </message>
+    <message id="s35006">
+        <source>%1 の辞書が壊れています（試しの解析に失敗しました）。</source>
+        <translation>%1 中的词典已损坏：试验分析失败。</translation>
+    </message>
+    <message id="s35100">
+        <source>伏せ字</source>
+        <extracomment>What a screen reader reads in place of a hidden word of the card.</extracomment>
+        <translation>隐藏</translation>
+    </message>
+    <message id="s35101">
+        <source>手動表示（J で自動表示を始めます）</source>
+        <extracomment>The display-mode picture while the cards turn by hand: its tooltip; J is the key of automatic display.</extracomment>
+        <translation>手动显示（按 J 开始自动显示）</translation>
+    </message>
+    <message id="s35102">
+        <source>自動表示中（J で止めます）</source>
+        <extracomment>The display-mode picture while the cards turn by themselves: its tooltip; J stops them.</extracomment>
+        <translation>自动显示中（按 J 停止）</translation>
     </message>
     <message id="s57344">
         <source>ZA zuv Ozorede</source>
@@ -934,21 +993,145 @@
         <translation>参数</translation>
     </message>
     <message id="s32778">
+        <source>取り込み...</source>
+        <translation>导入...</translation>
+    </message>
+    <message id="s32779">
+        <source>パッケージに書き出し...</source>
+        <translation>导出为包...</translation>
+    </message>
+    <message id="s36000">
+        <source>%1 から %2 件のノートを読み、%3 行を %4 個のデッキに書き込みました (復習 %5 件)。</source>
+        <translation>已从 %1 读取 %2 条笔记，将 %3 行写入 %4 个卡片文件（复习 %5 次）。</translation>
+    </message>
+    <message id="s36001">
+        <source>書き込んだデッキ: %1</source>
+        <translation>已写入的卡片文件: %1</translation>
+    </message>
+    <message id="s36002">
+        <source>音声 %1 件と画像 %2 件は取り込んでいません。</source>
+        <translation>未导入 %1 个声音和 %2 张图片。</translation>
+    </message>
+    <message id="s36003">
+        <source>%1 (ノート %2): 999 バイトを超えるため取り込んでいません: %3</source>
+        <translation>%1（笔记 %2）：超过 999 字节，未导入：%3</translation>
+    </message>
+    <message id="s36004">
+        <source>%1 (ノート %2): 隠す語がないため取り込んでいません: %3</source>
+        <translation>%1（笔记 %2）：没有要隐藏的词，未导入：%3</translation>
+    </message>
+    <message id="s36005">
+        <source>%1 を取り込めませんでした: %2</source>
+        <translation>无法导入 %1：%2</translation>
+    </message>
+    <message id="s36006">
+        <source>取り込み中… %1%</source>
+        <translation>正在导入… %1%</translation>
+    </message>
+    <message id="s36010">
+        <source>zip 形式のパッケージではないか、壊れています</source>
+        <translation>它不是 zip 包，或已损坏</translation>
+    </message>
+    <message id="s36011">
+        <source>ファイルの数が多すぎます</source>
+        <translation>其中的文件过多</translation>
+    </message>
+    <message id="s36012">
+        <source>暗号化されています</source>
+        <translation>它已加密</translation>
+    </message>
+    <message id="s36013">
+        <source>展開すると大きすぎるファイルがあります</source>
+        <translation>有成员解压后超过上限</translation>
+    </message>
+    <message id="s36014">
+        <source>中のファイルが壊れています</source>
+        <translation>有成员已损坏</translation>
+    </message>
+    <message id="s36015">
+        <source>コレクションがありません</source>
+        <translation>其中没有牌组集合</translation>
+    </message>
+    <message id="s36016">
+        <source>このプログラムの知らない版のパッケージです</source>
+        <translation>这是本程序不认识的包版本</translation>
+    </message>
+    <message id="s36017">
+        <source>データベースが壊れているか、暗号化されています (%1)</source>
+        <translation>其数据库已损坏或已加密（%1）</translation>
+    </message>
+    <message id="s36018">
+        <source>このプログラムの知らない版のコレクションです (版 %1)</source>
+        <translation>其集合的版本本程序不认识（版本 %1）</translation>
+    </message>
+    <message id="s36019">
+        <source>フィールドのないノートタイプがあります (%1)</source>
+        <translation>有笔记类型没有字段（%1）</translation>
+    </message>
+    <message id="s36020">
+        <source>ノートが多すぎます (%1 件、上限 %2 件)</source>
+        <translation>笔记过多（%1 条，上限 %2 条）</translation>
+    </message>
+    <message id="s36021">
+        <source>取り込める行がありません</source>
+        <translation>无法从中生成任何行</translation>
+    </message>
+    <message id="s36022">
+        <source>デッキを書き込めませんでした: %1</source>
+        <translation>无法写入卡片文件：%1</translation>
+    </message>
+    <message id="s36023">
+        <source>復習の記録に書き込めませんでした: %1</source>
+        <translation>无法写入复习记录：%1</translation>
+    </message>
+    <message id="s36024">
+        <source>読み込めません: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message id="s36030">
+        <source>取り込むファイル</source>
+        <translation>要导入的文件</translation>
+    </message>
+    <message id="s36031">
+        <source>デッキを置くフォルダ</source>
+        <translation>卡片文件的存放文件夹</translation>
+    </message>
+    <message id="s36032">
+        <source>パッケージとテキスト (*.apkg *.colpkg *.txt *.tsv)</source>
+        <translation>包和文本 (*.apkg *.colpkg *.txt *.tsv)</translation>
+    </message>
+    <message id="s36033">
+        <source>書き出すパッケージ</source>
+        <translation>要写入的包</translation>
+    </message>
+    <message id="s36034">
+        <source>パッケージ (*.apkg)</source>
+        <translation>包 (*.apkg)</translation>
+    </message>
+    <message id="s36035">
+        <source>%1 行と復習 %2 件を書き出しました: %3</source>
+        <translation>已将 %1 行和 %2 次复习写入 %3</translation>
+    </message>
+    <message id="s36036">
+        <source>%1 を書き出せませんでした: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message id="s32780">
         <source>読み上げる	R</source>
         <extracomment>A command of the card&apos;s right-click menu. After the tab comes its key, which stays &quot;R&quot;.</extracomment>
         <translation>朗读	R</translation>
     </message>
-    <message id="s35100">
+    <message id="s35200">
         <source>カードを読み上げるには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み上げなしで表示します。</source>
         <translation>朗读卡片需要软件包 %1（sudo apt install %1）。现在将不朗读显示。</translation>
     </message>
-    <message id="s35101">
+    <message id="s35201">
         <source>読み上げの音声を作れませんでした。
 %1</source>
         <translation>无法生成朗读的声音。
 %1</translation>
     </message>
-    <message id="s35102">
+    <message id="s35202">
         <source>R キーで読み上げ（隠れた語は無音）</source>
         <extracomment>Tooltip of the card&apos;s text.</extracomment>
         <translation>按 R 键朗读（隐藏的词不发声）</translation>

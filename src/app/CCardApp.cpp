@@ -96,12 +96,11 @@ bool CCardApp::InitInstance(const QString &deckPath)
     LoadEditor(m_settings, store);
 
     CCardDlg dialog(m_settings, store, m_platform);
+    dialog.PaintFirstCardFirst();
     m_mainWindow = &dialog;
-    if (!deckPath.isEmpty()) {
-        // The window opens it when it first shows, from its first item.
-        m_settings.FileName = deckPath;
-        m_settings.StartUp = 0;
-    }
+    // The window opens it when it first shows, from its first item.
+    if (!deckPath.isEmpty())
+        dialog.StartWithDeck(deckPath);
     auto *handOver = new DeckHandOver(dialog);
     QObject::connect(&m_guard, &SingleInstanceGuard::activationRequested, &dialog,
                      [&dialog, handOver](const QString &handedOver) {

@@ -36,10 +36,11 @@ public:
     static inline const QKeySequence ConvertFileShortcut{Qt::CTRL | Qt::SHIFT | Qt::Key_C};
 
     // Chooses the language of the program's texts by the desktop's (English
-    // for en_*, Japanese for any other), names the application and its
-    // organisation (the settings store is found by these names), sets the
-    // program's icon and has Qt's own texts (the buttons of message boxes,
-    // file dialogs) speak the same language. A QApplication must exist.
+    // for en_*, Simplified Chinese for zh_*, Japanese for any other), names
+    // the application and its organisation (the settings store is found by
+    // these names), sets the program's icon and has Qt's own texts (the
+    // buttons of message boxes, file dialogs) speak the same language. A
+    // QApplication must exist.
     CCardApp(Platform &platform, SingleInstanceGuard &guard);
 
     CCardApp(const CCardApp &) = delete;

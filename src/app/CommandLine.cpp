@@ -58,6 +58,16 @@ CommandLine CommandLine::Parse(const QStringList &arguments, const QString &work
         QStringLiteral("The deck to open instead of the one shown last. If the program is "
                        "running already, it switches to this deck."),
         QStringLiteral("[deck]"));
+    const QCommandLineOption import(
+        QStringLiteral("import"),
+        QStringLiteral("Import a package of the other flash-card program (.apkg, .colpkg) or a "
+                       "tab-separated file (front<TAB>back) as decks, with its reviews, and end."),
+        QStringLiteral("file"));
+    const QCommandLineOption to(QStringLiteral("to"),
+                                QStringLiteral("The folder the imported decks go to."),
+                                QStringLiteral("folder"));
+    parser.addOption(import);
+    parser.addOption(to);
     for (const QtOption &qt : QtWindowOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -81,6 +91,17 @@ CommandLine CommandLine::Parse(const QStringList &arguments, const QString &work
         command.action = Action::Print;
         command.text = QCoreApplication::applicationName() + QLatin1Char(' ') +
                        QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return command;
+    }
+    if (parser.isSet(import) || parser.isSet(to)) {
+        if (!parser.isSet(import) || !parser.isSet(to) || parser.value(import).isEmpty() ||
+            parser.value(to).isEmpty())
+            return Failure(program, QStringLiteral("--import needs a file and --to a folder."));
+        if (!parser.positionalArguments().isEmpty())
+            return Failure(program, QStringLiteral("--import opens no deck."));
+        command.action = Action::Import;
+        command.importPath = QDir(workingDirectory).absoluteFilePath(parser.value(import));
+        command.importFolder = QDir(workingDirectory).absoluteFilePath(parser.value(to));
         return command;
     }
     const QStringList decks = parser.positionalArguments();

@@ -3,11 +3,14 @@
 #include "app/CCardApp.h"
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "app/ImportCommand.h"
 #include "app/PlatformStartWatch.h"
 #include "app/SessionBus.h"
 #include "app/SingleInstanceGuard.h"
 #include "platform/QtPlatform.h"
+#include "reading/MecabAnalyser.h"
 #include "settings/FileNameBytes.h"
+#include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
@@ -58,6 +61,15 @@ CommandLine ReadCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // The trial of a reading dictionary the program runs before it reads
+    // with one (study/DictionaryTrial.h): a dictionary that crashes the
+    // analyser ends this child, not the window.
+    if (argc == 3 && argv[1] == reading::DictionaryTrialOption) {
+        if (!reading::MecabAnalyser::ReadsTrialSentence(argv[2]))
+            return 1;
+        std::fputs(reading::DictionaryTrialPassed.data(), stdout);
+        return 0;
+    }
     const CommandLine command = ReadCommandLine(argc, argv);
     switch (command.action) {
     case CommandLine::Action::Print:
@@ -66,6 +78,14 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Fail:
         std::fputs(command.text.toLocal8Bit().constData(), stderr);
         return command.exitCode;
+    case CommandLine::Action::Import: {
+        // No window: an application object without a display.
+        QCoreApplication importing(argc, argv);
+        res::SetLanguage(res::DesktopLanguage());
+        QCoreApplication::setOrganizationName(CCardApp::OrganizationName);
+        QCoreApplication::setApplicationName(res::LoadString(res::StringId::AppName));
+        return RunImport(command.importPath, command.importFolder);
+    }
     case CommandLine::Action::Run:
         break;
     }

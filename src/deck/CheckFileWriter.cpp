@@ -100,8 +100,8 @@ bool Append(const std::filesystem::path &path, const std::string &bytes)
 } // namespace
 
 CheckFileWriter::CheckFileWriter(std::filesystem::path directory, LocalClock clock)
-    : directory_(std::move(directory))
-    , clock_(std::move(clock))
+    : m_directory(std::move(directory))
+    , m_clock(std::move(clock))
 {}
 
 std::optional<std::filesystem::path> CheckFileWriter::AppendItem(std::string_view raw,
@@ -109,20 +109,20 @@ std::optional<std::filesystem::path> CheckFileWriter::AppendItem(std::string_vie
                                                                  const CheckFileOptions &options)
 {
     // One reading of the clock names both files and stamps the header.
-    const std::tm now = clock_();
-    const std::filesystem::path checkPath = directory_ / CheckFileName(now, options.Extension);
+    const std::tm now = m_clock();
+    const std::filesystem::path checkPath = m_directory / CheckFileName(now, options.Extension);
     const std::filesystem::path strippedPath =
-        directory_ / StrippedFileName(now, options.Extension);
+        m_directory / StrippedFileName(now, options.Extension);
 
     std::string checkRecord;
-    if (!headerWritten_) {
+    if (!m_headerWritten) {
         AppendLine(checkRecord, RunHeader(now));
     }
     AppendLine(checkRecord, raw);
     if (!Append(checkPath, checkRecord)) {
         return checkPath; // nothing written, the stripped file untouched, no header noted
     }
-    headerWritten_ = true;
+    m_headerWritten = true;
 
     if (options.DispMode != 0 || options.Strip != 1) {
         return std::nullopt;

@@ -42,15 +42,15 @@ public:
     std::optional<std::filesystem::path> AppendItem(std::string_view raw, std::string_view original,
                                                     const CheckFileOptions &options);
 
-    const std::filesystem::path &Directory() const { return directory_; }
+    const std::filesystem::path &Directory() const { return m_directory; }
 
     // True once this writer has written its run header.
-    bool HeaderWritten() const { return headerWritten_; }
+    bool HeaderWritten() const { return m_headerWritten; }
 
 private:
-    std::filesystem::path directory_;
-    LocalClock clock_;
-    bool headerWritten_ = false;
+    std::filesystem::path m_directory;
+    LocalClock m_clock;
+    bool m_headerWritten = false;
 };
 
 } // namespace deck

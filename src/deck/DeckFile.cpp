@@ -29,8 +29,8 @@ constexpr std::size_t LfStretchWords = 16 * 1024 / 64;
 // bits are found for what it holds, and nothing looks beyond either. A start
 // then touches only the pages a small deck fills.
 DeckFile::DeckFile()
-    : buffer_(std::make_unique_for_overwrite<char[]>(BufferSize))
-    , lfBits_(std::make_unique_for_overwrite<std::uint64_t[]>(LfWords))
+    : m_buffer(std::make_unique_for_overwrite<char[]>(BufferSize))
+    , m_lfBits(std::make_unique_for_overwrite<std::uint64_t[]>(LfWords))
 {}
 
 DeckFile::~DeckFile() = default;
@@ -38,47 +38,47 @@ DeckFile::~DeckFile() = default;
 bool DeckFile::Open(const std::filesystem::path &path)
 {
     Close();
-    return file_.Open(path);
+    return m_file.Open(path);
 }
 
 void DeckFile::Close()
 {
-    file_.Close();
+    m_file.Close();
     DropBuffer(0);
-    textEnd_ = ReadLimit;
+    m_textEnd = ReadLimit;
 }
 
 void DeckFile::DropBuffer(std::int64_t start)
 {
-    bufferStart_ = start;
-    length_ = 0;
-    pos_ = 0;
-    fileEnded_ = false;
-    readSize_ = FirstReadSize;
+    m_bufferStart = start;
+    m_length = 0;
+    m_pos = 0;
+    m_fileEnded = false;
+    m_readSize = FirstReadSize;
     ForgetMarks();
 }
 
 void DeckFile::ForgetMarks()
 {
-    endMark_.known = false;
-    zero_.known = false;
-    plainEnd_ = 0;
-    lfBitsValidTo_ = 0;
+    m_endMark.known = false;
+    m_zero.known = false;
+    m_plainEnd = 0;
+    m_lfBitsValidTo = 0;
 }
 
 bool DeckFile::Seek(std::int64_t offset)
 {
-    if (!file_.IsOpen() || offset < 0) {
+    if (!m_file.IsOpen() || offset < 0) {
         return false;
     }
-    if (offset >= bufferStart_ && offset - bufferStart_ <= static_cast<std::int64_t>(length_)) {
-        pos_ = static_cast<std::size_t>(offset - bufferStart_);
-        plainEnd_ = 0; // the bytes in front of the old position were not looked at
+    if (offset >= m_bufferStart && offset - m_bufferStart <= static_cast<std::int64_t>(m_length)) {
+        m_pos = static_cast<std::size_t>(offset - m_bufferStart);
+        m_plainEnd = 0; // the bytes in front of the old position were not looked at
         return true;
     }
-    if (!file_.Seek(offset)) {
+    if (!m_file.Seek(offset)) {
         // The file may stand anywhere now; bring it back behind the buffer.
-        file_.Seek(bufferStart_ + static_cast<std::int64_t>(length_));
+        m_file.Seek(m_bufferStart + static_cast<std::int64_t>(m_length));
         return false;
     }
     DropBuffer(offset);
@@ -87,59 +87,59 @@ bool DeckFile::Seek(std::int64_t offset)
 
 void DeckFile::EndTextAt(std::int64_t offset)
 {
-    textEnd_ = std::clamp<std::int64_t>(offset, 0, textEnd_);
-    if (bufferStart_ + static_cast<std::int64_t>(length_) <= textEnd_) {
+    m_textEnd = std::clamp<std::int64_t>(offset, 0, m_textEnd);
+    if (m_bufferStart + static_cast<std::int64_t>(m_length) <= m_textEnd) {
         return; // Fill reads no further than the end
     }
     // Bytes read from behind the end are text no longer.
-    length_ = static_cast<std::size_t>(
-        std::clamp<std::int64_t>(textEnd_ - bufferStart_, 0, static_cast<std::int64_t>(length_)));
-    pos_ = std::min(pos_, length_);
-    fileEnded_ = true;
+    m_length = static_cast<std::size_t>(std::clamp<std::int64_t>(
+        m_textEnd - m_bufferStart, 0, static_cast<std::int64_t>(m_length)));
+    m_pos = std::min(m_pos, m_length);
+    m_fileEnded = true;
     ForgetMarks();
 }
 
 std::string_view DeckFile::PeekAfterFill(std::size_t want)
 {
     want = std::min(want, BufferSize);
-    if (Find(endMark_, EndMark, pos_) == length_ && length_ - pos_ < want && !fileEnded_) {
+    if (Find(m_endMark, EndMark, m_pos) == m_length && m_length - m_pos < want && !m_fileEnded) {
         Fill(want);
     }
-    return {buffer_.get() + pos_, std::min(want, Find(endMark_, EndMark, pos_) - pos_)};
+    return {m_buffer.get() + m_pos, std::min(want, Find(m_endMark, EndMark, m_pos) - m_pos)};
 }
 
 std::size_t DeckFile::BytesBeforeZeroAfterLook(std::size_t n)
 {
-    const std::size_t zero = zero_.Covers(pos_) ? zero_.at : Find(zero_, '\0', pos_);
-    if (endMark_.Covers(pos_)) {
-        plainEnd_ = std::min(zero, endMark_.at);
+    const std::size_t zero = m_zero.Covers(m_pos) ? m_zero.at : Find(m_zero, '\0', m_pos);
+    if (m_endMark.Covers(m_pos)) {
+        m_plainEnd = std::min(zero, m_endMark.at);
     }
-    return std::min(zero - pos_, n);
+    return std::min(zero - m_pos, n);
 }
 
 void DeckFile::Fill(std::size_t want)
 {
     // Keep the unread bytes, move them to the front and read behind them.
-    std::memmove(buffer_.get(), buffer_.get() + pos_, length_ - pos_);
-    bufferStart_ += static_cast<std::int64_t>(pos_);
-    length_ -= pos_;
-    pos_ = 0;
+    std::memmove(m_buffer.get(), m_buffer.get() + m_pos, m_length - m_pos);
+    m_bufferStart += static_cast<std::int64_t>(m_pos);
+    m_length -= m_pos;
+    m_pos = 0;
     ForgetMarks();
 
-    const std::int64_t fileAt = bufferStart_ + static_cast<std::int64_t>(length_);
+    const std::int64_t fileAt = m_bufferStart + static_cast<std::int64_t>(m_length);
     // Never fewer than the caller wants, which the buffer always has room for.
     const auto room =
-        static_cast<std::int64_t>(std::min(BufferSize - length_, std::max(readSize_, want)));
-    readSize_ = std::min(readSize_ * 2, BufferSize);
-    const std::int64_t count = std::min(room, std::max<std::int64_t>(textEnd_ - fileAt, 0));
-    const std::int64_t got = count > 0 ? file_.Read(buffer_.get() + length_, count) : 0;
+        static_cast<std::int64_t>(std::min(BufferSize - m_length, std::max(m_readSize, want)));
+    m_readSize = std::min(m_readSize * 2, BufferSize);
+    const std::int64_t count = std::min(room, std::max<std::int64_t>(m_textEnd - fileAt, 0));
+    const std::int64_t got = count > 0 ? m_file.Read(m_buffer.get() + m_length, count) : 0;
     if (got > 0) {
-        length_ += static_cast<std::size_t>(got);
+        m_length += static_cast<std::size_t>(got);
     }
     // A short read is the end of the file, or a read error, which counts as
     // the end too.
     if (got < count || count < room) {
-        fileEnded_ = true;
+        m_fileEnded = true;
     }
 }
 
@@ -147,11 +147,11 @@ std::size_t DeckFile::Find(ByteMark &mark, char byte, std::size_t index)
 {
     if (!mark.Covers(index)) {
         // One search per stretch of the buffer, not one per line.
-        const void *found = std::memchr(buffer_.get() + index, byte, length_ - index);
+        const void *found = std::memchr(m_buffer.get() + index, byte, m_length - index);
         mark.from = index;
         mark.at = found != nullptr
-                      ? static_cast<std::size_t>(static_cast<const char *>(found) - buffer_.get())
-                      : length_;
+                      ? static_cast<std::size_t>(static_cast<const char *>(found) - m_buffer.get())
+                      : m_length;
         mark.known = true;
     }
     return mark.at;
@@ -159,50 +159,51 @@ std::size_t DeckFile::Find(ByteMark &mark, char byte, std::size_t index)
 
 void DeckFile::FindLfs()
 {
-    const std::size_t first = pos_ / 64;
-    lfBitsFrom_ = first * 64;
+    const std::size_t first = m_pos / 64;
+    m_lfBitsFrom = first * 64;
     MarkLfs(first);
 }
 
 void DeckFile::MarkLfs(std::size_t firstWord)
 {
-    const std::size_t words = (length_ + 63) / 64;
+    const std::size_t words = (m_length + 63) / 64;
     const std::size_t to = std::min(words, firstWord + LfStretchWords);
-    const char *const bytes = buffer_.get();
+    const char *const bytes = m_buffer.get();
     for (std::size_t word = firstWord; word < to; ++word) {
         const std::size_t from = word * 64;
         std::uint64_t bits = 0;
-        if (from + 64 <= length_) {
+        if (from + 64 <= m_length) {
             bits = LfBitsOf(bytes + from);
         } else {
-            // The last bytes: nothing behind length_ counts.
-            for (std::size_t i = 0; from + i < length_; ++i)
+            // The last bytes: nothing behind m_length counts.
+            for (std::size_t i = 0; from + i < m_length; ++i)
                 bits |= static_cast<std::uint64_t>(bytes[from + i] == '\n') << i;
         }
-        lfBits_[word] = bits;
+        m_lfBits[word] = bits;
     }
-    lfMarkedTo_ = to;
-    lfBitsValidTo_ = to;
+    m_lfMarkedTo = to;
+    m_lfBitsValidTo = to;
     if (to == words) {
         // Clear words behind the bytes, for the look 128 bytes ahead.
-        lfBits_[words] = 0;
-        lfBits_[words + 1] = 0;
-        lfBits_[words + 2] = 0;
-        lfBitsValidTo_ = words + 3;
+        m_lfBits[words] = 0;
+        m_lfBits[words + 1] = 0;
+        m_lfBits[words + 2] = 0;
+        m_lfBitsValidTo = words + 3;
     }
 }
 
 std::size_t DeckFile::BytesBeforeLfBeyond(std::size_t word)
 {
-    const std::size_t words = (length_ + 63) / 64;
+    const std::size_t words = (m_length + 63) / 64;
     for (;;) {
-        for (; word < lfMarkedTo_; ++word) {
-            if (lfBits_[word] != 0)
-                return word * 64 + static_cast<std::size_t>(std::countr_zero(lfBits_[word])) - pos_;
+        for (; word < m_lfMarkedTo; ++word) {
+            if (m_lfBits[word] != 0)
+                return word * 64 + static_cast<std::size_t>(std::countr_zero(m_lfBits[word])) -
+                       m_pos;
         }
-        if (lfMarkedTo_ == words)
+        if (m_lfMarkedTo == words)
             return BufferSize;
-        MarkLfs(lfMarkedTo_); // a long line runs past the stretch
+        MarkLfs(m_lfMarkedTo); // a long line runs past the stretch
     }
 }
 

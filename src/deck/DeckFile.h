@@ -38,18 +38,18 @@ public:
     // a symbolic link to one), without waiting on a FIFO or a device.
     bool Open(const std::filesystem::path &path);
     void Close();
-    bool IsOpen() const { return file_.IsOpen(); }
+    bool IsOpen() const { return m_file.IsOpen(); }
     // True when the last Open refused a file whose first read would wait for
     // data (RegularFile).
-    bool RefusedAsWaiting() const { return file_.RefusedAsWaiting(); }
+    bool RefusedAsWaiting() const { return m_file.RefusedAsWaiting(); }
 
     // Size in bytes, measured by Open; 0 while closed.
-    std::int64_t Size() const { return file_.Size(); }
+    std::int64_t Size() const { return m_file.Size(); }
     // Which file is open (RegularFile).
-    const FileIdentity &Identity() const { return file_.Identity(); }
+    const FileIdentity &Identity() const { return m_file.Identity(); }
 
     // Offset of the next byte to be read.
-    std::int64_t Position() const { return bufferStart_ + static_cast<std::int64_t>(pos_); }
+    std::int64_t Position() const { return m_bufferStart + static_cast<std::int64_t>(m_pos); }
 
     // Moves the position. On failure (negative offset, seek refused) the
     // position stays where it was. An offset past the end is accepted:
@@ -66,12 +66,12 @@ public:
     // Empty when the text has ended. Valid until the next call.
     std::string_view Peek(std::size_t want)
     {
-        if (pos_ + want <= plainEnd_) {
-            return {buffer_.get() + pos_, want};
+        if (m_pos + want <= m_plainEnd) {
+            return {m_buffer.get() + m_pos, want};
         }
-        if (endMark_.Covers(pos_) &&
-            (endMark_.at < length_ || length_ - pos_ >= want || fileEnded_)) {
-            return {buffer_.get() + pos_, std::min(want, endMark_.at - pos_)};
+        if (m_endMark.Covers(m_pos) &&
+            (m_endMark.at < m_length || m_length - m_pos >= want || m_fileEnded)) {
+            return {m_buffer.get() + m_pos, std::min(want, m_endMark.at - m_pos)};
         }
         return PeekAfterFill(want);
     }
@@ -80,7 +80,7 @@ public:
     // before the first zero byte among them.
     std::size_t BytesBeforeZero(std::size_t n)
     {
-        if (pos_ + n <= plainEnd_) {
+        if (m_pos + n <= m_plainEnd) {
             return n;
         }
         return BytesBeforeZeroAfterLook(n);
@@ -93,14 +93,14 @@ public:
     // and the first items of a large deck mark no more than a small deck's.
     std::size_t BytesBeforeLf(std::size_t n)
     {
-        const std::size_t word = pos_ / 64;
-        if (pos_ < lfBitsFrom_ || word + 3 > lfBitsValidTo_)
+        const std::size_t word = m_pos / 64;
+        if (m_pos < m_lfBitsFrom || word + 3 > m_lfBitsValidTo)
             FindLfs();
         // The 128 bytes from the position, a bit each, in two windows of 64:
         // nearly every line ends in them.
-        const unsigned shift = pos_ % 64;
-        const std::uint64_t first = lfBits_[word] >> shift | Carry(lfBits_[word + 1], shift);
-        const std::uint64_t second = lfBits_[word + 1] >> shift | Carry(lfBits_[word + 2], shift);
+        const unsigned shift = m_pos % 64;
+        const std::uint64_t first = m_lfBits[word] >> shift | Carry(m_lfBits[word + 1], shift);
+        const std::uint64_t second = m_lfBits[word + 1] >> shift | Carry(m_lfBits[word + 2], shift);
         const auto inFirst = static_cast<std::size_t>(std::countr_zero(first));
         const std::size_t at =
             inFirst < 64 ? inFirst : 64 + static_cast<std::size_t>(std::countr_zero(second));
@@ -108,11 +108,11 @@ public:
     }
 
     // Moves the position forward by n bytes of the last Peek.
-    void Skip(std::size_t n) { pos_ += n; }
+    void Skip(std::size_t n) { m_pos += n; }
 
 private:
-    // Where a byte occurs first in buffer_ from some index on: buffer_ holds
-    // no such byte in [from, at), and at is its index or length_.
+    // Where a byte occurs first in m_buffer from some index on: m_buffer holds
+    // no such byte in [from, at), and at is its index or m_length.
     struct ByteMark
     {
         std::size_t from = 0;
@@ -137,11 +137,11 @@ private:
     std::size_t BytesBeforeZeroAfterLook(std::size_t n);
     // Forgets where the next 0x1A, zero byte and LFs stand.
     void ForgetMarks();
-    // Marks the LFs of a stretch of buffer_ from the position's 64 bytes on.
+    // Marks the LFs of a stretch of m_buffer from the position's 64 bytes on.
     void FindLfs();
-    // Marks the LFs of the stretch of buffer_ from lfBits_[firstWord] on.
+    // Marks the LFs of the stretch of m_buffer from m_lfBits[firstWord] on.
     void MarkLfs(std::size_t firstWord);
-    // From the 64 bytes of lfBits_[word] on: how far the first LF stands from
+    // From the 64 bytes of m_lfBits[word] on: how far the first LF stands from
     // the position, or BufferSize when there is none.
     std::size_t BytesBeforeLfBeyond(std::size_t word);
     // Reads behind the unread bytes, at least want bytes (no more than
@@ -149,28 +149,28 @@ private:
     void Fill(std::size_t want);
     std::size_t Find(ByteMark &mark, char byte, std::size_t index);
 
-    RegularFile file_;
-    std::unique_ptr<char[]> buffer_;
-    std::int64_t bufferStart_ = 0;         // file offset of buffer_[0]; the file stands at
-                                           // bufferStart_ + length_
-    std::size_t length_ = 0;               // bytes held in buffer_
-    std::size_t pos_ = 0;                  // index of the position in buffer_
-    bool fileEnded_ = false;               // nothing more to read behind the buffer
-    std::int64_t textEnd_ = ReadLimit;     // no byte from here on is text
-    std::size_t readSize_ = FirstReadSize; // what the next Fill reads, unless more is wanted
-    ByteMark endMark_;                     // the next 0x1A
-    ByteMark zero_;                        // the next zero byte
+    RegularFile m_file;
+    std::unique_ptr<char[]> m_buffer;
+    std::int64_t m_bufferStart = 0;         // file offset of m_buffer[0]; the file stands at
+                                            // m_bufferStart + m_length
+    std::size_t m_length = 0;               // bytes held in m_buffer
+    std::size_t m_pos = 0;                  // index of the position in m_buffer
+    bool m_fileEnded = false;               // nothing more to read behind the buffer
+    std::int64_t m_textEnd = ReadLimit;     // no byte from here on is text
+    std::size_t m_readSize = FirstReadSize; // what the next Fill reads, unless more is wanted
+    ByteMark m_endMark;                     // the next 0x1A
+    ByteMark m_zero;                        // the next zero byte
     // Up to here from the position, the buffer holds neither a 0x1A nor a
     // zero byte: a line read there is taken without a look for either.
-    std::size_t plainEnd_ = 0;
-    // Bit i of word w is set when buffer_[64 w + i] is an LF, for the words
-    // from lfBitsFrom_/64 up to lfBitsValidTo_: those marked from the bytes,
-    // up to lfMarkedTo_, and where they reach length_, three clear words
-    // behind them. Nothing is valid while lfBitsValidTo_ is 0.
-    std::unique_ptr<std::uint64_t[]> lfBits_;
-    std::size_t lfBitsFrom_ = 0;
-    std::size_t lfMarkedTo_ = 0;
-    std::size_t lfBitsValidTo_ = 0;
+    std::size_t m_plainEnd = 0;
+    // Bit i of word w is set when m_buffer[64 w + i] is an LF, for the words
+    // from m_lfBitsFrom/64 up to m_lfBitsValidTo: those marked from the bytes,
+    // up to m_lfMarkedTo, and where they reach m_length, three clear words
+    // behind them. Nothing is valid while m_lfBitsValidTo is 0.
+    std::unique_ptr<std::uint64_t[]> m_lfBits;
+    std::size_t m_lfBitsFrom = 0;
+    std::size_t m_lfMarkedTo = 0;
+    std::size_t m_lfBitsValidTo = 0;
 };
 
 } // namespace deck

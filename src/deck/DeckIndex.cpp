@@ -49,14 +49,14 @@ DeckIndex::~DeckIndex() = default;
 bool DeckIndex::Begin(const std::filesystem::path &path)
 {
     Clear();
-    if (!file_.Open(path))
+    if (!m_file.Open(path))
         return false;
-    if (file_.Size() > std::numeric_limits<std::int32_t>::max()) {
-        file_.Close();
+    if (m_file.Size() > std::numeric_limits<std::int32_t>::max()) {
+        m_file.Close();
         return false;
     }
-    if (!buffer_)
-        buffer_ = std::make_unique<char[]>(BufferSize);
+    if (!m_buffer)
+        m_buffer = std::make_unique<char[]>(BufferSize);
     return true;
 }
 
@@ -71,87 +71,87 @@ bool DeckIndex::BuildAll(const std::filesystem::path &path)
 
 void DeckIndex::Clear()
 {
-    file_.Close();
-    begin_ = end_ = 0;
-    bufferStart_ = 0;
-    textEnded_ = false;
-    complete_ = false;
-    byteOrderMark_ = false;
-    lean_ = DeckEncoding::ShiftJis;
-    count_ = 0;
-    blocks_.clear();
-    tail_ = blockEnd_ = nullptr;
+    m_file.Close();
+    m_begin = m_end = 0;
+    m_bufferStart = 0;
+    m_textEnded = false;
+    m_complete = false;
+    m_byteOrderMark = false;
+    m_lean = DeckEncoding::ShiftJis;
+    m_count = 0;
+    m_blocks.clear();
+    m_tail = m_blockEnd = nullptr;
 }
 
 bool DeckIndex::Fill()
 {
     // Keeps the unread rest of the buffer and reads behind it; false when
     // nothing more came.
-    if (textEnded_)
+    if (m_textEnded)
         return false;
-    const std::size_t rest = end_ - begin_;
-    std::memmove(buffer_.get(), buffer_.get() + begin_, rest);
-    bufferStart_ += static_cast<std::int64_t>(begin_);
-    begin_ = 0;
-    end_ = rest;
+    const std::size_t rest = m_end - m_begin;
+    std::memmove(m_buffer.get(), m_buffer.get() + m_begin, rest);
+    m_bufferStart += static_cast<std::int64_t>(m_begin);
+    m_begin = 0;
+    m_end = rest;
     const std::int64_t got =
-        file_.Read(buffer_.get() + end_, static_cast<std::int64_t>(BufferSize - end_));
+        m_file.Read(m_buffer.get() + m_end, static_cast<std::int64_t>(BufferSize - m_end));
     if (got <= 0) {
-        textEnded_ = true;
+        m_textEnded = true;
         return false;
     }
     const auto read = static_cast<std::size_t>(got);
     // A byte 0x1A ends the text.
-    if (const void *eof = std::memchr(buffer_.get() + end_, 0x1A, read)) {
-        end_ = static_cast<std::size_t>(static_cast<const char *>(eof) - buffer_.get());
-        textEnded_ = true;
+    if (const void *eof = std::memchr(m_buffer.get() + m_end, 0x1A, read)) {
+        m_end = static_cast<std::size_t>(static_cast<const char *>(eof) - m_buffer.get());
+        m_textEnded = true;
     } else {
-        end_ += read;
+        m_end += read;
     }
-    if (bufferStart_ == 0 && rest == 0) {
+    if (m_bufferStart == 0 && rest == 0) {
         // The head of the deck, as the reader looks at it.
-        const std::string_view head(buffer_.get(), end_);
-        byteOrderMark_ = head.starts_with(Utf8ByteOrderMark);
-        lean_ = DeckEncodingOf(head);
+        const std::string_view head(m_buffer.get(), m_end);
+        m_byteOrderMark = head.starts_with(Utf8ByteOrderMark);
+        m_lean = DeckEncodingOf(head);
     }
     return true;
 }
 
 bool DeckIndex::BuildSome(std::size_t bytes)
 {
-    if (complete_)
+    if (m_complete)
         return true;
-    if (!file_.IsOpen())
+    if (!m_file.IsOpen())
         return false;
-    const std::int64_t stopAt = bufferStart_ + static_cast<std::int64_t>(begin_) +
+    const std::int64_t stopAt = m_bufferStart + static_cast<std::int64_t>(m_begin) +
                                 static_cast<std::int64_t>(std::min<std::size_t>(
                                     bytes, std::numeric_limits<std::int32_t>::max()));
     for (;;) {
-        if (end_ - begin_ < LineWindow && !textEnded_) {
+        if (m_end - m_begin < LineWindow && !m_textEnded) {
             Fill();
             continue;
         }
-        if (begin_ == end_) {
+        if (m_begin == m_end) {
             Finish();
             return true;
         }
-        if (bufferStart_ + static_cast<std::int64_t>(begin_) >= stopAt)
+        if (m_bufferStart + static_cast<std::int64_t>(m_begin) >= stopAt)
             return false;
         // Every line that begins before `last` has the reader's whole window
         // in the buffer (or the text ends inside it).
-        const std::size_t last = textEnded_ ? end_ : end_ - LineWindow + 1;
-        const auto stop = static_cast<std::size_t>(stopAt - bufferStart_);
-        begin_ = ScanLines(begin_, std::min(last, std::max(stop, begin_ + 1)));
+        const std::size_t last = m_textEnded ? m_end : m_end - LineWindow + 1;
+        const auto stop = static_cast<std::size_t>(stopAt - m_bufferStart);
+        m_begin = ScanLines(m_begin, std::min(last, std::max(stop, m_begin + 1)));
     }
 }
 
 std::size_t DeckIndex::ScanLines(std::size_t from, std::size_t before)
 {
-    const char *const data = buffer_.get();
-    const char *const end = data + end_;
+    const char *const data = m_buffer.get();
+    const char *const end = data + m_end;
     const char *const stop = data + before;
     const char *line = data + from;
-    if (bufferStart_ == 0 && from == 0 && byteOrderMark_) {
+    if (m_bufferStart == 0 && from == 0 && m_byteOrderMark) {
         // The first line begins behind the byte-order mark, which belongs to
         // no line; the reader reads it from offset 0 all the same.
         line = ScanOneLine(data + Utf8ByteOrderMark.size(), end, 0);
@@ -159,7 +159,7 @@ std::size_t DeckIndex::ScanLines(std::size_t from, std::size_t before)
     while (line < stop) {
         line = ScanShortLines(line, stop);
         if (line < stop)
-            line = ScanOneLine(line, end, static_cast<Offset>(bufferStart_ + (line - data)));
+            line = ScanOneLine(line, end, static_cast<Offset>(m_bufferStart + (line - data)));
     }
     return static_cast<std::size_t>(line - data);
 }
@@ -169,11 +169,11 @@ const char *DeckIndex::ScanShortLines(const char *line, const char *stop)
     // This loop runs once for every line of the deck. Every line it takes
     // ends with an LF well inside the reader's window, so the reader's cut
     // after 999 bytes cannot apply; any other line is left to ScanOneLine.
-    const char *const data = buffer_.get();
-    const char *const end = data + end_;
-    const auto base = static_cast<Offset>(bufferStart_);
-    Offset *tail = tail_;
-    Offset *blockEnd = blockEnd_;
+    const char *const data = m_buffer.get();
+    const char *const end = data + m_end;
+    const auto base = static_cast<Offset>(m_bufferStart);
+    Offset *tail = m_tail;
+    Offset *blockEnd = m_blockEnd;
     for (const char *chunk = line; line < stop && chunk + ChunkBytes <= end; chunk += ChunkBytes) {
         for (std::uint64_t lfs = LfBitsOf(chunk); lfs != 0 && line < stop; lfs &= lfs - 1) {
             const char *const lf = chunk + std::countr_zero(lfs);
@@ -182,10 +182,10 @@ const char *DeckIndex::ScanShortLines(const char *line, const char *stop)
                 break;
             const std::size_t body = at - (at > 0 && lf[-1] == '\r' ? 1 : 0);
             if (tail == blockEnd) {
-                count_ += static_cast<std::size_t>(tail - tail_);
+                m_count += static_cast<std::size_t>(tail - m_tail);
                 AddBlock();
-                tail = tail_;
-                blockEnd = blockEnd_;
+                tail = m_tail;
+                blockEnd = m_blockEnd;
             }
             // Written always, kept only for an item: no branch to mispredict.
             *tail = base + static_cast<Offset>(line - data);
@@ -195,8 +195,8 @@ const char *DeckIndex::ScanShortLines(const char *line, const char *stop)
         if (chunk + ChunkBytes - line >= static_cast<std::ptrdiff_t>(MaxLineLength))
             break;
     }
-    count_ += static_cast<std::size_t>(tail - tail_);
-    tail_ = tail;
+    m_count += static_cast<std::size_t>(tail - m_tail);
+    m_tail = tail;
     return line;
 }
 
@@ -206,12 +206,12 @@ const char *DeckIndex::ScanOneLine(const char *line, const char *end, Offset off
     const std::string_view bytes(line, std::min(static_cast<std::size_t>(end - line), LineWindow));
     const char *lf = FindLf(bytes.data(), bytes.data() + bytes.size());
     const LineCut cut =
-        CutLine(bytes, lf != nullptr ? static_cast<std::size_t>(lf - line) : bytes.size(), lean_);
+        CutLine(bytes, lf != nullptr ? static_cast<std::size_t>(lf - line) : bytes.size(), m_lean);
     if (IsItem(line, cut.bodyLength)) {
-        if (tail_ == blockEnd_)
+        if (m_tail == m_blockEnd)
             AddBlock();
-        *tail_++ = offset;
-        ++count_;
+        *m_tail++ = offset;
+        ++m_count;
     }
     return line + cut.consumed;
 }
@@ -242,15 +242,15 @@ void DeckIndex::BlockDeleter::operator()(Offset *block) const
 
 void DeckIndex::AddBlock()
 {
-    blocks_.push_back(NewBlock());
-    tail_ = blocks_.back().get();
-    blockEnd_ = tail_ + BlockEntries;
+    m_blocks.push_back(NewBlock());
+    m_tail = m_blocks.back().get();
+    m_blockEnd = m_tail + BlockEntries;
 }
 
 void DeckIndex::Finish()
 {
-    file_.Close();
-    complete_ = true;
+    m_file.Close();
+    m_complete = true;
 }
 
 std::optional<std::size_t> DeckIndex::ItemAt(Offset offset) const
@@ -265,7 +265,7 @@ std::optional<std::size_t> DeckIndex::FirstItemFrom(Offset offset) const
 {
     // Offsets grow with the items.
     std::size_t low = 0;
-    std::size_t high = count_;
+    std::size_t high = m_count;
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
         if (OffsetOf(middle) < offset)
@@ -273,7 +273,7 @@ std::optional<std::size_t> DeckIndex::FirstItemFrom(Offset offset) const
         else
             high = middle;
     }
-    if (low < count_)
+    if (low < m_count)
         return low;
     return std::nullopt;
 }

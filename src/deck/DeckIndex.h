@@ -44,12 +44,12 @@ public:
     // Forgets the index and closes the file.
     void Clear();
 
-    bool Building() const { return file_.IsOpen(); }
-    bool Complete() const { return complete_; }
-    std::size_t Count() const { return count_; }
+    bool Building() const { return m_file.IsOpen(); }
+    bool Complete() const { return m_complete; }
+    std::size_t Count() const { return m_count; }
     Offset OffsetOf(std::size_t item) const
     {
-        return blocks_[item / BlockEntries][item % BlockEntries];
+        return m_blocks[item / BlockEntries][item % BlockEntries];
     }
     // The 0-based item whose line begins at offset, if one does.
     std::optional<std::size_t> ItemAt(Offset offset) const;
@@ -62,7 +62,7 @@ private:
     static constexpr std::size_t BufferSize = 128 * 1024;
 
     bool Fill();
-    // Indexes the lines that begin in buffer_ from `from` up to `before`;
+    // Indexes the lines that begin in m_buffer from `from` up to `before`;
     // returns where the next line begins.
     std::size_t ScanLines(std::size_t from, std::size_t before);
     // Indexes lines from `line` for as long as they are short, each found
@@ -74,18 +74,18 @@ private:
     void AddBlock();
     void Finish();
 
-    RegularFile file_;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t begin_ = 0;        // the next line starts at buffer_[begin_]
-    std::size_t end_ = 0;          // bytes in buffer_
-    std::int64_t bufferStart_ = 0; // file offset of buffer_[0]
-    bool textEnded_ = false;       // the file (or a 0x1A) is behind buffer_[end_]
-    bool complete_ = false;
+    RegularFile m_file;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_begin = 0;        // the next line starts at m_buffer[m_begin]
+    std::size_t m_end = 0;          // bytes in m_buffer
+    std::int64_t m_bufferStart = 0; // file offset of m_buffer[0]
+    bool m_textEnded = false;       // the file (or a 0x1A) is behind m_buffer[m_end]
+    bool m_complete = false;
     // What the reader takes from the deck's head: where the first line
     // begins, and how a long line is cut.
-    bool byteOrderMark_ = false;
-    DeckEncoding lean_ = DeckEncoding::ShiftJis;
-    std::size_t count_ = 0;
+    bool m_byteOrderMark = false;
+    DeckEncoding m_lean = DeckEncoding::ShiftJis;
+    std::size_t m_count = 0;
     // A block of BlockEntries offsets, its memory taken from the system in
     // one piece.
     struct BlockDeleter
@@ -95,9 +95,9 @@ private:
     using Block = std::unique_ptr<Offset[], BlockDeleter>;
     static Block NewBlock();
 
-    std::vector<Block> blocks_;
-    Offset *tail_ = nullptr;     // where the next offset goes in the last block
-    Offset *blockEnd_ = nullptr; // the end of the last block
+    std::vector<Block> m_blocks;
+    Offset *m_tail = nullptr;     // where the next offset goes in the last block
+    Offset *m_blockEnd = nullptr; // the end of the last block
 };
 
 } // namespace deck

@@ -11,12 +11,12 @@ namespace deck {
 
 void DeckLines::ReadHead()
 {
-    file_.Seek(0);
+    m_file.Seek(0);
     // No more than the lean looks at: opening reads the same, however large
     // the deck.
-    const std::string_view head = file_.Peek(DeckHeadLength);
-    byteOrderMark_ = head.starts_with(Utf8ByteOrderMark);
-    lean_ = DeckEncodingOf(head);
+    const std::string_view head = m_file.Peek(DeckHeadLength);
+    m_byteOrderMark = head.starts_with(Utf8ByteOrderMark);
+    m_lean = DeckEncodingOf(head);
 }
 
 namespace {
@@ -48,25 +48,25 @@ LineCut CutLongLine(std::string_view bytes, DeckEncoding lean)
 
 void DeckLines::SkipByteOrderMark()
 {
-    if (file_.Peek(Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) {
-        file_.Skip(Utf8ByteOrderMark.size());
+    if (m_file.Peek(Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) {
+        m_file.Skip(Utf8ByteOrderMark.size());
     }
 }
 
 bool DeckLines::SkipPastLf(std::int64_t limit)
 {
-    while (file_.Position() < limit) {
-        const auto left = static_cast<std::size_t>(limit - file_.Position());
-        const std::string_view bytes = file_.Peek(std::min(left, DeckFile::BufferSize));
+    while (m_file.Position() < limit) {
+        const auto left = static_cast<std::size_t>(limit - m_file.Position());
+        const std::string_view bytes = m_file.Peek(std::min(left, DeckFile::BufferSize));
         if (bytes.empty()) {
             return false;
         }
         const void *lf = std::memchr(bytes.data(), '\n', bytes.size());
         if (lf != nullptr) {
-            file_.Skip(static_cast<std::size_t>(static_cast<const char *>(lf) - bytes.data()) + 1);
+            m_file.Skip(static_cast<std::size_t>(static_cast<const char *>(lf) - bytes.data()) + 1);
             return true;
         }
-        file_.Skip(bytes.size());
+        m_file.Skip(bytes.size());
     }
     return false;
 }

@@ -85,35 +85,35 @@ class DeckLines
 {
 public:
     explicit DeckLines(DeckFile &file)
-        : file_(file)
+        : m_file(file)
     {}
 
     // Looks at the head of the file just opened (its byte-order mark and the
     // encoding it leans to) and leaves the file at offset 0.
     void ReadHead();
 
-    DeckEncoding Lean() const { return lean_; }
-    bool HasByteOrderMark() const { return byteOrderMark_; }
-    LineEncoding EncodingOf(std::string_view text) const { return ClassifyLine(text, lean_); }
+    DeckEncoding Lean() const { return m_lean; }
+    bool HasByteOrderMark() const { return m_byteOrderMark; }
+    LineEncoding EncodingOf(std::string_view text) const { return ClassifyLine(text, m_lean); }
 
     // The next line; false at the end of the text. Inline: a pass through
     // the deck reads every line here.
     bool Read(DeckLine &line)
     {
-        if (byteOrderMark_ && file_.Position() == 0) {
+        if (m_byteOrderMark && m_file.Position() == 0) {
             SkipByteOrderMark();
         }
         // 999 bytes of a line, and room for a CR that is dropped in front of
         // its LF (or the byte behind a cut).
-        const std::string_view bytes = file_.Peek(MaxLineLength + 1);
+        const std::string_view bytes = m_file.Peek(MaxLineLength + 1);
         if (bytes.empty()) {
             return false;
         }
-        const LineCut cut = CutLine(bytes, file_.BytesBeforeLf(bytes.size()), lean_);
+        const LineCut cut = CutLine(bytes, m_file.BytesBeforeLf(bytes.size()), m_lean);
         line.hasLf = cut.hasLf;
         line.body = bytes.substr(0, cut.bodyLength);
-        line.textLength = file_.BytesBeforeZero(cut.bodyLength);
-        file_.Skip(cut.consumed);
+        line.textLength = m_file.BytesBeforeZero(cut.bodyLength);
+        m_file.Skip(cut.consumed);
         return true;
     }
     // Moves to just past the next LF, if one comes before offset limit;
@@ -123,9 +123,9 @@ public:
 private:
     void SkipByteOrderMark();
 
-    DeckFile &file_;
-    DeckEncoding lean_ = DeckEncoding::ShiftJis;
-    bool byteOrderMark_ = false;
+    DeckFile &m_file;
+    DeckEncoding m_lean = DeckEncoding::ShiftJis;
+    bool m_byteOrderMark = false;
 };
 
 } // namespace deck

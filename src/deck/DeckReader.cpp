@@ -19,8 +19,8 @@ const ReadResult &DeckReader::Open(const std::filesystem::path &path, bool resum
     if (const auto failure = OpenFile(path)) {
         return Answer(*failure);
     }
-    index_ = 0;
-    startedAtFirstItem_ = !resume;
+    m_index = 0;
+    m_startedAtFirstItem = !resume;
     if (!resume) {
         RecordEntry(0);
     } else if (fingerprint) {
@@ -32,13 +32,13 @@ const ReadResult &DeckReader::Open(const std::filesystem::path &path, bool resum
         } else if (resumeOffset > 0) {
             // Where the seek is refused, read up to the offset, so that a 0x1A
             // in front of it still ends the deck.
-            while (file_.Position() < resumeOffset) {
-                const auto left = static_cast<std::size_t>(resumeOffset - file_.Position());
-                const std::string_view bytes = file_.Peek(std::min(left, DeckFile::BufferSize));
+            while (m_file.Position() < resumeOffset) {
+                const auto left = static_cast<std::size_t>(resumeOffset - m_file.Position());
+                const std::string_view bytes = m_file.Peek(std::min(left, DeckFile::BufferSize));
                 if (bytes.empty()) {
                     break;
                 }
-                file_.Skip(bytes.size());
+                m_file.Skip(bytes.size());
             }
         } else if (resumeOffset < 0) {
             SeekTo(resumeOffset);
@@ -54,11 +54,11 @@ const ReadResult &DeckReader::OpenAtRandomItem(const std::filesystem::path &path
     if (const auto failure = OpenFile(path)) {
         return Answer(*failure);
     }
-    index_ = 0;
+    m_index = 0;
     const auto offset =
-        static_cast<std::int64_t>((static_cast<std::uint64_t>(file_.Size()) * random) >> 32);
+        static_cast<std::int64_t>((static_cast<std::uint64_t>(m_file.Size()) * random) >> 32);
     const std::optional<std::int64_t> lineStart = LineStartFrom(offset);
-    startedAtFirstItem_ = !lineStart;
+    m_startedAtFirstItem = !lineStart;
     if (lineStart) {
         RecordEntry(static_cast<Offset>(*lineStart));
         CheckFrontLater(*lineStart);
@@ -73,33 +73,33 @@ std::optional<std::int64_t> DeckReader::LineStartFrom(std::int64_t offset)
 {
     // A byte-order mark is no line; the first line begins behind it.
     const auto markEnd =
-        static_cast<std::int64_t>(lines_.HasByteOrderMark() ? Utf8ByteOrderMark.size() : 0);
-    if (offset <= markEnd || !SeekTo(offset - 1) || !lines_.SkipPastLf(file_.Size())) {
+        static_cast<std::int64_t>(m_lines.HasByteOrderMark() ? Utf8ByteOrderMark.size() : 0);
+    if (offset <= markEnd || !SeekTo(offset - 1) || !m_lines.SkipPastLf(m_file.Size())) {
         return std::nullopt;
     }
-    const std::int64_t lineStart = file_.Position();
-    return lineStart < file_.Size() ? std::optional(lineStart) : std::nullopt;
+    const std::int64_t lineStart = m_file.Position();
+    return lineStart < m_file.Size() ? std::optional(lineStart) : std::nullopt;
 }
 
 std::optional<ReadOutcome> DeckReader::OpenFile(const std::filesystem::path &path)
 {
-    if (!file_.Open(path)) {
-        return file_.RefusedAsWaiting() ? ReadOutcome::WouldWait : ReadOutcome::NotOpen;
+    if (!m_file.Open(path)) {
+        return m_file.RefusedAsWaiting() ? ReadOutcome::WouldWait : ReadOutcome::NotOpen;
     }
-    if (file_.Size() > std::numeric_limits<Offset>::max()) {
+    if (m_file.Size() > std::numeric_limits<Offset>::max()) {
         // Its offsets could not be numbered.
-        file_.Close();
+        m_file.Close();
         return ReadOutcome::TooLarge;
     }
-    path_ = path;
-    stamp_ = StampOf(path);
-    lines_.ReadHead();
+    m_path = path;
+    m_stamp = StampOf(path);
+    m_lines.ReadHead();
     return std::nullopt;
 }
 
 void DeckReader::ResumeAt(Offset resumeOffset, const std::optional<ItemFingerprint> &fingerprint)
 {
-    const ResumePoint point = FindResumePoint(file_, lines_, resumeOffset, *fingerprint);
+    const ResumePoint point = FindResumePoint(m_file, m_lines, resumeOffset, *fingerprint);
     using Found = ResumePoint::Found;
     switch (point.What) {
     case Found::SameItem:
@@ -125,7 +125,7 @@ void DeckReader::CheckFrontLater(std::int64_t offset)
 {
     // Shown at once, however far into the deck: the bytes in front are
     // checked for a 0x1A afterwards (CheckFront).
-    frontScan_.Start(path_, std::min(offset, file_.Size()));
+    m_frontScan.Start(m_path, std::min(offset, m_file.Size()));
 }
 
 std::optional<DeckReader::FileStamp> DeckReader::StampOf(const std::filesystem::path &path)
@@ -146,30 +146,30 @@ std::optional<DeckReader::FileStamp> DeckReader::StampOf(const std::filesystem::
 bool DeckReader::ChangedOnDisk() const
 {
     const std::time_t now = Now();
-    if (!stamp_ || now == lastLook_) {
+    if (!m_stamp || now == m_lastLook) {
         return false;
     }
-    lastLook_ = now;
+    m_lastLook = now;
     // A deck that cannot be looked at now (moved away, say) is read on from
     // the open file.
-    const std::optional<FileStamp> stamp = StampOf(path_);
-    return stamp && *stamp != *stamp_;
+    const std::optional<FileStamp> stamp = StampOf(m_path);
+    return stamp && *stamp != *m_stamp;
 }
 
 const ReadResult &DeckReader::Reload()
 {
     const std::optional<ItemFingerprint> shown = ShownFingerprint();
-    const Offset shownOffset = currentEntry_;
-    const std::filesystem::path path = path_;
+    const Offset shownOffset = m_currentEntry;
+    const std::filesystem::path path = m_path;
     Close();
     if (const auto failure = OpenFile(path)) {
         Answer(*failure);
-        result_.Reloaded = true;
-        return result_;
+        m_result.Reloaded = true;
+        return m_result;
     }
-    index_ = 0;
-    count_ = 0;
-    startedAtFirstItem_ = false;
+    m_index = 0;
+    m_count = 0;
+    m_startedAtFirstItem = false;
     if (shown) {
         ResumeAt(shownOffset, shown);
     } else {
@@ -177,8 +177,8 @@ const ReadResult &DeckReader::Reload()
         SeekTo(0);
     }
     ReadNextItem();
-    result_.Reloaded = true;
-    return result_;
+    m_result.Reloaded = true;
+    return m_result;
 }
 
 const ReadResult &DeckReader::ReadNextItem()
@@ -189,33 +189,33 @@ const ReadResult &DeckReader::ReadNextItem()
     bool wrapped = false;
     DeckLine line;
     for (;;) {
-        if (!lines_.Read(line)) {
+        if (!m_lines.Read(line)) {
             if (!SeekTo(0)) {
                 Answer(ReadOutcome::RewindFailed);
-                result_.Wrapped = wrapped;
-                return result_;
+                m_result.Wrapped = wrapped;
+                return m_result;
             }
-            allItemsSeen_ = true;
-            count_ = index_;
-            index_ = 0;
+            m_allItemsSeen = true;
+            m_count = m_index;
+            m_index = 0;
             RecordEntry(0);
             if (wrapped) {
                 // A whole pass from the start found nothing to show.
                 Answer(ReadOutcome::EmptyDeck);
-                result_.Wrapped = true;
-                return result_;
+                m_result.Wrapped = true;
+                return m_result;
             }
             wrapped = true;
             continue;
         }
         if (!line.IsSkipped()) {
-            result_.Outcome = ReadOutcome::Item;
-            result_.Wrapped = wrapped;
-            result_.Reloaded = false;
-            line.CopyTextTo(result_.Text);
-            result_.Lean = lines_.Lean();
-            fingerprintInResult_ = true;
-            return result_;
+            m_result.Outcome = ReadOutcome::Item;
+            m_result.Wrapped = wrapped;
+            m_result.Reloaded = false;
+            line.CopyTextTo(m_result.Text);
+            m_result.Lean = m_lines.Lean();
+            m_fingerprintInResult = true;
+            return m_result;
         }
     }
 }
@@ -227,14 +227,14 @@ const ReadResult &DeckReader::First()
     }
     const bool reloaded = ChangedOnDisk();
     if (reloaded && !Reload().HasItem()) {
-        return result_;
+        return m_result;
     }
-    index_ = 0;
+    m_index = 0;
     RecordEntry(0);
     SeekTo(0);
     ReadNextItem();
-    result_.Reloaded = reloaded;
-    return result_;
+    m_result.Reloaded = reloaded;
+    return m_result;
 }
 
 const ReadResult &DeckReader::Next()
@@ -243,15 +243,15 @@ const ReadResult &DeckReader::Next()
         return Answer(ReadOutcome::NotOpen);
     }
     const bool reloaded = ChangedOnDisk();
-    if (reloaded && (!Reload().HasItem() || result_.Wrapped)) {
+    if (reloaded && (!Reload().HasItem() || m_result.Wrapped)) {
         // Nothing to go on from, or the shown item gave way to the first.
-        return result_;
+        return m_result;
     }
-    ++index_;
+    ++m_index;
     RecordEntry(Tell());
     ReadNextItem();
-    result_.Reloaded = reloaded;
-    return result_;
+    m_result.Reloaded = reloaded;
+    return m_result;
 }
 
 const ReadResult &DeckReader::Previous()
@@ -259,14 +259,14 @@ const ReadResult &DeckReader::Previous()
     if (!IsOpen()) {
         return Answer(ReadOutcome::NotOpen);
     }
-    if (index_ <= 0) {
+    if (m_index <= 0) {
         return Answer(ReadOutcome::Refused);
     }
     if (ChangedOnDisk()) {
         return Reload();
     }
-    --index_;
-    MoveToEntry(index_);
+    --m_index;
+    MoveToEntry(m_index);
     return ReadNextItem();
 }
 
@@ -281,8 +281,8 @@ const ReadResult &DeckReader::JumpTo(int number)
     if (ChangedOnDisk()) {
         return Reload();
     }
-    index_ = number - 1;
-    MoveToEntry(index_);
+    m_index = number - 1;
+    MoveToEntry(m_index);
     return ReadNextItem();
 }
 
@@ -291,8 +291,8 @@ const ReadResult &DeckReader::ReadFrom(Offset offset)
     if (!IsOpen()) {
         return Answer(ReadOutcome::NotOpen);
     }
-    index_ = 0;
-    startedAtFirstItem_ = false;
+    m_index = 0;
+    m_startedAtFirstItem = false;
     RecordEntry(offset);
     SeekTo(offset);
     return ReadNextItem();
@@ -300,65 +300,65 @@ const ReadResult &DeckReader::ReadFrom(Offset offset)
 
 bool DeckReader::CanJumpTo(int number) const
 {
-    return IsOpen() && startedAtFirstItem_ && allItemsSeen_ && number >= 1 && number <= count_;
+    return IsOpen() && m_startedAtFirstItem && m_allItemsSeen && number >= 1 && number <= m_count;
 }
 
 DeckReader::Offset DeckReader::Tell() const
 {
-    return IsOpen() ? static_cast<Offset>(file_.Position()) : 0;
+    return IsOpen() ? static_cast<Offset>(m_file.Position()) : 0;
 }
 
 void DeckReader::CheckFront(std::size_t bytes)
 {
-    const std::int64_t found = frontScan_.Continue(bytes);
+    const std::int64_t found = m_frontScan.Continue(bytes);
     if (found >= 0) {
-        file_.EndTextAt(found);
+        m_file.EndTextAt(found);
     }
 }
 
 void DeckReader::Close()
 {
-    file_.Close();
-    stamp_.reset();
-    shownFingerprint_.reset();
-    fingerprintInResult_ = false;
-    frontScan_.Stop();
-    allItemsSeen_ = false;
-    index_ = 0;
-    currentEntry_ = 0;
+    m_file.Close();
+    m_stamp.reset();
+    m_shownFingerprint.reset();
+    m_fingerprintInResult = false;
+    m_frontScan.Stop();
+    m_allItemsSeen = false;
+    m_index = 0;
+    m_currentEntry = 0;
 }
 
 std::optional<ItemFingerprint> DeckReader::ShownFingerprint() const
 {
-    if (fingerprintInResult_) {
-        return FingerprintOf(result_.Text);
+    if (m_fingerprintInResult) {
+        return FingerprintOf(m_result.Text);
     }
-    return shownFingerprint_;
+    return m_shownFingerprint;
 }
 
 const ReadResult &DeckReader::Answer(ReadOutcome outcome)
 {
-    if (fingerprintInResult_) {
+    if (m_fingerprintInResult) {
         // The item stays on show; its text goes.
-        shownFingerprint_ = FingerprintOf(result_.Text);
-        fingerprintInResult_ = false;
+        m_shownFingerprint = FingerprintOf(m_result.Text);
+        m_fingerprintInResult = false;
     }
-    result_.Outcome = outcome;
-    result_.Wrapped = false;
-    result_.Reloaded = false;
-    result_.Text.clear();
-    return result_;
+    m_result.Outcome = outcome;
+    m_result.Wrapped = false;
+    m_result.Reloaded = false;
+    m_result.Text.clear();
+    return m_result;
 }
 
 bool DeckReader::SeekTo(std::int64_t offset)
 {
-    return file_.Seek(offset);
+    return m_file.Seek(offset);
 }
 
 bool DeckReader::SkipItem()
 {
     DeckLine line;
-    while (lines_.Read(line)) {
+    while (m_lines.Read(line)) {
         if (!line.IsSkipped()) {
             return true;
         }
@@ -368,17 +368,17 @@ bool DeckReader::SkipItem()
 
 void DeckReader::AddMark(Offset offset)
 {
-    const auto mark = static_cast<std::size_t>(index_ / EntriesPerMark);
-    if (mark >= marks_.size()) {
-        marks_.resize(mark + 1);
+    const auto mark = static_cast<std::size_t>(m_index / EntriesPerMark);
+    if (mark >= m_marks.size()) {
+        m_marks.resize(mark + 1);
     }
-    marks_[mark] = offset;
+    m_marks[mark] = offset;
 }
 
 void DeckReader::MoveToEntry(int index)
 {
     const auto mark = static_cast<std::size_t>(index / EntriesPerMark);
-    if (mark < marks_.size() && SeekTo(marks_[mark])) {
+    if (mark < m_marks.size() && SeekTo(m_marks[mark])) {
         // Entry i + 1 is where the item read from entry i ends.
         for (int i = index - index % EntriesPerMark; i < index; ++i) {
             if (!SkipItem()) {
@@ -387,7 +387,7 @@ void DeckReader::MoveToEntry(int index)
         }
     }
     // Where the seek failed, reading goes on from where the file stands.
-    currentEntry_ = Tell();
+    m_currentEntry = Tell();
 }
 
 } // namespace deck

@@ -123,25 +123,25 @@ public:
     // The position just past the line of the item read last; 0 when closed.
     Offset Tell() const;
     // The offset from which the item at Index() is read (its table entry).
-    Offset CurrentItemOffset() const { return currentEntry_; }
+    Offset CurrentItemOffset() const { return m_currentEntry; }
     // The file size measured by Open; 0 when closed.
-    Offset Size() const { return static_cast<Offset>(file_.Size()); }
+    Offset Size() const { return static_cast<Offset>(m_file.Size()); }
     // Which file is open, as it was when opened; all zero when closed.
-    const FileIdentity &Identity() const { return file_.Identity(); }
-    int Index() const { return index_; }
+    const FileIdentity &Identity() const { return m_file.Identity(); }
+    int Index() const { return m_index; }
     // Items from the one numbered 1 to the end, as counted at the last wrap;
     // meaningful while AllItemsSeen().
-    int Count() const { return count_; }
-    bool AllItemsSeen() const { return allItemsSeen_; }
-    bool StartedAtFirstItem() const { return startedAtFirstItem_; }
-    bool IsOpen() const { return file_.IsOpen(); }
+    int Count() const { return m_count; }
+    bool AllItemsSeen() const { return m_allItemsSeen; }
+    bool StartedAtFirstItem() const { return m_startedAtFirstItem; }
+    bool IsOpen() const { return m_file.IsOpen(); }
 
     // The fingerprint of the item read last; none before the first item.
     std::optional<ItemFingerprint> ShownFingerprint() const;
     // The encoding the open deck leans to, and whether it begins with a
     // UTF-8 byte-order mark.
-    DeckEncoding Lean() const { return lines_.Lean(); }
-    bool HasByteOrderMark() const { return lines_.HasByteOrderMark(); }
+    DeckEncoding Lean() const { return m_lines.Lean(); }
+    bool HasByteOrderMark() const { return m_lines.HasByteOrderMark(); }
 
     // Closes the deck, clears AllItemsSeen and sets Index to 0.
     void Close();
@@ -149,7 +149,7 @@ public:
     // A resumed deck is shown without reading the bytes in front of the
     // resumed offset; they are checked for a 0x1A afterwards, piece by piece.
     // True while some are left to check.
-    bool FrontUnchecked() const { return frontScan_.Running(); }
+    bool FrontUnchecked() const { return m_frontScan.Running(); }
     // Checks about `bytes` more of them. A 0x1A found there ends the deck at
     // it from then on: reading at or behind it meets the end of the deck.
     void CheckFront(std::size_t bytes);
@@ -187,34 +187,34 @@ private:
     // Inline: every step records where its item was read from.
     void RecordEntry(Offset offset)
     {
-        currentEntry_ = offset;
-        if (index_ % EntriesPerMark == 0) {
+        m_currentEntry = offset;
+        if (m_index % EntriesPerMark == 0) {
             AddMark(offset);
         }
     }
     void AddMark(Offset offset);
     void MoveToEntry(int index);
 
-    DeckFile file_;
-    DeckLines lines_{file_};
-    std::filesystem::path path_;
-    std::optional<FileStamp> stamp_;
-    // The fingerprint of the item on show, taken from result_ only when
-    // asked for, or before result_ lets go of the item.
-    mutable std::optional<ItemFingerprint> shownFingerprint_;
-    bool fingerprintInResult_ = false;
-    mutable std::time_t lastLook_ = 0;
-    ReadResult result_;
-    int index_ = 0;
-    int count_ = 0;
-    bool allItemsSeen_ = false;
-    bool startedAtFirstItem_ = false;
-    Offset currentEntry_ = 0;
+    DeckFile m_file;
+    DeckLines m_lines{m_file};
+    std::filesystem::path m_path;
+    std::optional<FileStamp> m_stamp;
+    // The fingerprint of the item on show, taken from m_result only when
+    // asked for, or before m_result lets go of the item.
+    mutable std::optional<ItemFingerprint> m_shownFingerprint;
+    bool m_fingerprintInResult = false;
+    mutable std::time_t m_lastLook = 0;
+    ReadResult m_result;
+    int m_index = 0;
+    int m_count = 0;
+    bool m_allItemsSeen = false;
+    bool m_startedAtFirstItem = false;
+    Offset m_currentEntry = 0;
     // One offset for every EntriesPerMark-th index; the entries between are
     // found again by reading forward from the nearest mark, since every
     // entry after the first of a numbering is where the item before it ends.
-    std::vector<Offset> marks_;
-    EndMarkScan frontScan_;
+    std::vector<Offset> m_marks;
+    EndMarkScan m_frontScan;
 };
 
 } // namespace deck

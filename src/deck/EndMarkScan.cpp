@@ -10,21 +10,21 @@ namespace deck {
 void EndMarkScan::Start(const std::filesystem::path &path, std::int64_t limit)
 {
     Stop();
-    if (limit <= 0 || !file_.Open(path)) {
+    if (limit <= 0 || !m_file.Open(path)) {
         return;
     }
-    if (!piece_) {
-        piece_ = std::make_unique<char[]>(PieceSize);
+    if (!m_piece) {
+        m_piece = std::make_unique<char[]>(PieceSize);
     }
-    at_ = 0;
-    limit_ = limit;
+    m_at = 0;
+    m_limit = limit;
 }
 
 void EndMarkScan::Stop()
 {
-    file_.Close();
-    at_ = 0;
-    limit_ = 0;
+    m_file.Close();
+    m_at = 0;
+    m_limit = 0;
 }
 
 std::int64_t EndMarkScan::Continue(std::size_t bytes)
@@ -34,18 +34,18 @@ std::int64_t EndMarkScan::Continue(std::size_t bytes)
         if (!Running()) {
             return -1;
         }
-        const std::int64_t want = std::min<std::int64_t>(PieceSize, limit_ - at_);
-        const std::int64_t got = file_.Read(piece_.get(), want);
+        const std::int64_t want = std::min<std::int64_t>(PieceSize, m_limit - m_at);
+        const std::int64_t got = m_file.Read(m_piece.get(), want);
         const void *mark =
-            got > 0 ? std::memchr(piece_.get(), 0x1A, static_cast<std::size_t>(got)) : nullptr;
+            got > 0 ? std::memchr(m_piece.get(), 0x1A, static_cast<std::size_t>(got)) : nullptr;
         if (mark != nullptr) {
-            const std::int64_t found = at_ + (static_cast<const char *>(mark) - piece_.get());
+            const std::int64_t found = m_at + (static_cast<const char *>(mark) - m_piece.get());
             Stop();
             return found;
         }
-        at_ += std::max<std::int64_t>(got, 0);
+        m_at += std::max<std::int64_t>(got, 0);
         scanned += std::max<std::int64_t>(got, 0);
-        if (got < want || at_ >= limit_) {
+        if (got < want || m_at >= m_limit) {
             Stop();
         }
     } while (scanned < static_cast<std::int64_t>(bytes));

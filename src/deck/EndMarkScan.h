@@ -30,7 +30,7 @@ public:
     // scan when limit <= 0 or the file cannot be opened.
     void Start(const std::filesystem::path &path, std::int64_t limit);
     void Stop();
-    bool Running() const { return file_.IsOpen(); }
+    bool Running() const { return m_file.IsOpen(); }
 
     // Reads at least one piece and about `bytes` more of the front; the offset
     // of the first 0x1A among them, or -1 where there is none. The scan stops
@@ -39,10 +39,10 @@ public:
     std::int64_t Continue(std::size_t bytes);
 
 private:
-    RegularFile file_;
-    std::unique_ptr<char[]> piece_;
-    std::int64_t at_ = 0;
-    std::int64_t limit_ = 0;
+    RegularFile m_file;
+    std::unique_ptr<char[]> m_piece;
+    std::int64_t m_at = 0;
+    std::int64_t m_limit = 0;
 };
 
 } // namespace deck

@@ -9,18 +9,18 @@ bool FingerprintSearch::Begin(const std::filesystem::path &path,
 {
     Clear();
     for (const ItemFingerprint &line : wanted)
-        wanted_.emplace(line, std::nullopt);
-    left_ = wanted_.size();
-    const ReadResult &first = reader_.Open(path, false, 0);
-    if (!reader_.IsOpen()) {
-        wanted_.clear();
+        m_wanted.emplace(line, std::nullopt);
+    m_left = m_wanted.size();
+    const ReadResult &first = m_reader.Open(path, false, 0);
+    if (!m_reader.IsOpen()) {
+        m_wanted.clear();
         return false;
     }
-    started_ = true;
+    m_started = true;
     Look(first);
-    if (!first.HasItem() || left_ == 0) {
-        reader_.Close();
-        complete_ = true;
+    if (!first.HasItem() || m_left == 0) {
+        m_reader.Close();
+        m_complete = true;
     }
     return true;
 }
@@ -29,59 +29,59 @@ void FingerprintSearch::Look(const ReadResult &read)
 {
     if (!read.HasItem())
         return;
-    const auto found = wanted_.find(LineFingerprintOf(read.Text));
-    if (found != wanted_.end() && !found->second) {
-        found->second = reader_.CurrentItemOffset();
-        --left_;
+    const auto found = m_wanted.find(LineFingerprintOf(read.Text));
+    if (found != m_wanted.end() && !found->second) {
+        found->second = m_reader.CurrentItemOffset();
+        --m_left;
     }
 }
 
 bool FingerprintSearch::Continue(std::size_t bytes)
 {
-    if (complete_ || !started_)
-        return complete_;
+    if (m_complete || !m_started)
+        return m_complete;
     std::size_t read = 0;
-    while (read < bytes && left_ > 0) {
-        const DeckReader::Offset before = reader_.Tell();
-        const ReadResult *next = &reader_.Next();
+    while (read < bytes && m_left > 0) {
+        const DeckReader::Offset before = m_reader.Tell();
+        const ReadResult *next = &m_reader.Next();
         if (next->Reloaded) {
             // The deck changed on disk: what was found may have moved.
-            for (auto &[line, offset] : wanted_)
+            for (auto &[line, offset] : m_wanted)
                 offset.reset();
-            left_ = wanted_.size();
-            next = &reader_.First();
+            m_left = m_wanted.size();
+            next = &m_reader.First();
         } else if (next->Wrapped) {
             break; // every item has been looked at
         }
         if (!next->HasItem()) {
             // A deck that can no longer be read was not looked through.
-            failed_ = next->Outcome != ReadOutcome::EmptyDeck;
+            m_failed = next->Outcome != ReadOutcome::EmptyDeck;
             break;
         }
         Look(*next);
-        read += static_cast<std::size_t>(std::max(reader_.Tell() - before, 1));
+        read += static_cast<std::size_t>(std::max(m_reader.Tell() - before, 1));
     }
-    if (read < bytes || left_ == 0) {
-        reader_.Close();
-        complete_ = true;
+    if (read < bytes || m_left == 0) {
+        m_reader.Close();
+        m_complete = true;
     }
-    return complete_;
+    return m_complete;
 }
 
 void FingerprintSearch::Clear()
 {
-    reader_.Close();
-    wanted_.clear();
-    left_ = 0;
-    started_ = false;
-    complete_ = false;
-    failed_ = false;
+    m_reader.Close();
+    m_wanted.clear();
+    m_left = 0;
+    m_started = false;
+    m_complete = false;
+    m_failed = false;
 }
 
 std::optional<DeckReader::Offset> FingerprintSearch::OffsetOf(const ItemFingerprint &line) const
 {
-    const auto found = wanted_.find(line);
-    return found == wanted_.end() ? std::nullopt : found->second;
+    const auto found = m_wanted.find(line);
+    return found == m_wanted.end() ? std::nullopt : found->second;
 }
 
 } // namespace deck

@@ -35,11 +35,11 @@ public:
     bool Continue(std::size_t bytes);
     void Clear();
 
-    bool Running() const { return reader_.IsOpen(); }
-    bool Complete() const { return complete_; }
+    bool Running() const { return m_reader.IsOpen(); }
+    bool Complete() const { return m_complete; }
     // The search ended because the deck could no longer be read: what was
     // not found may still be there.
-    bool Failed() const { return failed_; }
+    bool Failed() const { return m_failed; }
     // Where the item with a wanted fingerprint begins: the first one in the
     // deck. Only once found; before Complete(), nothing may only mean not yet.
     std::optional<DeckReader::Offset> OffsetOf(const ItemFingerprint &line) const;
@@ -47,12 +47,12 @@ public:
 private:
     void Look(const ReadResult &read);
 
-    DeckReader reader_;
-    std::unordered_map<ItemFingerprint, std::optional<DeckReader::Offset>, Hash> wanted_;
-    std::size_t left_ = 0; // wanted fingerprints not found yet
-    bool started_ = false;
-    bool complete_ = false;
-    bool failed_ = false;
+    DeckReader m_reader;
+    std::unordered_map<ItemFingerprint, std::optional<DeckReader::Offset>, Hash> m_wanted;
+    std::size_t m_left = 0; // wanted fingerprints not found yet
+    bool m_started = false;
+    bool m_complete = false;
+    bool m_failed = false;
 };
 
 } // namespace deck

@@ -31,26 +31,26 @@ std::uint64_t InverseOfOdd(std::uint64_t odd)
 } // namespace
 
 ShuffledPass::ShuffledPass(std::uint32_t seed, std::size_t count)
-    : seed_(seed)
-    , count_(count)
+    : m_seed(seed)
+    , m_count(count)
 {
     // The smallest power of two that holds every item, at least two.
     const unsigned bits = count <= 2 ? 1U : static_cast<unsigned>(std::bit_width(count - 1));
-    mask_ = (std::uint64_t{1} << bits) - 1;
-    halfBits_ = bits / 2 + 1;
+    m_mask = (std::uint64_t{1} << bits) - 1;
+    m_halfBits = bits / 2 + 1;
     std::uint64_t state = seed;
-    for (std::uint64_t &key : keys_)
+    for (std::uint64_t &key : m_keys)
         key = SplitMix(state);
 }
 
 std::uint64_t ShuffledPass::Scramble(std::uint64_t value) const
 {
-    // Each step is a bijection of the numbers below mask_ + 1: adding a key,
+    // Each step is a bijection of the numbers below m_mask + 1: adding a key,
     // multiplying by an odd number and folding the high bits into the low.
-    for (const std::uint64_t key : keys_) {
-        value = (value + key) & mask_;
-        value = (value * (key | 1)) & mask_;
-        value ^= value >> halfBits_;
+    for (const std::uint64_t key : m_keys) {
+        value = (value + key) & m_mask;
+        value = (value * (key | 1)) & m_mask;
+        value ^= value >> m_halfBits;
     }
     return value;
 }
@@ -58,12 +58,12 @@ std::uint64_t ShuffledPass::Scramble(std::uint64_t value) const
 std::uint64_t ShuffledPass::Unscramble(std::uint64_t value) const
 {
     // The steps of Scramble undone, last first. The fold changes only bits
-    // below the top halfBits_ and reads only those top bits, which it keeps,
-    // as halfBits_ is more than half the bits: folding again undoes it.
-    for (auto key = std::rbegin(keys_); key != std::rend(keys_); ++key) {
-        value ^= value >> halfBits_;
-        value = (value * InverseOfOdd(*key | 1)) & mask_;
-        value = (value - *key) & mask_;
+    // below the top m_halfBits and reads only those top bits, which it keeps,
+    // as m_halfBits is more than half the bits: folding again undoes it.
+    for (auto key = std::rbegin(m_keys); key != std::rend(m_keys); ++key) {
+        value ^= value >> m_halfBits;
+        value = (value * InverseOfOdd(*key | 1)) & m_mask;
+        value = (value - *key) & m_mask;
     }
     return value;
 }
@@ -75,7 +75,7 @@ std::size_t ShuffledPass::ItemAt(std::size_t place) const
     std::uint64_t value = place;
     do {
         value = Scramble(value);
-    } while (value >= count_);
+    } while (value >= m_count);
     return static_cast<std::size_t>(value);
 }
 
@@ -85,7 +85,7 @@ std::size_t ShuffledPass::PlaceOf(std::size_t item) const
     std::uint64_t value = item;
     do {
         value = Unscramble(value);
-    } while (value >= count_);
+    } while (value >= m_count);
     return static_cast<std::size_t>(value);
 }
 
@@ -97,36 +97,36 @@ std::uint32_t ShuffledPass::NextSeed(std::uint32_t seed)
 
 void ItemOrder::BeginBefore(std::size_t count, std::uint32_t seed)
 {
-    pass_.emplace(seed, count);
-    start_ = 0;
-    place_.reset();
+    m_pass.emplace(seed, count);
+    m_start = 0;
+    m_place.reset();
 }
 
 void ItemOrder::BeginAt(std::size_t count, std::uint32_t seed, std::size_t place, std::size_t start)
 {
-    pass_.emplace(seed, count);
-    start_ = start;
-    place_ = place;
+    m_pass.emplace(seed, count);
+    m_start = start;
+    m_place = place;
 }
 
 void ItemOrder::BeginWith(std::size_t count, std::uint32_t seed, std::size_t item)
 {
-    pass_.emplace(seed, count);
-    start_ = pass_->PlaceOf(item);
-    place_ = 0;
+    m_pass.emplace(seed, count);
+    m_start = m_pass->PlaceOf(item);
+    m_place = 0;
 }
 
 ItemOrder::Step ItemOrder::Next()
 {
     Step step;
-    if (!place_) {
-        place_ = 0;
-    } else if (*place_ + 1 < pass_->Count()) {
-        ++*place_;
+    if (!m_place) {
+        m_place = 0;
+    } else if (*m_place + 1 < m_pass->Count()) {
+        ++*m_place;
     } else {
-        pass_.emplace(ShuffledPass::NextSeed(pass_->Seed()), pass_->Count());
-        start_ = 0;
-        place_ = 0;
+        m_pass.emplace(ShuffledPass::NextSeed(m_pass->Seed()), m_pass->Count());
+        m_start = 0;
+        m_place = 0;
         step.newPass = true;
     }
     step.item = Current();
@@ -137,13 +137,13 @@ std::optional<std::size_t> ItemOrder::Previous()
 {
     if (!CanGoBack())
         return std::nullopt;
-    --*place_;
+    --*m_place;
     return Current();
 }
 
 std::size_t ItemOrder::First()
 {
-    place_ = 0;
+    m_place = 0;
     return Current();
 }
 

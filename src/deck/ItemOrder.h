@@ -16,8 +16,8 @@ class ShuffledPass
 public:
     ShuffledPass(std::uint32_t seed, std::size_t count);
 
-    std::uint32_t Seed() const { return seed_; }
-    std::size_t Count() const { return count_; }
+    std::uint32_t Seed() const { return m_seed; }
+    std::size_t Count() const { return m_count; }
     // The 0-based item at place (0 <= place < Count()).
     std::size_t ItemAt(std::size_t place) const;
     // The place of item (0 <= item < Count()): ItemAt(PlaceOf(item)) == item.
@@ -30,11 +30,11 @@ private:
     std::uint64_t Scramble(std::uint64_t value) const;
     std::uint64_t Unscramble(std::uint64_t value) const;
 
-    std::uint32_t seed_;
-    std::size_t count_;
-    std::uint64_t mask_ = 0;
-    unsigned halfBits_ = 1;
-    std::uint64_t keys_[4]{};
+    std::uint32_t m_seed;
+    std::size_t m_count;
+    std::uint64_t m_mask = 0;
+    unsigned m_halfBits = 1;
+    std::uint64_t m_keys[4]{};
 };
 
 // Where the learner stands in random order: the pass (its seed and the
@@ -55,11 +55,11 @@ public:
     // A pass through count items whose first place holds item (an item
     // already on show), standing there.
     void BeginWith(std::size_t count, std::uint32_t seed, std::size_t item);
-    void Reset() { pass_.reset(); }
+    void Reset() { m_pass.reset(); }
 
-    bool Active() const { return pass_.has_value(); }
+    bool Active() const { return m_pass.has_value(); }
     // True when the place is in the pass (not before its first item).
-    bool Started() const { return place_.has_value(); }
+    bool Started() const { return m_place.has_value(); }
 
     struct Step
     {
@@ -72,19 +72,19 @@ public:
     std::optional<std::size_t> Previous();
     // The first item of this pass.
     std::size_t First();
-    bool CanGoBack() const { return place_.has_value() && *place_ > 0; }
+    bool CanGoBack() const { return m_place.has_value() && *m_place > 0; }
 
-    std::uint32_t Seed() const { return pass_ ? pass_->Seed() : 0; }
-    std::size_t Start() const { return start_; }
-    std::size_t Place() const { return place_.value_or(0); }
-    std::size_t Count() const { return pass_ ? pass_->Count() : 0; }
+    std::uint32_t Seed() const { return m_pass ? m_pass->Seed() : 0; }
+    std::size_t Start() const { return m_start; }
+    std::size_t Place() const { return m_place.value_or(0); }
+    std::size_t Count() const { return m_pass ? m_pass->Count() : 0; }
     // The item at the place; requires Started().
-    std::size_t Current() const { return pass_->ItemAt((start_ + *place_) % pass_->Count()); }
+    std::size_t Current() const { return m_pass->ItemAt((m_start + *m_place) % m_pass->Count()); }
 
 private:
-    std::optional<ShuffledPass> pass_;
-    std::size_t start_ = 0;
-    std::optional<std::size_t> place_;
+    std::optional<ShuffledPass> m_pass;
+    std::size_t m_start = 0;
+    std::optional<std::size_t> m_place;
 };
 
 } // namespace deck

@@ -13,6 +13,10 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 #endif
 
 namespace deck {
@@ -54,16 +58,16 @@ bool RegularFile::Open(const std::filesystem::path &path)
         ::CloseHandle(handle);
         return false;
     }
-    handle_ = handle;
-    size_ = size.QuadPart;
+    m_handle = handle;
+    m_size = size.QuadPart;
     const auto join = [](DWORD high, DWORD low) {
         return (static_cast<std::uint64_t>(high) << 32) | low;
     };
-    identity_.Device = information.dwVolumeSerialNumber;
-    identity_.File = join(information.nFileIndexHigh, information.nFileIndexLow);
-    identity_.Size = size_;
+    m_identity.Device = information.dwVolumeSerialNumber;
+    m_identity.File = join(information.nFileIndexHigh, information.nFileIndexLow);
+    m_identity.Size = m_size;
     // 100 ns steps.
-    identity_.ModifiedNs =
+    m_identity.ModifiedNs =
         static_cast<std::int64_t>(join(information.ftLastWriteTime.dwHighDateTime,
                                        information.ftLastWriteTime.dwLowDateTime)) *
         100;
@@ -72,13 +76,13 @@ bool RegularFile::Open(const std::filesystem::path &path)
 
 void RegularFile::Close()
 {
-    if (handle_ != nullptr) {
-        ::CloseHandle(handle_);
+    if (m_handle != nullptr) {
+        ::CloseHandle(m_handle);
     }
-    handle_ = nullptr;
-    size_ = 0;
-    identity_ = {};
-    refusedAsWaiting_ = false;
+    m_handle = nullptr;
+    m_size = 0;
+    m_identity = {};
+    m_refusedAsWaiting = false;
 }
 
 bool RegularFile::Seek(std::int64_t offset)
@@ -86,7 +90,7 @@ bool RegularFile::Seek(std::int64_t offset)
     LARGE_INTEGER distance = {};
     distance.QuadPart = offset;
     LARGE_INTEGER position = {};
-    return handle_ != nullptr && ::SetFilePointerEx(handle_, distance, &position, FILE_BEGIN) &&
+    return m_handle != nullptr && ::SetFilePointerEx(m_handle, distance, &position, FILE_BEGIN) &&
            position.QuadPart == offset;
 }
 
@@ -95,10 +99,10 @@ std::int64_t RegularFile::Read(char *buffer, std::int64_t count)
     // ReadFile counts in 32 bits: a gibibyte at a time.
     constexpr std::int64_t MostAtOnce = std::int64_t{1} << 30;
     std::int64_t done = 0;
-    while (handle_ != nullptr && done < count) {
+    while (m_handle != nullptr && done < count) {
         DWORD got = 0;
         const auto asked = static_cast<DWORD>(std::min(count - done, MostAtOnce));
-        if (!::ReadFile(handle_, buffer + done, asked, &got, nullptr) || got == 0) {
+        if (!::ReadFile(m_handle, buffer + done, asked, &got, nullptr) || got == 0) {
             break;
         }
         done += got;
@@ -124,6 +128,28 @@ bool ReadWouldWait(int descriptor)
     }
 }
 
+bool OnTheKernelsFileSystem(int descriptor)
+{
+#ifdef __linux__
+    struct statfs fileSystem = {};
+    if (::fstatfs(descriptor, &fileSystem) != 0) {
+        return false;
+    }
+    switch (fileSystem.f_type) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+#else
+    (void)descriptor;
+    return false;
+#endif
+}
+
 bool RegularFile::Open(const std::filesystem::path &path)
 {
     Close();
@@ -143,43 +169,47 @@ bool RegularFile::Open(const std::filesystem::path &path)
         ::close(descriptor);
         return false;
     }
-    if (ReadWouldWait(descriptor)) {
+    // The kernel's files are told by where they are, before anything is read:
+    // whether a read would wait says nothing while data is pending, and a
+    // read of /proc/kmsg would take that data from the system's log.
+    if (OnTheKernelsFileSystem(descriptor) || ReadWouldWait(descriptor)) {
         ::close(descriptor);
-        refusedAsWaiting_ = true;
+        m_refusedAsWaiting = true;
         return false;
     }
-    descriptor_ = descriptor;
-    size_ = static_cast<std::int64_t>(status.st_size);
-    identity_.Device = static_cast<std::uint64_t>(status.st_dev);
-    identity_.File = static_cast<std::uint64_t>(status.st_ino);
-    identity_.Size = size_;
-    identity_.ModifiedNs =
+    m_descriptor = descriptor;
+    m_size = static_cast<std::int64_t>(status.st_size);
+    m_identity.Device = static_cast<std::uint64_t>(status.st_dev);
+    m_identity.File = static_cast<std::uint64_t>(status.st_ino);
+    m_identity.Size = m_size;
+    m_identity.ModifiedNs =
         static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
     return true;
 }
 
 void RegularFile::Close()
 {
-    if (descriptor_ >= 0) {
-        ::close(descriptor_);
+    if (m_descriptor >= 0) {
+        ::close(m_descriptor);
     }
-    descriptor_ = -1;
-    size_ = 0;
-    identity_ = {};
-    refusedAsWaiting_ = false;
+    m_descriptor = -1;
+    m_size = 0;
+    m_identity = {};
+    m_refusedAsWaiting = false;
 }
 
 bool RegularFile::Seek(std::int64_t offset)
 {
-    return descriptor_ >= 0 && ::lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) == offset;
+    return m_descriptor >= 0 &&
+           ::lseek(m_descriptor, static_cast<off_t>(offset), SEEK_SET) == offset;
 }
 
 std::int64_t RegularFile::Read(char *buffer, std::int64_t count)
 {
     std::int64_t done = 0;
-    while (descriptor_ >= 0 && done < count) {
+    while (m_descriptor >= 0 && done < count) {
         const ssize_t got =
-            ::read(descriptor_, buffer + done, static_cast<std::size_t>(count - done));
+            ::read(m_descriptor, buffer + done, static_cast<std::size_t>(count - done));
         if (got < 0 && errno == EINTR) {
             continue;
         }

@@ -16,6 +16,9 @@ bool IsRegularFile(const std::filesystem::path &path);
 // True when a read of the open descriptor would wait for data to arrive
 // rather than return at once.
 bool ReadWouldWait(int descriptor);
+// True for a file of the kernel's own file systems (/proc, /sys and the
+// tracing ones), whose files hand out data as it arrives. Nothing is read.
+bool OnTheKernelsFileSystem(int descriptor);
 #endif
 
 // Which file is open, as it was when opened: the same path may name
@@ -35,8 +38,10 @@ struct FileIdentity
 // until someone writes to it. The kind is checked before the file is opened
 // and again on the open handle, so a file swapped for a FIFO in between is
 // refused too. No read ever waits: some files of the system look regular
-// but hand out data as it arrives (/proc/kmsg). One whose first read would
-// wait is refused; a later read that would wait reads as the end of the file.
+// but hand out data as it arrives (/proc/kmsg). A file on the kernel's own
+// file systems is refused unread, whatever it holds at the moment, and so is
+// one whose first read would wait; a later read that would wait reads as the
+// end of the file.
 // The file stays shared for writing and deleting while it is open, on
 // Windows too: an editor may save the deck over it, by writing or by putting
 // a new file in its place, and the deck may be deleted; the open file then
@@ -50,32 +55,34 @@ public:
     RegularFile &operator=(const RegularFile &) = delete;
 
     // Opens and measures the file; false for anything but a regular file,
-    // for a file that cannot be opened or measured, and for one whose first
-    // read would wait (RefusedAsWaiting tells that case apart).
+    // for a file that cannot be opened or measured, and for one of the
+    // kernel's or whose first read would wait (RefusedAsWaiting tells those
+    // apart).
     bool Open(const std::filesystem::path &path);
-    // True when the last Open refused a file because its first read would wait.
-    bool RefusedAsWaiting() const { return refusedAsWaiting_; }
+    // True when the last Open refused a file of the kernel's or one whose
+    // first read would wait.
+    bool RefusedAsWaiting() const { return m_refusedAsWaiting; }
     void Close();
     // Inline: the reader asks at every step.
     bool IsOpen() const
     {
 #ifdef _WIN32
-        return handle_ != nullptr;
+        return m_handle != nullptr;
 #else
-        return descriptor_ >= 0;
+        return m_descriptor >= 0;
 #endif
     }
 
     // Size in bytes, measured by Open.
     std::int64_t Size() const
     {
-        return size_;
+        return m_size;
     }
 
     // Which file is open; all zero while closed.
     const FileIdentity &Identity() const
     {
-        return identity_;
+        return m_identity;
     }
 
     // Moves to offset from the start; false when the move is refused.
@@ -87,13 +94,13 @@ public:
 
 private:
 #ifdef _WIN32
-    void *handle_ = nullptr; // the system's HANDLE
+    void *m_handle = nullptr; // the system's HANDLE
 #else
-    int descriptor_ = -1;
+    int m_descriptor = -1;
 #endif
-    std::int64_t size_ = 0;
-    FileIdentity identity_;
-    bool refusedAsWaiting_ = false;
+    std::int64_t m_size = 0;
+    FileIdentity m_identity;
+    bool m_refusedAsWaiting = false;
 };
 
 } // namespace deck

@@ -33,14 +33,14 @@ bool SameFile(const std::filesystem::path &first, const std::filesystem::path &s
 }
 
 Scrambler::Scrambler(std::string_view key)
-    : keyByDraw_(DrawCount)
-    , shortKey_(ShortKey::For(key))
+    : m_keyByDraw(DrawCount)
+    , m_shortKey(ShortKey::For(key))
 {
     // key[r mod L] for every value r the generator can yield, worked out once:
     // the key repeated. (An empty key leaves every byte as it is.)
     for (std::size_t r = 0; !key.empty() && r < DrawCount; r += key.size()) {
         const std::size_t count = std::min(key.size(), DrawCount - r);
-        std::copy_n(key.begin(), count, keyByDraw_.begin() + static_cast<std::ptrdiff_t>(r));
+        std::copy_n(key.begin(), count, m_keyByDraw.begin() + static_cast<std::ptrdiff_t>(r));
     }
 }
 
@@ -48,12 +48,12 @@ DECK_VECTORISED void Scrambler::Apply(char *bytes, std::size_t count)
 {
     // Local pointers: a store through bytes could otherwise change the
     // members, as far as the compiler knows, and make it load them again.
-    const char *keyByDraw = keyByDraw_.data();
-    std::uint16_t *draws = draws_.data();
+    const char *keyByDraw = m_keyByDraw.data();
+    std::uint16_t *draws = m_draws.data();
     while (count > 0) {
         const std::size_t now = std::min(count, DrawsAtOnce);
-        generator_.Fill(draws, now);
-        std::size_t i = shortKey_ ? CombineWithShortKey(bytes, draws, now, *shortKey_) : 0;
+        m_generator.Fill(draws, now);
+        std::size_t i = m_shortKey ? CombineWithShortKey(bytes, draws, now, *m_shortKey) : 0;
         // Eight bytes at a time: eight table look-ups, then one load, one
         // combination and one store for all of them.
         for (; i + WordSize <= now; i += WordSize) {

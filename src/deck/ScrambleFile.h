@@ -41,10 +41,10 @@ public:
 private:
     static constexpr std::size_t DrawsAtOnce = 2048;
 
-    std::vector<char> keyByDraw_; // entry r is key[r mod L]
-    std::optional<ShortKey> shortKey_;
-    ScrambleGenerator generator_{ScrambleSeed};
-    std::array<std::uint16_t, DrawsAtOnce> draws_{};
+    std::vector<char> m_keyByDraw; // entry r is key[r mod L]
+    std::optional<ShortKey> m_shortKey;
+    ScrambleGenerator m_generator{ScrambleSeed};
+    std::array<std::uint16_t, DrawsAtOnce> m_draws{};
 };
 
 // Combines every byte of input with key[r mod key.size()], r drawn from a

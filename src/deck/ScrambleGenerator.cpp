@@ -51,14 +51,14 @@ DECK_VECTORISED void ScrambleGenerator::Fill(std::uint16_t *draws, std::size_t c
     constexpr Jump AllLanes = JumpTable[Lanes - 1];
     std::array<std::uint32_t, Lanes> lanes{};
     for (std::size_t j = 0; j < Lanes; ++j) {
-        lanes[j] = JumpTable[j].From(state_);
+        lanes[j] = JumpTable[j].From(m_state);
     }
     std::size_t i = 0;
     for (; i + Lanes <= count; i += Lanes) {
         for (std::size_t j = 0; j < Lanes; ++j) {
             draws[i + j] = static_cast<std::uint16_t>(Draw(lanes[j]));
         }
-        state_ = lanes[Lanes - 1];
+        m_state = lanes[Lanes - 1];
         for (std::uint32_t &lane : lanes) {
             lane = AllLanes.From(lane);
         }
@@ -66,7 +66,7 @@ DECK_VECTORISED void ScrambleGenerator::Fill(std::uint16_t *draws, std::size_t c
     // Fewer than Lanes draws are left; the lanes already hold their states.
     for (std::size_t j = 0; i < count; ++i, ++j) {
         draws[i] = static_cast<std::uint16_t>(Draw(lanes[j]));
-        state_ = lanes[j];
+        m_state = lanes[j];
     }
 }
 

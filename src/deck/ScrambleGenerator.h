@@ -18,13 +18,13 @@ public:
     static constexpr std::uint32_t Increment = 2531011;
 
     explicit constexpr ScrambleGenerator(std::uint32_t seed)
-        : state_(seed)
+        : m_state(seed)
     {}
 
     constexpr std::uint32_t Next()
     {
-        state_ = state_ * Multiplier + Increment;
-        return Draw(state_);
+        m_state = m_state * Multiplier + Increment;
+        return Draw(m_state);
     }
 
     // The next count draws, exactly as count calls of Next() give them, many
@@ -34,7 +34,7 @@ public:
 private:
     static constexpr std::uint32_t Draw(std::uint32_t state) { return (state >> 16) & 0x7FFF; }
 
-    std::uint32_t state_;
+    std::uint32_t m_state;
 };
 
 } // namespace deck

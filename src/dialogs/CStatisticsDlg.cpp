@@ -6,6 +6,7 @@
 #include "dialogs/StudyCalendar.h"
 #include "platform/Platform.h"
 #include "reviewstore/ReviewLogExport.h"
+#include "reviewstore/ReviewLogExportJob.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "widgets/TemplateFont.h"
@@ -14,19 +15,24 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using res::LoadString;
@@ -59,6 +65,8 @@ QChartView *NewChartView(const QString &name, QWidget *parent)
 void ShowChart(QChartView *view, QChart *chart)
 {
     QChart *old = view->chart();
+    statisticscharts::FollowPalette(chart, view->palette());
+    statisticscharts::KeepLabelsWhole(chart);
     view->setChart(chart);
     delete old;
 }
@@ -92,16 +100,16 @@ QString DefaultExportFile()
 
 } // namespace
 
-CStatisticsDlg::CStatisticsDlg(QSqlDatabase database, Platform &platform, QWidget *parent)
+CStatisticsDlg::CStatisticsDlg(QString connectionName, Platform &platform, QWidget *parent)
     : QDialog(parent)
-    , m_database(std::move(database))
+    , m_connectionName(std::move(connectionName))
     , m_platform(platform)
 {
     setObjectName(u"CStatisticsDlg"_s);
     BuildWindow();
 
     const QDateTime now = m_platform.Now();
-    ReviewStatistics statistics(m_database);
+    ReviewStatistics statistics(m_connectionName);
     if (statistics.Available())
         m_record = statistics.Read(now);
 
@@ -122,6 +130,16 @@ CStatisticsDlg::CStatisticsDlg(QSqlDatabase database, Platform &platform, QWidge
                                .arg(m_record->dueForecast.front()));
     }
     ShowRecord(m_record ? *m_record : EmptyRecord(now.date()));
+}
+
+CStatisticsDlg::~CStatisticsDlg()
+{
+    // An export still running is cancelled and waited for before the
+    // window it reports to goes: the earlier file stays as it was.
+    if (m_exportJob != nullptr) {
+        m_exportJob->disconnect(this);
+        delete m_exportJob;
+    }
 }
 
 void CStatisticsDlg::BuildWindow()
@@ -163,10 +181,33 @@ void CStatisticsDlg::BuildWindow()
     m_streak = new QLabel(days);
     m_streak->setObjectName(u"streak"_s);
     m_streak->setTextFormat(Qt::PlainText);
+    // Under the calendar, beside the streak: the decks reviewed, so that
+    // the learner sees which one to open.
+    m_decks = new QTreeWidget(days);
+    m_decks->setObjectName(u"decks"_s);
+    m_decks->setColumnCount(2);
+    m_decks->setHeaderLabels({LoadString(Id::DecksReviewed), LoadString(Id::DueTodayColumn)});
+    m_decks->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    m_decks->header()->setStretchLastSection(false);
+    m_decks->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_decks->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_decks->setRootIsDecorated(false);
+    m_decks->setUniformRowHeights(true);
+    m_decks->setSelectionMode(QAbstractItemView::NoSelection);
+    m_decks->setFocusPolicy(Qt::NoFocus);
+    // It takes the room the calendar leaves and scrolls in it.
+    m_decks->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    m_decks->setMinimumHeight(48);
+    m_decks->setAccessibleName(LoadString(Id::DecksReviewed));
+    auto *streakColumn = new QVBoxLayout;
+    streakColumn->addWidget(m_streak);
+    streakColumn->addStretch();
+    auto *belowCalendar = new QHBoxLayout;
+    belowCalendar->addLayout(streakColumn);
+    belowCalendar->addWidget(m_decks, 1);
     auto *daysLayout = new QVBoxLayout(days);
     daysLayout->addWidget(m_calendar);
-    daysLayout->addWidget(m_streak);
-    daysLayout->addStretch();
+    daysLayout->addLayout(belowCalendar, 1);
 
     QGroupBox *retention = NewGroup(Id::RetentionPerMonth, this);
     m_retention = NewChartView(u"retentionChart"_s, retention);
@@ -184,8 +225,21 @@ void CStatisticsDlg::BuildWindow()
     close->setObjectName(u"close"_s);
     close->setDefault(true);
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
+    m_exportProgress = new QProgressBar(this);
+    m_exportProgress->setObjectName(u"exportProgress"_s);
+    m_exportProgress->setRange(0, 1000);
+    m_exportProgress->setTextVisible(false);
+    m_exportProgress->hide();
+    auto *cancelExport = new QPushButton(LoadString(Id::CancelExport), this);
+    cancelExport->setObjectName(u"cancelExport"_s);
+    cancelExport->setAutoDefault(false);
+    cancelExport->hide();
+    m_cancelExport = cancelExport;
+    connect(m_cancelExport, &QAbstractButton::clicked, this, &CStatisticsDlg::OnCancelExport);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_exportStatus, 1);
+    buttons->addWidget(m_exportProgress, 1);
+    buttons->addWidget(m_cancelExport);
     buttons->addWidget(m_export);
     buttons->addWidget(close);
 
@@ -196,7 +250,8 @@ void CStatisticsDlg::BuildWindow()
     grid->addWidget(retention, 1, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
-    grid->setRowStretch(0, 1);
+    grid->setRowStretch(0, 3);
+    grid->setRowStretch(1, 2);
 
     // The summary and the pictures scroll when the screen is too small for
     // them (the calendar alone is some 700 pixels wide); on a larger screen
@@ -217,6 +272,18 @@ void CStatisticsDlg::BuildWindow()
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
     FitWithin(screen()->availableGeometry().size());
+}
+
+void CStatisticsDlg::changeEvent(QEvent *event)
+{
+    // The desktop turned dark or light: the charts take the new colours
+    // (the calendar and the rest follow by themselves).
+    if (event->type() == QEvent::PaletteChange) {
+        for (QChartView *view : {m_reviews, m_forecast, m_retention})
+            if (view != nullptr && view->chart() != nullptr)
+                statisticscharts::FollowPalette(view->chart(), palette());
+    }
+    QDialog::changeEvent(event);
 }
 
 void CStatisticsDlg::FitWithin(const QSize &available)
@@ -241,6 +308,20 @@ void CStatisticsDlg::ShowRecord(const StudyRecord &record)
         counts.push_back(day.Total());
     m_calendar->SetDays(record.today, std::move(counts), locale.firstDayOfWeek(), locale);
     m_streak->setText(StreakText(record));
+    ShowDecks(record.decks);
+}
+
+void CStatisticsDlg::ShowDecks(const std::vector<DeckDue> &decks)
+{
+    m_decks->clear();
+    for (const DeckDue &deck : decks) {
+        auto *row = new QTreeWidgetItem(m_decks);
+        // The file's name as the learner knows it, its whole path on hover.
+        row->setText(0, QFileInfo(deck.deckPath).fileName());
+        row->setToolTip(0, QDir::toNativeSeparators(deck.deckPath));
+        row->setText(1, QString::number(deck.dueToday));
+        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
 }
 
 void CStatisticsDlg::ShowReviews()
@@ -265,6 +346,8 @@ void CStatisticsDlg::OnReviewRange(int days)
 
 void CStatisticsDlg::OnExport()
 {
+    if (m_exportJob != nullptr)
+        return;
     SaveFileRequest request;
     request.title = LoadString(Id::ExportTitle);
     request.filters = {{LoadString(Id::CsvFilesFilter), {u"*.csv"_s}},
@@ -275,16 +358,57 @@ void CStatisticsDlg::OnExport()
     if (!path)
         return;
 
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReviewLogExport written = ExportReviewLog(m_database, *path);
-    QGuiApplication::restoreOverrideCursor();
+    // On a thread of its own: the window paints, its cancel answers, and a
+    // later start of the program is handed over while the file is written.
+    m_exportJob = new ReviewLogExportJob(m_connectionName, *path, this);
+    connect(m_exportJob, &ReviewLogExportJob::Progress, this, &CStatisticsDlg::OnExportProgress);
+    connect(m_exportJob, &ReviewLogExportJob::Finished, this, &CStatisticsDlg::OnExportFinished);
+    m_export->setEnabled(false);
+    m_exportStatus->setText(LoadString(Id::Exporting).arg(0));
+    m_exportProgress->setValue(0);
+    m_exportProgress->show();
+    m_cancelExport->show();
+    m_exportJob->Start();
+}
+
+bool CStatisticsDlg::ExportRunning() const
+{
+    return m_exportJob != nullptr;
+}
+
+void CStatisticsDlg::OnCancelExport()
+{
+    if (m_exportJob != nullptr)
+        m_exportJob->Cancel();
+}
+
+void CStatisticsDlg::OnExportProgress(qint64 written, qint64 total)
+{
+    if (m_exportJob == nullptr)
+        return;
+    m_exportStatus->setText(LoadString(Id::Exporting).arg(written));
+    m_exportProgress->setValue(total > 0 ? static_cast<int>(written * 1000 / total) : 0);
+}
+
+void CStatisticsDlg::OnExportFinished()
+{
+    const std::unique_ptr<ReviewLogExportJob> job(std::exchange(m_exportJob, nullptr));
+    m_exportProgress->hide();
+    m_cancelExport->hide();
+    m_export->setEnabled(true);
+    const ReviewLogExport &written = job->Result();
+    const QString &path = job->Path();
+    if (written.cancelled) {
+        m_exportStatus->setText(LoadString(Id::ExportCancelled).arg(path));
+        return;
+    }
     if (!written.Written()) {
         m_exportStatus->clear();
         const QString reason =
             written.notARegularFile ? LoadString(Id::NotARegularFile) : written.error;
-        m_platform.MessageBox(this, LoadString(Id::ExportFailed).arg(*path, reason),
+        m_platform.MessageBox(this, LoadString(Id::ExportFailed).arg(path, reason),
                               MessageStyle::Ok());
         return;
     }
-    m_exportStatus->setText(LoadString(Id::Exported).arg(written.reviews).arg(*path));
+    m_exportStatus->setText(LoadString(Id::Exported).arg(written.reviews).arg(path));
 }

@@ -11,7 +11,11 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCursor>
+#include <QFontMetricsF>
+#include <QLegend>
 #include <QLineSeries>
+#include <QPalette>
+#include <QPen>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QToolTip>
@@ -46,14 +50,55 @@ QChart *NewChart()
     return chart;
 }
 
+// The chart cuts a label short ("To...") when it is wider than its share of
+// the axis: the axis's width over its places (its start and each label),
+// less this much room beside the label.
+constexpr qreal LabelRoom = 8;
+
+// Shows every step-th of the axis's labels, the first among them.
+void ShowEvery(QCategoryAxis &axis, int step)
+{
+    const QStringList labels = axis.property("allLabels").toStringList();
+    const QVariantList indexes = axis.property("allIndexes").toList();
+    for (const QString &shown : axis.categoriesLabels())
+        axis.remove(shown);
+    for (qsizetype i = 0; i < labels.size(); i += step)
+        axis.append(labels[i], indexes[i].toDouble());
+    axis.setProperty("step", step);
+}
+
+// Leaves out labels, every other one and so on, until the ones shown fit
+// their shares of an axis of width pixels.
+void ThinOut(QCategoryAxis &axis, qreal width)
+{
+    const QStringList labels = axis.property("allLabels").toStringList();
+    const QFontMetricsF metrics(axis.labelsFont());
+    qreal widest = 0;
+    for (const QString &label : labels)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    int step = 1;
+    const auto shownAt = [&](int every) { return (labels.size() + every - 1) / every; };
+    while (step < labels.size() && widest + LabelRoom > width / (shownAt(step) + 1))
+        ++step;
+    if (axis.property("step").toInt() != step)
+        ShowEvery(axis, step);
+}
+
 // An axis of bars or points by their index, labelled under the ones in labels.
 QCategoryAxis *IndexAxis(const Labels &labels, int count)
 {
     auto *axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setStartValue(-0.5);
-    for (const auto &[index, label] : labels)
-        axis->append(label, index);
+    QStringList texts;
+    QVariantList indexes;
+    for (const auto &[index, label] : labels) {
+        texts.append(label);
+        indexes.append(index);
+    }
+    axis->setProperty("allLabels", texts);
+    axis->setProperty("allIndexes", indexes);
+    ShowEvery(*axis, 1);
     axis->setRange(-0.5, count - 0.5);
     axis->setGridLineVisible(false);
     return axis;
@@ -121,8 +166,12 @@ void TellOnHover(QBarSet *set, std::function<QString(int)> text)
 
 QLocale TextLocale()
 {
-    return res::CurrentLanguage() == res::Language::English ? QLocale(QLocale::English)
-                                                            : QLocale(QLocale::Japanese);
+    const res::Language language = res::CurrentLanguage();
+    if (language == res::Language::English)
+        return QLocale(QLocale::English);
+    if (language == res::Language::SimplifiedChinese)
+        return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    return QLocale(QLocale::Japanese);
 }
 
 QChart *ReviewsChart(const std::vector<DayReviews> &days, const QDate &lastDay,
@@ -245,6 +294,37 @@ QChart *RetentionChart(const std::vector<MonthRetention> &months, const QLocale 
     const auto count = static_cast<int>(months.size());
     AddAxes(chart, IndexAxis(labels, count), percent);
     return chart;
+}
+
+QColor Between(const QColor &from, const QColor &to, qreal share)
+{
+    const auto mixed = [share](int a, int b) { return qRound(a + (b - a) * share); };
+    return {mixed(from.red(), to.red()), mixed(from.green(), to.green()),
+            mixed(from.blue(), to.blue())};
+}
+
+void KeepLabelsWhole(QChart *chart)
+{
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart](const QRectF &plotArea) {
+        for (QAbstractAxis *axis : chart->axes(Qt::Horizontal)) {
+            if (auto *labelled = qobject_cast<QCategoryAxis *>(axis))
+                ThinOut(*labelled, plotArea.width());
+        }
+    });
+}
+
+void FollowPalette(QChart *chart, const QPalette &palette)
+{
+    const QColor page = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    chart->setBackgroundBrush(page);
+    chart->setBackgroundPen(QPen(Between(page, text, 0.2)));
+    chart->legend()->setLabelColor(text);
+    for (QAbstractAxis *axis : chart->axes()) {
+        axis->setLabelsColor(text);
+        axis->setLinePenColor(Between(page, text, 0.45));
+        axis->setGridLineColor(Between(page, text, 0.15));
+    }
 }
 
 } // namespace statisticscharts

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QChart;
+class QPalette;
 
 // The charts of the statistics window, made from the figures of the review
 // store. Each is a new QChart for a QChartView to own; bars tell their date
@@ -35,5 +36,17 @@ QChart *ForecastChart(const std::vector<int> &due, const QDate &today, const QLo
 // one, joined by a line; a point tells its month and counts when the
 // pointer rests on it.
 QChart *RetentionChart(const std::vector<MonthRetention> &months, const QLocale &locale);
+
+// The colour a share of the way from one colour to another.
+QColor Between(const QColor &from, const QColor &to, qreal share);
+
+// Gives chart the colours of palette: its background, the text of its
+// axes and legend, its axis and grid lines. The bars keep their colours.
+void FollowPalette(QChart *chart, const QPalette &palette);
+
+// Keeps the labels under chart's bars whole, whatever the size of the font
+// and of the chart: where they would not fit, every other one is left out,
+// or more, the first always kept.
+void KeepLabelsWhole(QChart *chart);
 
 } // namespace statisticscharts

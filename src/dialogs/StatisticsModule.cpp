@@ -11,8 +11,6 @@
 #include "platform/Platform.h"
 #include "strings/Language.h"
 
-#include <QSqlDatabase>
-
 #include <type_traits>
 
 extern "C" Q_DECL_EXPORT int ankifuda_statistics_window(const char *version, Platform *platform,
@@ -23,10 +21,7 @@ extern "C" Q_DECL_EXPORT int ankifuda_statistics_window(const char *version, Pla
     if (qstrcmp(version, ANKIFUDA_VERSION) != 0)
         return statisticswindow::WrongVersion;
     res::SetLanguage(res::Language(*language));
-    // An empty name would be taken for Qt's default connection.
-    CStatisticsDlg dialog(
-        connectionName->isEmpty() ? QSqlDatabase() : QSqlDatabase::database(*connectionName, false),
-        *platform, owner);
+    CStatisticsDlg dialog(*connectionName, *platform, owner);
     return platform->RunModal(dialog);
 }
 

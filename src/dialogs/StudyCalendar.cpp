@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/StudyCalendar.h"
 
+#include "dialogs/StatisticsCharts.h"
+
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
@@ -10,7 +12,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -18,9 +19,9 @@ constexpr int Cell = 11; // the side of a day's square
 constexpr int Step = 13; // from one square to the next
 constexpr int Gap = 6;   // between the labels and the squares
 
-const std::array<QColor, StudyCalendar::Levels> Shades = {
-    QColor(0xd6, 0xd9, 0xde), QColor(0xc6, 0xe4, 0x8b), QColor(0x7b, 0xc9, 0x6f),
-    QColor(0x23, 0x9a, 0x3b), QColor(0x19, 0x61, 0x27)};
+// The busiest day's green: dark on a light background, bright on a dark one.
+const QColor DarkestGreen(0x19, 0x61, 0x27);
+const QColor BrightestGreen(0x39, 0xd3, 0x53);
 
 int DaysFromWeekStart(const QDate &day, Qt::DayOfWeek firstDay)
 {
@@ -56,9 +57,17 @@ int StudyCalendar::LevelOf(int count) const
     return std::clamp(level, 1, Levels - 1);
 }
 
-QColor StudyCalendar::LevelColour(int level)
+QColor StudyCalendar::LevelColour(int level) const
 {
-    return Shades.at(static_cast<std::size_t>(std::clamp(level, 0, Levels - 1)));
+    // From the background to the strongest green, whatever the palette: a
+    // day without reviews a little off the background, so that it shows.
+    const QColor background = palette().color(QPalette::Window);
+    const bool dark = background.lightnessF() < 0.5;
+    const QColor strongest = dark ? BrightestGreen : DarkestGreen;
+    const int clamped = std::clamp(level, 0, Levels - 1);
+    if (clamped == 0)
+        return statisticscharts::Between(background, palette().color(QPalette::WindowText), 0.1);
+    return statisticscharts::Between(background, strongest, qreal(clamped) / (Levels - 1));
 }
 
 QDate StudyCalendar::OldestDay() const
@@ -79,13 +88,17 @@ int StudyCalendar::Weeks() const
     return static_cast<int>(FirstCell().daysTo(m_today) / 7) + 1;
 }
 
+QString StudyCalendar::DayLabel(Qt::DayOfWeek day) const
+{
+    return m_locale.dayName(day, QLocale::ShortFormat);
+}
+
 int StudyCalendar::LeftMargin() const
 {
     int widest = 0;
     for (int row = 1; row < 7; row += 2) {
         const auto day = static_cast<Qt::DayOfWeek>((m_firstDay - 1 + row) % 7 + 1);
-        widest = std::max(
-            widest, fontMetrics().horizontalAdvance(m_locale.dayName(day, QLocale::ShortFormat)));
+        widest = std::max(widest, fontMetrics().horizontalAdvance(DayLabel(day)));
     }
     return widest + Gap;
 }
@@ -172,8 +185,7 @@ void StudyCalendar::paintEvent(QPaintEvent * /*event*/)
     for (int row = 1; row < 7; row += 2) {
         const auto day = static_cast<Qt::DayOfWeek>((m_firstDay - 1 + row) % 7 + 1);
         const QRect line(0, TopMargin() + row * Step, LeftMargin() - Gap, Cell);
-        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                         m_locale.dayName(day, QLocale::ShortFormat));
+        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, DayLabel(day));
     }
     // The scale, "less" to "more", under the right end.
     const int y = TopMargin() + 7 * Step + Gap / 2;

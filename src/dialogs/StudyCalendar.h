@@ -33,7 +33,9 @@ public:
     // The shade of a day of count reviews: 0 for none, else 1 to 4 by its
     // share of the busiest day shown.
     int LevelOf(int count) const;
-    static QColor LevelColour(int level);
+    // The colour of a level, from the background's (none) to the strongest
+    // green (the busiest), in the calendar's palette.
+    QColor LevelColour(int level) const;
 
     // The square of day, empty for a day not shown; and the day at a point.
     QRect CellRect(const QDate &day) const;
@@ -42,6 +44,8 @@ public:
     int CountOn(const QDate &day) const;
     // What resting the pointer on day tells.
     QString TipFor(const QDate &day) const;
+    // The label of a day of the week beside its row, in the calendar's locale.
+    QString DayLabel(Qt::DayOfWeek day) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FakePlatform.h"
 
+#include <QWindow>
 #include <utility>
 
 namespace {
@@ -64,6 +65,11 @@ void FakePlatform::queueOpenFile(std::optional<QString> path)
 void FakePlatform::queueSaveFile(std::optional<QString> path)
 {
     m_saveFileAnswers.push_back(std::move(path));
+}
+
+void FakePlatform::queueChooseFolder(std::optional<QString> folder)
+{
+    m_chooseFolderAnswers.push_back(std::move(folder));
 }
 
 void FakePlatform::queueStartProcess(bool started)
@@ -153,10 +159,10 @@ QList<FakePlatform::Call> FakePlatform::callsOf(Kind kind) const
 int FakePlatform::pendingAnswers() const
 {
     const size_t pending = m_messageAnswers.size() + m_openFileAnswers.size() +
-                           m_saveFileAnswers.size() + m_startProcessAnswers.size() +
-                           m_openDocumentAnswers.size() + m_openWebAddressAnswers.size() +
-                           m_removeFileAnswers.size() + m_modalAnswers.size() +
-                           m_startTimerAnswers.size();
+                           m_saveFileAnswers.size() + m_chooseFolderAnswers.size() +
+                           m_startProcessAnswers.size() + m_openDocumentAnswers.size() +
+                           m_openWebAddressAnswers.size() + m_removeFileAnswers.size() +
+                           m_modalAnswers.size() + m_startTimerAnswers.size();
     return static_cast<int>(pending);
 }
 
@@ -190,6 +196,8 @@ MessageAnswer FakePlatform::MessageBox(QWidget *owner, const QString &text, Mess
 {
     Call call = NewCall(Kind::MessageBox, owner, text);
     call.style = style;
+    const QWindow *window = owner != nullptr ? owner->window()->windowHandle() : nullptr;
+    call.ownerOnScreen = window != nullptr && window->isVisible();
     return answer(m_messageAnswers, CloseAnswer(style.buttons), call);
 }
 
@@ -205,6 +213,14 @@ std::optional<QString> FakePlatform::SaveFile(QWidget *owner, const SaveFileRequ
     Call call = NewCall(Kind::SaveFile, owner, QString());
     call.saveRequest = request;
     return answer(m_saveFileAnswers, std::optional<QString>(), call);
+}
+
+std::optional<QString> FakePlatform::ChooseFolder(QWidget *owner, const QString &title,
+                                                  const QString &initialFolder)
+{
+    Call call = NewCall(Kind::ChooseFolder, owner, initialFolder);
+    call.title = title;
+    return answer(m_chooseFolderAnswers, std::optional<QString>(), call);
 }
 
 bool FakePlatform::StartProcess(const QString &program, const QStringList &arguments)

@@ -32,6 +32,7 @@ public:
         MessageBox,
         OpenFile,
         SaveFile,
+        ChooseFolder,
         StartProcess,
         OpenDocument,
         OpenWebAddress,
@@ -57,8 +58,9 @@ public:
         SaveFileRequest saveRequest;                     // SaveFile
         QStringList arguments;                           // StartProcess
         HelpCommand helpCommand = HelpCommand::Contents; // Help
-        int number = 0;   // help context, quit code, timer period in milliseconds
-        QByteArray sound; // PlaySound
+        int number = 0;             // help context, quit code, timer period in milliseconds
+        bool ownerOnScreen = false; // MessageBox: the owner's window was shown when asked
+        QByteArray sound;           // PlaySound
     };
 
     // A scripted modal run: it may fill in or press the dialog's controls
@@ -69,8 +71,9 @@ public:
 
     // Scripting: each call of a kind takes the oldest answer queued for it.
     void queueMessageAnswer(MessageAnswer answer);
-    void queueOpenFile(std::optional<QString> path); // nothing: the user cancels
-    void queueSaveFile(std::optional<QString> path); // nothing: the user cancels
+    void queueOpenFile(std::optional<QString> path);       // nothing: the user cancels
+    void queueSaveFile(std::optional<QString> path);       // nothing: the user cancels
+    void queueChooseFolder(std::optional<QString> folder); // nothing: the user cancels
     void queueStartProcess(bool started);
     void queueOpenDocument(bool opened);
     void queueOpenWebAddress(bool opened);
@@ -116,6 +119,8 @@ public:
     MessageAnswer MessageBox(QWidget *owner, const QString &text, MessageStyle style) override;
     std::optional<QString> OpenFile(QWidget *owner, const OpenFileRequest &request) override;
     std::optional<QString> SaveFile(QWidget *owner, const SaveFileRequest &request) override;
+    std::optional<QString> ChooseFolder(QWidget *owner, const QString &title,
+                                        const QString &initialFolder) override;
     bool StartProcess(const QString &program, const QStringList &arguments) override;
     bool OpenDocument(const QString &path) override;
     bool OpenWebAddress(const QUrl &address) override;
@@ -153,6 +158,7 @@ private:
     std::deque<MessageAnswer> m_messageAnswers;
     std::deque<std::optional<QString>> m_openFileAnswers;
     std::deque<std::optional<QString>> m_saveFileAnswers;
+    std::deque<std::optional<QString>> m_chooseFolderAnswers;
     std::deque<bool> m_startProcessAnswers;
     std::deque<bool> m_openDocumentAnswers;
     std::deque<bool> m_openWebAddressAnswers;

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HelpWindow.h"
 
+#include "platform/HelpStyle.h"
+
 #include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -21,7 +24,19 @@ HelpWindow::HelpWindow(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     m_browser->setOpenExternalLinks(true);
+    m_browser->document()->setDefaultStyleSheet(HelpStyleSheet(palette()));
     resize(640, 480);
+}
+
+void HelpWindow::changeEvent(QEvent *event)
+{
+    // The desktop turned dark or light: the help takes the new colours.
+    if (event->type() == QEvent::PaletteChange) {
+        m_browser->document()->setDefaultStyleSheet(HelpStyleSheet(palette()));
+        if (!m_helpFile.isEmpty())
+            m_browser->reload();
+    }
+    QWidget::changeEvent(event);
 }
 
 bool HelpWindow::ShowTopic(const QString &helpFile, int context)

@@ -16,7 +16,7 @@ class Language;
 // help file or from the program's own resources ("qrc:/artwork/icons/132.svg").
 // In another language than Japanese the help file of that language beside
 // it is shown (ankifuda.en.HLP for ankifuda.HLP in English), else the
-// English one, else the Japanese one.
+// English one, else the Japanese one. Its colours follow the palette.
 class HelpWindow : public QWidget
 {
     Q_OBJECT
@@ -36,6 +36,9 @@ public:
     // The file shown, empty while none could be read.
     QString helpFile() const { return m_helpFile; }
     QTextBrowser *browser() const { return m_browser; }
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     bool open(const QString &helpFile, const QString &anchor);

@@ -138,6 +138,10 @@ public:
     // The full path, native separators, of a file to write, or nothing when
     // the user cancels. The dialog asks before it offers a file that exists.
     virtual std::optional<QString> SaveFile(QWidget *owner, const SaveFileRequest &request) = 0;
+    // The platform's dialog that chooses a folder, opening at initialFolder;
+    // the folder chosen, or nothing when the user cancels.
+    virtual std::optional<QString> ChooseFolder(QWidget *owner, const QString &title,
+                                                const QString &initialFolder) = 0;
 
     // Starts program with arguments, each handed over as it is: nothing goes
     // through a shell. Does not wait for it. False when it cannot start.

@@ -196,6 +196,15 @@ std::optional<QString> QtPlatform::SaveFile(QWidget *owner, const SaveFileReques
     return ChosenFile(dialog);
 }
 
+std::optional<QString> QtPlatform::ChooseFolder(QWidget *owner, const QString &title,
+                                                const QString &initialFolder)
+{
+    QFileDialog dialog(owner, title, initialFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return ChosenFile(dialog);
+}
+
 bool QtPlatform::StartProcess(const QString &program, const QStringList &arguments)
 {
     if (program.isEmpty())

@@ -33,6 +33,8 @@ public:
     MessageAnswer MessageBox(QWidget *owner, const QString &text, MessageStyle style) override;
     std::optional<QString> OpenFile(QWidget *owner, const OpenFileRequest &request) override;
     std::optional<QString> SaveFile(QWidget *owner, const SaveFileRequest &request) override;
+    std::optional<QString> ChooseFolder(QWidget *owner, const QString &title,
+                                        const QString &initialFolder) override;
     bool StartProcess(const QString &program, const QStringList &arguments) override;
     bool OpenDocument(const QString &path) override;
     bool OpenWebAddress(const QUrl &address) override;

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -20,20 +22,12 @@ namespace {
 // A text longer than this is no card's item; it is not analysed.
 constexpr std::size_t LongestText = 16 * 1024;
 
+// A dictionary's folder is there once its package is installed; what is
+// missing in it is a fault of the dictionary.
 bool IsDictionaryFolder(const std::filesystem::path &folder)
 {
     std::error_code error;
-    return std::filesystem::is_regular_file(folder / "sys.dic", error) &&
-           std::filesystem::is_regular_file(folder / "dicrc", error);
-}
-
-bool IsUtf8Charset(std::string_view charset)
-{
-    std::string lower;
-    for (const char c : charset)
-        if (c != '-' && c != '_')
-            lower.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
-    return lower == "utf8";
+    return std::filesystem::is_directory(folder, error);
 }
 
 // The first fields of a word's feature, comma-separated: part of speech,
@@ -54,19 +48,32 @@ std::array<std::string_view, 8> FeatureFields(std::string_view feature)
 
 } // namespace
 
-const std::vector<MecabDictionary> &MecabDictionaries()
+std::vector<MecabDictionary> MecabDictionaries()
 {
-    static const std::vector<MecabDictionary> dictionaries{
+    if (const char *chosen = std::getenv("ANKIFUDA_READING_DICTIONARIES");
+        chosen != nullptr && *chosen != '\0') {
+        std::vector<MecabDictionary> dictionaries;
+        std::string_view folders(chosen);
+        while (!folders.empty()) {
+            const std::size_t colon = folders.find(':');
+            if (colon != 0)
+                dictionaries.push_back(
+                    {std::string(folders.substr(0, colon)), "mecab-ipadic-utf8"});
+            folders.remove_prefix(colon == std::string_view::npos ? folders.size() : colon + 1);
+        }
+        return dictionaries;
+    }
+    return {
         {"/var/lib/mecab/dic/ipadic-utf8", "mecab-ipadic-utf8"},
         {"/var/lib/mecab/dic/naist-jdic", "mecab-naist-jdic"},
     };
-    return dictionaries;
 }
 
-LoadedAnalyser MecabAnalyser::Load(const std::vector<MecabDictionary> &dictionaries)
+LoadedAnalyser MecabAnalyser::Load(const std::vector<MecabDictionary> &dictionaries,
+                                   const DictionaryTrial &trial)
 {
     LoadedAnalyser loaded;
-    const auto installed = std::find_if(
+    const bool installed = std::any_of(
         dictionaries.begin(), dictionaries.end(),
         [](const MecabDictionary &dictionary) { return IsDictionaryFolder(dictionary.Folder); });
     std::string error;
@@ -76,7 +83,7 @@ LoadedAnalyser MecabAnalyser::Load(const std::vector<MecabDictionary> &dictionar
         loaded.Detail = error;
         loaded.MissingPackages.push_back("libmecab2");
     }
-    if (installed == dictionaries.end()) {
+    if (!installed) {
         if (loaded.Problem == LoadProblem::None)
             loaded.Problem = LoadProblem::DictionaryMissing;
         if (!dictionaries.empty())
@@ -85,29 +92,75 @@ LoadedAnalyser MecabAnalyser::Load(const std::vector<MecabDictionary> &dictionar
     if (loaded.Problem != LoadProblem::None)
         return loaded;
 
+    // A dictionary that fails gives way to the next one installed; the
+    // first one's problem is told when none reads.
+    std::optional<LoadedAnalyser> firstProblem;
+    for (const MecabDictionary &dictionary : dictionaries) {
+        if (!IsDictionaryFolder(dictionary.Folder))
+            continue;
+        LoadedAnalyser opened = Open(library, dictionary.Folder, trial);
+        if (opened.Problem == LoadProblem::None)
+            return opened;
+        if (!firstProblem)
+            firstProblem = std::move(opened);
+    }
+    return std::move(*firstProblem);
+}
+
+LoadedAnalyser MecabAnalyser::Open(std::unique_ptr<MecabLibrary> &library,
+                                   const std::filesystem::path &folder,
+                                   const DictionaryTrial &trial)
+{
+    LoadedAnalyser loaded;
+    loaded.Fault = CheckDictionaryFiles(folder);
+    if (loaded.Fault.Fault == DictionaryFault::None && trial && !trial(folder)) {
+        loaded.Fault.Fault = DictionaryFault::TrialFailed;
+        loaded.Fault.File = folder;
+    }
+    if (loaded.Fault.Fault != DictionaryFault::None) {
+        loaded.Problem = LoadProblem::DictionaryUnusable;
+        loaded.Detail = loaded.Fault.File.string();
+        return loaded;
+    }
+
     // The dictionary's own settings file stands in for the user's: the
     // analyser reads no other settings and always this dictionary.
-    std::string rc = (installed->Folder / "dicrc").string();
-    std::string folder = installed->Folder.string();
+    std::string rc = (folder / "dicrc").string();
+    std::string folderName = folder.string();
     std::array<char *, 5> arguments{const_cast<char *>("ankifuda"), const_cast<char *>("-r"),
-                                    rc.data(), const_cast<char *>("-d"), folder.data()};
+                                    rc.data(), const_cast<char *>("-d"), folderName.data()};
     mecab_t *tagger = library->New(static_cast<int>(arguments.size()), arguments.data());
     if (tagger == nullptr) {
         const char *reason = library->StrError(nullptr);
         loaded.Problem = LoadProblem::DictionaryUnusable;
-        loaded.Detail = reason != nullptr ? reason : folder;
+        loaded.Detail = reason != nullptr ? reason : folderName;
         return loaded;
     }
     const mecab_dictionary_info_t *info = library->DictionaryInfo(tagger);
     if (info == nullptr || info->charset == nullptr || !IsUtf8Charset(info->charset)) {
+        loaded.Fault.Fault = DictionaryFault::WrongEncoding;
+        loaded.Fault.File = folder;
+        loaded.Fault.Charset = info != nullptr && info->charset != nullptr ? info->charset : "";
         library->Destroy(tagger);
         loaded.Problem = LoadProblem::DictionaryUnusable;
-        loaded.Detail = folder + ": not a dictionary in UTF-8";
+        loaded.Detail = folderName + ": not a dictionary in UTF-8";
         return loaded;
     }
     loaded.Analyser.reset(new MecabAnalyser(std::move(library), tagger));
-    loaded.Dictionary = installed->Folder;
+    loaded.Dictionary = folder;
     return loaded;
+}
+
+bool MecabAnalyser::ReadsTrialSentence(const std::filesystem::path &folder)
+{
+    LoadedAnalyser loaded = Load({{folder, {}}});
+    if (loaded.Problem != LoadProblem::None)
+        return false;
+    // Every dictionary of the program reads these words so; a damaged one
+    // crashes here, or reads them otherwise.
+    const std::string_view sentence = "駅の方へ走った。";
+    const std::vector<KanjiReading> expected{{0, 3, "えき"}, {6, 9, "ほう"}, {12, 15, "はし"}};
+    return loaded.Analyser->ReadingsOf(sentence) == expected;
 }
 
 MecabAnalyser::MecabAnalyser(std::unique_ptr<MecabLibrary> library, mecab_t *tagger)

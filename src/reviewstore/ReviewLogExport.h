@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSqlDatabase>
 #include <QString>
+
+#include <atomic>
+#include <functional>
 
 // The review log as a CSV file that the FSRS optimizer reads, so that a
 // learner can fit parameters of their own to it: a header line, then one
@@ -28,13 +30,27 @@ struct ReviewLogExport
     qint64 reviews = 0;           // lines written below the header
     QString error;                // why the file was not written; empty when it was
     bool notARegularFile = false; // the path names a FIFO, a device or a socket
+    bool cancelled = false;       // stopped by the caller; nothing was written
 
-    bool Written() const { return error.isEmpty() && !notARegularFile; }
+    bool Written() const { return error.isEmpty() && !notARegularFile && !cancelled; }
 };
 
-// Writes the log of database to the file at path, replacing the file whole
-// or leaving it as it was: every write is checked before the new file takes
-// the old one's place, so a full disk leaves the earlier export as it was.
+// What the caller of a long export sees of it and how it stops it.
+struct ReviewLogExportControl
+{
+    // Called now and then with the reviews written so far and all of them.
+    std::function<void(qint64 written, qint64 total)> progress;
+    // Set by any thread: the export stops at its next line, leaving the
+    // file at the path as it was.
+    const std::atomic<bool> *cancel = nullptr;
+};
+
+// Writes the log of the store open on the Qt SQL connection of that name
+// (an empty name, or one whose connection is gone or not open, is no store)
+// to the file at path, replacing the file whole or leaving it as it was:
+// every write is checked before the new file takes the old one's place, so a
+// full disk leaves the earlier export as it was.
 // Only a regular file (or a link to one) is replaced, or a new one made: a
 // FIFO or a device there is refused, and nothing is written.
-ReviewLogExport ExportReviewLog(const QSqlDatabase &database, const QString &path);
+ReviewLogExport ExportReviewLog(const QString &connectionName, const QString &path,
+                                const ReviewLogExportControl &control = {});

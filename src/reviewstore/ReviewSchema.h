@@ -31,6 +31,14 @@
 //     elapsed_days   whole days since the item's previous review, 0 at the first
 //     stability, difficulty   the memory state after the review
 //
+// review_quarter: the log counted per quarter hour of UTC, kept by triggers
+//   on review as rows are written; a local day of any time zone of today
+//   begins and ends on a quarter hour, so the statistics sum its days here.
+//     start_ms       the quarter's first ms since the epoch (UTC)
+//     reviews        reviews in it; again: of those, rated 1
+//     seen           reviews of items seen before (state not 0)
+//     seen_again     of those, rated 1
+//
 // The schema's version is SQLite's user_version. Migration n (counted from 1)
 // takes a store of version n - 1 to version n; a new release adds a step at
 // the end and never changes one that has shipped.

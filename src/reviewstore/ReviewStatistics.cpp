@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/ReviewStatistics.h"
 
+#include "reviewstore/StoreConnection.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -25,24 +27,37 @@ qint64 DayStartMs(const QDate &day, const QDateTime &now)
     return start.toMSecsSinceEpoch();
 }
 
-// The four counts of a day come from one pass over its entries of the
-// review_time index, which also holds rating and state: the number of rows,
-// and one sum that packs three counts into fields of fieldBits bits each,
-// again (rating 1) lowest, then the reviews of items seen before (state not
-// 0), then those of them that were again. A field never holds more than the
-// day's rows, so while they are fewer than 2^fieldBits no field spills into
-// the next (three fields of 21 bits just fill SQLite's 63 bits of a positive
-// integer); a day with more is counted again field by field.
+// A day is counted from the counts the store keeps per quarter hour of UTC
+// (review_quarter, one seek and at most 100 rows a day) when it begins and
+// ends on a quarter hour, as every day of today's time zones does; the
+// answer is then "reviews again seen seenAgain".
+//
+// A day of another offset is counted from the log instead, in one pass over
+// its entries of the review_time index, which also holds rating and state:
+// the number of rows, and one sum that packs three counts into fields of
+// fieldBits bits each, again (rating 1) lowest, then the reviews of items
+// seen before (state not 0), then those of them that were again. A field
+// never holds more than the day's rows, so while they are fewer than
+// 2^fieldBits no field spills into the next (three fields of 21 bits just
+// fill SQLite's 63 bits of a positive integer); a day with more is counted
+// again field by field. The answer is then "rows packed".
 const QString ReviewsInSpan = u"FROM review WHERE reviewed_ms >= b AND reviewed_ms < e"_s;
+constexpr qint64 QuarterMs = 15 * 60 * 1000;
 
-QString PackedDayCounts(int fieldBits)
+QString DayCountsOfSpan(int fieldBits)
 {
     const qint64 field = qint64(1) << fieldBits;
-    return u"(SELECT count(*) || ' ' || sum(CASE WHEN rating = 1"
-           " THEN (CASE WHEN state = 0 THEN 1 ELSE %1 END)"
-           " ELSE (CASE WHEN state = 0 THEN 0 ELSE %2 END) END) "_s.arg(1 + field + field * field)
-               .arg(field) +
-           ReviewsInSpan + u')';
+    const QString quarters =
+        u"(SELECT sum(reviews) || ' ' || sum(again) || ' ' || sum(seen) || ' ' || sum(seen_again)"
+        " FROM review_quarter WHERE start_ms >= b AND start_ms < e)"_s;
+    const QString packed =
+        u"(SELECT count(*) || ' ' || sum(CASE WHEN rating = 1"
+        " THEN (CASE WHEN state = 0 THEN 1 ELSE %1 END)"
+        " ELSE (CASE WHEN state = 0 THEN 0 ELSE %2 END) END) "_s.arg(1 + field + field * field)
+            .arg(field) +
+        ReviewsInSpan + u')';
+    return u"CASE WHEN b % %1 = 0 AND e % %1 = 0 THEN %2 ELSE %3 END"_s.arg(QuarterMs).arg(quarters,
+                                                                                           packed);
 }
 
 const QString ExactDayCounts =
@@ -66,19 +81,21 @@ std::optional<double> MonthRetention::Retention() const
     return static_cast<double>(good) / reviews;
 }
 
-ReviewStatistics::ReviewStatistics(QSqlDatabase database, int fieldBits)
-    : m_database(std::move(database))
+ReviewStatistics::ReviewStatistics(QString connectionName, int fieldBits)
+    : m_connectionName(std::move(connectionName))
     , m_fieldBits(std::clamp(fieldBits, 1, MaxFieldBits))
 {}
 
 bool ReviewStatistics::Available() const
 {
-    return m_database.isValid() && m_database.isOpen();
+    const QSqlDatabase database = StoreConnection(m_connectionName);
+    return database.isValid() && database.isOpen();
 }
 
 QString ReviewStatistics::FileName() const
 {
-    return m_database.isValid() ? m_database.databaseName() : QString();
+    const QSqlDatabase database = StoreConnection(m_connectionName);
+    return database.isValid() ? database.databaseName() : QString();
 }
 
 bool ReviewStatistics::Fail(const QString &reason)
@@ -106,7 +123,7 @@ ReviewStatistics::SelectBySpan(const QStringList &columns, const std::vector<Spa
     const QString sql = u"WITH span(i, b, e) AS (VALUES "_s + rows.join(u", "_s) + u") SELECT "_s +
                         columns.join(u", "_s) + u" FROM span ORDER BY i"_s;
 
-    QSqlQuery query(m_database);
+    QSqlQuery query(StoreConnection(m_connectionName));
     query.setForwardOnly(true);
     if (!query.exec(sql)) {
         Fail(query.lastError().text());
@@ -136,19 +153,24 @@ ReviewStatistics::CountDays(const QDateTime &now, const QDate &first, const QDat
     std::vector<Span> spans;
     for (QDate day = first; day <= last; day = day.addDays(1))
         spans.push_back({DayStartMs(day, now), DayStartMs(day.addDays(1), now)});
-    const auto rows = SelectBySpan({PackedDayCounts(m_fieldBits)}, spans);
+    const auto rows = SelectBySpan({DayCountsOfSpan(m_fieldBits)}, spans);
     if (!rows)
         return std::nullopt;
 
     std::vector<DayCounts> days(rows->size());
-    QSqlQuery exact(m_database);
+    QSqlQuery exact(StoreConnection(m_connectionName));
     bool prepared = false;
     for (std::size_t i = 0; i < rows->size(); ++i) {
-        // "rows packed", or nothing for a day without reviews.
+        // Nothing for a day without reviews.
         const QStringList counts = (*rows)[i].value(0).toString().split(u' ');
+        DayCounts &day = days[i];
+        if (counts.size() == 4) {
+            day = {counts[0].toLongLong(), counts[1].toLongLong(), counts[2].toLongLong(),
+                   counts[3].toLongLong()};
+            continue;
+        }
         if (counts.size() != 2)
             continue;
-        DayCounts &day = days[i];
         day.total = counts[0].toLongLong();
         const qint64 packed = counts[1].toLongLong();
         const qint64 mask = (qint64(1) << m_fieldBits) - 1;
@@ -256,7 +278,7 @@ std::optional<StudyStreak> ReviewStatistics::StreakAfter(const QDateTime &now,
         return std::nullopt;
     }
     const QDate today = now.date();
-    QSqlQuery query(m_database);
+    QSqlQuery query(StoreConnection(m_connectionName));
     query.setForwardOnly(true);
     bool prepared = false;
     // Whether the learner reviewed anything on day: from known while it
@@ -298,13 +320,50 @@ std::optional<StudyStreak> ReviewStatistics::StreakAfter(const QDateTime &now,
     return streak;
 }
 
+std::optional<std::vector<DeckDue>> ReviewStatistics::DecksDue(const QDateTime &now)
+{
+    if (!Available()) {
+        Fail(u"the database is not open"_s);
+        return std::nullopt;
+    }
+    // One pass over the item_deck_due index.
+    QSqlQuery query(StoreConnection(m_connectionName));
+    query.setForwardOnly(true);
+    if (!query.prepare(u"SELECT deck_path, sum(due_ms < :e) FROM item WHERE deck_path != ''"
+                       " GROUP BY deck_path"_s)) {
+        Fail(query.lastError().text());
+        return std::nullopt;
+    }
+    query.bindValue(u":e"_s, DayStartMs(now.date().addDays(1), now));
+    if (!query.exec()) {
+        Fail(query.lastError().text());
+        return std::nullopt;
+    }
+    std::vector<DeckDue> decks;
+    while (query.next())
+        decks.push_back({query.value(0).toString(), query.value(1).toInt()});
+    if (query.lastError().isValid()) {
+        Fail(query.lastError().text());
+        return std::nullopt;
+    }
+    const auto fileName = [](const QString &path) { return path.mid(path.lastIndexOf(u'/') + 1); };
+    std::sort(decks.begin(), decks.end(), [&fileName](const DeckDue &a, const DeckDue &b) {
+        if (a.dueToday != b.dueToday)
+            return a.dueToday > b.dueToday;
+        if (const int byName = fileName(a.deckPath).compare(fileName(b.deckPath)); byName != 0)
+            return byName < 0;
+        return a.deckPath < b.deckPath;
+    });
+    return decks;
+}
+
 std::optional<bool> ReviewStatistics::AnyReview()
 {
     if (!Available()) {
         Fail(u"the database is not open"_s);
         return std::nullopt;
     }
-    QSqlQuery query(m_database);
+    QSqlQuery query(StoreConnection(m_connectionName));
     if (!query.exec(u"SELECT EXISTS (SELECT 1 FROM review)"_s) || !query.next()) {
         Fail(query.lastError().text());
         return std::nullopt;
@@ -329,11 +388,13 @@ std::optional<StudyRecord> ReviewStatistics::Read(const QDateTime &now)
     record.months = MonthsOf(*days, firstDay, firstMonth, MonthCount);
     auto due = DueForecast(now, ForecastDays);
     auto streak = due ? StreakAfter(now, record.days) : std::nullopt;
-    auto any = streak ? AnyReview() : std::nullopt;
+    auto decks = streak ? DecksDue(now) : std::nullopt;
+    auto any = decks ? AnyReview() : std::nullopt;
     if (!any)
         return std::nullopt;
     record.dueForecast = std::move(*due);
     record.streak = *streak;
+    record.decks = std::move(*decks);
     record.anyReview = *any;
     m_error.clear();
     return record;

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -45,6 +44,15 @@ struct StudyStreak
     bool operator==(const StudyStreak &) const = default;
 };
 
+// A deck items were last reviewed in, with how many of them are due today.
+struct DeckDue
+{
+    QString deckPath; // the deck's full path, as the review store keys it
+    int dueToday = 0; // due today or overdue
+
+    bool operator==(const DeckDue &) const = default;
+};
+
 // Everything the statistics window shows, as of one moment.
 struct StudyRecord
 {
@@ -53,12 +61,14 @@ struct StudyRecord
     std::vector<int> dueForecast;       // items due on today and the days after it
     std::vector<MonthRetention> months; // the last MonthCount months, oldest first
     StudyStreak streak;
-    bool anyReview = false; // the log holds a review, of whatever time
+    std::vector<DeckDue> decks; // most due first, then by file name and path
+    bool anyReview = false;     // the log holds a review, of whatever time
 };
 
 // Read-only figures of the review store, aggregated by the database: a
-// year of a million reviews is read in one pass over the review_time index,
-// never row by row. Days begin at midnight in the time zone of the
+// day's reviews are summed from the counts the store keeps per quarter hour
+// as it records them, so a year of ten million reviews is read as some
+// 35,000 rows, never row by row. Days begin at midnight in the time zone of the
 // clock's reading handed to each call, so a day of a change to or from
 // summer time has 23 or 25 hours.
 class ReviewStatistics
@@ -68,15 +78,18 @@ public:
     static constexpr int ForecastDays = 30;
     static constexpr int MonthCount = 12;
 
-    // The width of the fields a day's counts are packed into (see the
-    // source): a day of 2^21 reviews or more is counted in a second pass.
+    // The width of the fields a day's counts are packed into when it is
+    // counted from the log (a day that does not begin on a quarter hour of
+    // UTC, see the source): a day of 2^21 reviews or more is counted in a
+    // second pass.
     static constexpr int MaxFieldBits = 21;
 
-    // database: an open connection to the store (the store's own will do:
-    // nothing here writes). One that is not valid or not open reads as no
-    // store at all. fieldBits narrower than MaxFieldBits only serves tests
-    // of the second pass.
-    explicit ReviewStatistics(QSqlDatabase database, int fieldBits = MaxFieldBits);
+    // connectionName: the name of an open Qt SQL connection to the store
+    // (the store's own will do: nothing here writes). An empty name, or one
+    // whose connection is gone or not open, reads as no store at all.
+    // fieldBits narrower than MaxFieldBits only serves tests of the second
+    // pass.
+    explicit ReviewStatistics(QString connectionName, int fieldBits = MaxFieldBits);
 
     // True when the database is open to be read.
     bool Available() const;
@@ -95,6 +108,10 @@ public:
     // The last `months` months, this one last.
     std::optional<std::vector<MonthRetention>> RetentionPerMonth(const QDateTime &now, int months);
     std::optional<StudyStreak> Streak(const QDateTime &now);
+    // Every deck that items were last seen in (an item whose place was
+    // forgotten is in none), with its items due today: the most due first,
+    // then by the deck's file name, then by its path.
+    std::optional<std::vector<DeckDue>> DecksDue(const QDateTime &now);
     std::optional<bool> AnyReview();
 
     const QString &ErrorString() const { return m_error; }
@@ -134,7 +151,7 @@ private:
                                            const std::vector<DayReviews> &known);
     bool Fail(const QString &reason);
 
-    QSqlDatabase m_database;
+    QString m_connectionName;
     int m_fieldBits = MaxFieldBits;
     QString m_error;
 };

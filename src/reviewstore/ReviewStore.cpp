@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/ReviewStore.h"
 
+#include "reviewstore/DueDay.h"
 #include "reviewstore/ReviewSchema.h"
+#include "reviewstore/StoreFileIdentity.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,10 +15,13 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#ifndef _WIN32
 #include <sqlite3.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +29,12 @@ namespace {
 
 // Another copy of the program may be writing a review: wait that long for it.
 constexpr int BusyTimeoutMs = 250;
+// The log is moved into the file by the store itself, once it has grown to
+// this size: then the store knows every write to the file it made, and
+// tells a file written over by another program from its own. (Another
+// program that moves the log into the file itself, as SQLite's own shell
+// does after a thousand pages, reads as one that wrote over it.)
+constexpr qint64 CheckpointLogBytes = 4 * 1024 * 1024;
 
 // SQLite's primary result codes that tell the learner something.
 constexpr int SqliteBusy = 5;
@@ -36,33 +47,19 @@ constexpr int SqliteCantOpen = 14;
 constexpr int SqlitePermission = 3;
 constexpr int SqliteNotADatabase = 26;
 
-// When an item reviewed at `when` comes back `days` later: on the local
-// calendar day of the review plus that many days, whatever the length of the
-// days between (23 or 25 hours where the clock changes), at the time of day
-// of the review, so that the items due on a day keep the order they were
-// reviewed in. It is kept as ms since the epoch, as it always was: a time
-// anywhere on its day means the day, so that a file written when due times
-// were the review's time plus whole 24 hours still reads as it did (those of
-// its items reviewed across a change of the clock come an hour off, and only
-// near midnight a day off).
-qint64 DueMsOf(const QDateTime &when, int days)
-{
-    const QDateTime local = when.toLocalTime();
-    const QDate dueDay = local.date().addDays(days);
-    const QDateTime due(dueDay, local.time());
-    // A time the clock skips on that day is read past the gap, on the day;
-    // should it not be, the day's start stands for it.
-    return (due.isValid() && due.date() == dueDay ? due : dueDay.startOfDay()).toMSecsSinceEpoch();
-}
-
 // The system's error (errno) behind the last I/O error SQLite met on db.
 int SystemErrorOf(const QSqlDatabase &db)
 {
+#ifndef _WIN32
     const QVariant handle = db.isValid() ? db.driver()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return 0;
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
     return connection != nullptr ? sqlite3_system_errno(connection) : 0;
+#else
+    Q_UNUSED(db);
+    return 0; // the driver's own copy of SQLite is out of reach
+#endif
 }
 
 // systemError: the system's error behind it, where SQLite met one.
@@ -94,6 +91,37 @@ ReviewStoreProblem ProblemOf(const QSqlError &error, int systemError)
     }
 }
 
+bool SameFile(const std::optional<deck::FileIdentity> &a,
+              const std::optional<deck::FileIdentity> &b)
+{
+    return a && b && a->Device == b->Device && a->File == b->File;
+}
+
+// The log and its index have the file's name with these endings.
+QString LogPath(const QString &filePath)
+{
+    return filePath + QStringLiteral("-wal");
+}
+QString LogIndexPath(const QString &filePath)
+{
+    return filePath + QStringLiteral("-shm");
+}
+
+// SQLite moves the log into the file when its last connection closes; into
+// a file put in place of the store's, written over since, that would mix
+// the two. This connection closes without. (On Windows a file open cannot
+// be replaced or deleted, and Qt's driver has a SQLite of its own.)
+void CloseWithoutCheckpoint([[maybe_unused]] const QSqlDatabase &db)
+{
+#ifndef _WIN32
+    const QVariant handle = db.driver() != nullptr ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    if (sqlite3 *native = *static_cast<sqlite3 *const *>(handle.constData()))
+        sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+#endif
+}
+
 qint64 Signed(std::uint64_t hash)
 {
     return static_cast<qint64>(hash); // the same bits
@@ -108,12 +136,39 @@ struct ReviewStore::Connection
     QSqlQuery insertItem;
     QSqlQuery updateItem;
     QSqlQuery insertReview;
-    QSqlQuery dueItems;
+    QSqlQuery duePage;
+    QSqlQuery duePageAfter;
+    QSqlQuery dueCount;
     QSqlQuery forgetPlace;
     QSqlQuery dataVersion;
 
-    // The due items asked for last, kept current by what this store writes.
-    std::optional<DueList> due;
+    // The file's version when due items were read last.
+    std::optional<qint64> dueVersion;
+    // What was read last of one deck's due items before one bound: its count
+    // and its first page, as long as nothing was written since (this store
+    // forgets them when it writes, OthersWrote when another program did), so
+    // that opening the deck again reads nothing.
+    struct DueSnapshot
+    {
+        QString deckPath;
+        std::int64_t dueBeforeMs = 0;
+        std::optional<int> count;
+        std::size_t firstLimit = 0;
+        std::optional<std::vector<DueItem>> firstPage;
+
+        bool IsFor(const QString &path, std::int64_t bound) const
+        {
+            return dueBeforeMs == bound && deckPath == path;
+        }
+    };
+    std::optional<DueSnapshot> due;
+
+    DueSnapshot &DueOf(const QString &path, std::int64_t bound)
+    {
+        if (!due || !due->IsFor(path, bound))
+            due = DueSnapshot{path, bound, {}, 0, {}};
+        return *due;
+    }
 
     // The file's version: it moves when another connection commits.
     std::optional<qint64> DataVersion()
@@ -173,15 +228,58 @@ void ReviewStore::Close()
 {
     if (!m_connection)
         return;
+    const bool ours = StillAtItsPath();
+    if (!ours)
+        CloseWithoutCheckpoint(m_connection->db);
     m_connection.reset(); // the queries and the handle go before the connection
     QSqlDatabase::removeDatabase(m_connectionName);
+    // The log left behind belongs to the file that was open, not to what is
+    // at the path now: SQLite would put it into that at its next opening.
+    if (!ours) {
+        if (SameFile(StoreFileIdentity(LogPath(m_filePath)), m_log))
+            QFile::remove(LogPath(m_filePath));
+        if (SameFile(StoreFileIdentity(LogIndexPath(m_filePath)), m_logIndex))
+            QFile::remove(LogIndexPath(m_filePath));
+    }
+    m_file.reset();
+    m_log.reset();
+    m_logIndex.reset();
+}
+
+bool ReviewStore::StillAtItsPath() const
+{
+    return !m_file || StoreFileIdentity(m_filePath) == m_file;
 }
 
 bool ReviewStore::Fail(ReviewStoreProblem problem, const QString &detail)
 {
+    // A file written over reads as damaged, or answers anything: the cause
+    // is that it is no longer the store's.
+    if (!StillAtItsPath())
+        return FailReplaced();
     m_failure = {problem, detail};
     Close();
     return false;
+}
+
+bool ReviewStore::FailReplaced()
+{
+    m_failure = {ReviewStoreProblem::Replaced, {}};
+    // Whatever the learner put at the path (a copy kept elsewhere, most
+    // likely) becomes the store only when it is sound throughout.
+    m_checkWhenOpened = true;
+    Close();
+    return false;
+}
+
+void ReviewStore::NoteOwnWrite()
+{
+    Connection &c = *m_connection;
+    if (QFileInfo(LogPath(m_filePath)).size() >= CheckpointLogBytes)
+        c.Exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s); // the log begins afresh, empty
+    m_file = StoreFileIdentity(m_filePath);
+    m_log = StoreFileIdentity(LogPath(m_filePath));
+    m_logIndex = StoreFileIdentity(LogIndexPath(m_filePath));
 }
 
 bool ReviewStore::FailWith(const QSqlError &error)
@@ -196,7 +294,11 @@ bool ReviewStore::Open()
 {
     if (m_connection)
         return true;
-    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
+    const QFileInfo file(m_filePath);
+    if (!QDir().mkpath(file.absolutePath()))
+        return Fail(ReviewStoreProblem::CannotWrite, {});
+    // A folder or a device at the path (a link to one) is no store.
+    if (file.exists() && !file.isFile())
         return Fail(ReviewStoreProblem::CannotWrite, {});
     m_connection = std::make_unique<Connection>();
     Connection &c = *m_connection;
@@ -207,15 +309,35 @@ bool ReviewStore::Open()
     c.db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(BusyTimeoutMs));
     if (!c.db.open())
         return FailWith(c.db.lastError());
+    // The version comes first: a file the store refuses keeps every byte,
+    // and even asking for the journal's mode writes the file's header.
+    QSqlQuery pragma(c.db);
+    if (!pragma.exec(u"PRAGMA user_version"_s) || !pragma.next())
+        return FailWith(c.LastError(pragma));
+    const int version = pragma.value(0).toInt();
+    pragma.finish();
+    if (version > reviewschema::CurrentVersion())
+        return Fail(ReviewStoreProblem::NewerVersion, {});
+    if (m_checkWhenOpened) {
+        if (!pragma.exec(u"PRAGMA quick_check"_s) || !pragma.next())
+            return FailWith(c.LastError(pragma));
+        const bool sound = pragma.value(0).toString() == u"ok"_s;
+        pragma.finish();
+        if (!sound)
+            return Fail(ReviewStoreProblem::Damaged, {});
+    }
+    // An older file is brought up to date in the journal it has, so that
+    // a step that fails is rolled back and leaves it as it was.
+    if (!Migrate(version))
+        return false;
     // The write-ahead log makes a commit one append to the log; committed
     // reviews then survive any end of the program, and NORMAL syncs leave
-    // only the last commits before a power cut at risk.
-    QSqlQuery pragma(c.db);
+    // only the last commits before a power cut at risk. The store moves the
+    // log into the file itself (NoteOwnWrite).
     if (!pragma.exec(u"PRAGMA journal_mode = WAL"_s) ||
-        !pragma.exec(u"PRAGMA synchronous = NORMAL"_s))
+        !pragma.exec(u"PRAGMA synchronous = NORMAL"_s) ||
+        !pragma.exec(u"PRAGMA wal_autocheckpoint = 0"_s))
         return FailWith(c.LastError(pragma));
-    if (!Migrate())
-        return false;
 
     QSqlError unprepared;
     const auto prepare = [&c, &unprepared](QSqlQuery &query, const QString &statement) {
@@ -238,28 +360,33 @@ bool ReviewStore::Open()
         prepare(c.insertReview,
                 u"INSERT INTO review (item_id, reviewed_ms, rating, state, elapsed_days,"
                 " stability, difficulty) VALUES (?, ?, ?, ?, ?, ?, ?)"_s) &&
-        prepare(c.dueItems, u"SELECT id, length, hash, deck_offset, due_ms FROM item"
-                            " WHERE deck_path = ? AND due_ms < ?"_s) &&
+        // In the order of the index on deck and due time (then id, the
+        // row's own key): no sorting, and only the rows of the page read.
+        prepare(c.duePage, u"SELECT id, length, hash, deck_offset, due_ms FROM item"
+                           " WHERE deck_path = ? AND due_ms < ? ORDER BY due_ms, id LIMIT ?"_s) &&
+        prepare(c.duePageAfter, u"SELECT id, length, hash, deck_offset, due_ms FROM item"
+                                " WHERE deck_path = ? AND due_ms < ? AND (due_ms, id) > (?, ?)"
+                                " ORDER BY due_ms, id LIMIT ?"_s) &&
+        prepare(c.dueCount, u"SELECT count(*) FROM item WHERE deck_path = ? AND due_ms < ?"_s) &&
         prepare(c.forgetPlace, u"UPDATE item SET deck_path = '' WHERE id = ?"_s) &&
         prepare(c.dataVersion, u"PRAGMA data_version"_s);
     if (!prepared)
         return FailWith(unprepared);
-    c.dueItems.setForwardOnly(true); // read once: no rows kept behind
+    c.duePage.setForwardOnly(true); // read once: no rows kept behind
+    c.duePageAfter.setForwardOnly(true);
+    NoteOwnWrite();
+    if (!m_file)
+        return Fail(ReviewStoreProblem::CannotWrite, {});
+    m_checkWhenOpened = false;
     m_failure = {};
     return true;
 }
 
-bool ReviewStore::Migrate()
+bool ReviewStore::Migrate(int version)
 {
     Connection &c = *m_connection;
     QSqlQuery query(c.db);
-    if (!query.exec(u"PRAGMA user_version"_s) || !query.next())
-        return FailWith(c.LastError(query));
-    const int version = query.value(0).toInt();
-    query.finish();
     const int current = reviewschema::CurrentVersion();
-    if (version > current)
-        return Fail(ReviewStoreProblem::NewerVersion, {});
     if (version == current)
         return true;
     if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid())
@@ -291,6 +418,10 @@ std::optional<review::Scheduler::Outcome> ReviewStore::Record(const ReviewedItem
 {
     if (!Open())
         return std::nullopt;
+    if (!StillAtItsPath()) {
+        FailReplaced();
+        return std::nullopt;
+    }
     Connection &c = *m_connection;
     if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid()) {
         FailWith(error);
@@ -361,46 +492,20 @@ std::optional<review::Scheduler::Outcome> ReviewStore::Record(const ReviewedItem
         return failed(log);
     if (const QSqlError error = c.Exec(u"COMMIT"_s); error.isValid())
         return failedWith(error);
-    if (c.due)
-        c.due->Put({*id, item.Fingerprint, item.Offset, dueMs}, item.DeckPath);
+    NoteOwnWrite();
+    c.due.reset();
     return outcome;
 }
 
-const DueList *ReviewStore::DueListOf(const QString &deckPath, std::int64_t dueBeforeMs)
+bool ReviewStore::NoteDueVersion()
 {
-    if (!Open())
-        return nullptr;
     Connection &c = *m_connection;
-    if (c.due && c.due->IsFor(deckPath, dueBeforeMs))
-        return &*c.due;
-    c.due.reset();
+    if (c.dueVersion)
+        return true;
     // The version first: a write by another program while the items are
-    // read makes them be read again after OthersWrote.
-    const std::optional<qint64> version = c.DataVersion();
-    if (!version) {
-        FailWith(c.LastError(c.dataVersion));
-        return nullptr;
-    }
-    QSqlQuery &query = c.dueItems;
-    query.addBindValue(deckPath);
-    query.addBindValue(static_cast<qint64>(dueBeforeMs));
-    if (!query.exec()) {
-        FailWith(c.LastError(query));
-        return nullptr;
-    }
-    DueList list(deckPath, dueBeforeMs, *version);
-    while (query.next()) {
-        DueItem due;
-        due.Id = query.value(0).toLongLong();
-        due.Fingerprint.Length = static_cast<std::uint32_t>(query.value(1).toLongLong());
-        due.Fingerprint.Hash = static_cast<std::uint64_t>(query.value(2).toLongLong());
-        due.Offset = query.value(3).toLongLong();
-        due.DueMs = query.value(4).toLongLong();
-        list.Put(due, deckPath);
-    }
-    query.finish();
-    c.due = std::move(list);
-    return &*c.due;
+    // read is seen by OthersWrote.
+    c.dueVersion = c.DataVersion();
+    return c.dueVersion || FailWith(c.LastError(c.dataVersion));
 }
 
 std::optional<std::vector<DueItem>> ReviewStore::DueItems(const QString &deckPath,
@@ -408,23 +513,68 @@ std::optional<std::vector<DueItem>> ReviewStore::DueItems(const QString &deckPat
                                                           std::size_t limit,
                                                           const std::optional<DueItem> &after)
 {
-    const DueList *list = DueListOf(deckPath, dueBeforeMs);
-    if (list == nullptr)
+    if (!Open() || !NoteDueVersion())
         return std::nullopt;
-    return list->Page(limit, after);
+    Connection &c = *m_connection;
+    Connection::DueSnapshot &snapshot = c.DueOf(deckPath, dueBeforeMs);
+    if (!after && snapshot.firstPage && snapshot.firstLimit == limit)
+        return snapshot.firstPage;
+    QSqlQuery &query = after ? c.duePageAfter : c.duePage;
+    query.addBindValue(deckPath);
+    query.addBindValue(static_cast<qint64>(dueBeforeMs));
+    if (after) {
+        query.addBindValue(static_cast<qint64>(after->DueMs));
+        query.addBindValue(static_cast<qint64>(after->Id));
+    }
+    // SQLite reads a negative limit as none.
+    query.addBindValue(limit > static_cast<std::size_t>(std::numeric_limits<qint64>::max())
+                           ? qint64(-1)
+                           : static_cast<qint64>(limit));
+    if (!query.exec()) {
+        FailWith(c.LastError(query));
+        return std::nullopt;
+    }
+    std::vector<DueItem> page;
+    while (query.next()) {
+        DueItem due;
+        due.Id = query.value(0).toLongLong();
+        due.Fingerprint.Length = static_cast<std::uint32_t>(query.value(1).toLongLong());
+        due.Fingerprint.Hash = static_cast<std::uint64_t>(query.value(2).toLongLong());
+        due.Offset = query.value(3).toLongLong();
+        due.DueMs = query.value(4).toLongLong();
+        page.push_back(due);
+    }
+    query.finish();
+    if (!after) {
+        snapshot.firstLimit = limit;
+        snapshot.firstPage = page;
+    }
+    return page;
 }
 
 std::optional<int> ReviewStore::CountDue(const QString &deckPath, std::int64_t dueBeforeMs)
 {
-    const DueList *list = DueListOf(deckPath, dueBeforeMs);
-    if (list == nullptr)
+    if (!Open() || !NoteDueVersion())
         return std::nullopt;
-    return list->Count();
+    Connection &c = *m_connection;
+    Connection::DueSnapshot &snapshot = c.DueOf(deckPath, dueBeforeMs);
+    if (snapshot.count)
+        return snapshot.count;
+    c.dueCount.addBindValue(deckPath);
+    c.dueCount.addBindValue(static_cast<qint64>(dueBeforeMs));
+    if (!c.dueCount.exec() || !c.dueCount.next()) {
+        FailWith(c.LastError(c.dueCount));
+        return std::nullopt;
+    }
+    const int count = c.dueCount.value(0).toInt();
+    c.dueCount.finish();
+    snapshot.count = count;
+    return count;
 }
 
 bool ReviewStore::OthersWrote()
 {
-    if (!m_connection || !m_connection->due)
+    if (!m_connection || !m_connection->dueVersion)
         return false;
     Connection &c = *m_connection;
     const std::optional<qint64> version = c.DataVersion();
@@ -432,8 +582,9 @@ bool ReviewStore::OthersWrote()
         FailWith(c.LastError(c.dataVersion));
         return true;
     }
-    if (*version == c.due->DataVersion())
+    if (*version == *c.dueVersion)
         return false;
+    c.dueVersion.reset();
     c.due.reset();
     return true;
 }
@@ -444,6 +595,8 @@ bool ReviewStore::ForgetPlaces(const std::vector<std::int64_t> &itemIds)
         return true;
     if (!Open())
         return false;
+    if (!StillAtItsPath())
+        return FailReplaced();
     Connection &c = *m_connection;
     if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid())
         return FailWith(error);
@@ -459,9 +612,7 @@ bool ReviewStore::ForgetPlaces(const std::vector<std::int64_t> &itemIds)
         c.Exec(u"ROLLBACK"_s);
         return FailWith(error);
     }
-    if (c.due) {
-        for (const std::int64_t id : itemIds)
-            c.due->Remove(id);
-    }
+    NoteOwnWrite();
+    c.due.reset();
     return true;
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "deck/ItemFingerprint.h"
+#include "deck/RegularFile.h"
 #include "review/FsrsScheduler.h"
-#include "reviewstore/DueList.h"
 
 #include <QDateTime>
 #include <QString>
@@ -25,6 +25,8 @@ enum class ReviewStoreProblem
     Busy,         // another program holds the file
     DiskFull,     // no room left on its disk
     NewerVersion, // written by a later release of the program; left as it is
+    Replaced,     // the file open is no longer the one at its path: replaced,
+                  // written over, moved or deleted while the program ran
     Other,        // something else; the detail says what
 };
 
@@ -42,6 +44,17 @@ struct ReviewedItem
     std::int64_t Offset = 0; // where its line begins in the deck
 };
 
+// An item of a deck that is due.
+struct DueItem
+{
+    std::int64_t Id = 0;
+    deck::ItemFingerprint Fingerprint;
+    std::int64_t Offset = 0; // where it was seen last
+    std::int64_t DueMs = 0;  // when it became due, ms since the epoch
+
+    bool operator==(const DueItem &) const = default;
+};
+
 // The review store: one SQLite file (reviews.sqlite in the user's data folder
 // of the program) with the memory state of every item reviewed and the log of
 // every review (tables in ReviewSchema). Items are known by their fingerprint,
@@ -49,10 +62,20 @@ struct ReviewedItem
 //
 // The file is opened at the first call that needs it; a call that fails
 // answers with what went wrong (Failure()) and the next call tries again.
-// Nothing is ever deleted or written over in a file the store cannot use.
-// The journal is a write-ahead log, and every review is one transaction: an
-// end of the program at any moment, however abrupt, loses at most the review
-// being written.
+// Nothing is ever deleted or written over in a file the store cannot use:
+// its version is read before anything is written, the journal's mode
+// included. The journal is a write-ahead log, and every review is one
+// transaction: an end of the program at any moment, however abrupt, loses at
+// most the review being written.
+//
+// Before every write the store looks whether the file at its path is still
+// the one open (the same file, as it was after the store's own last write).
+// When it is not (another file put in its place, the file written over or
+// deleted), nothing more goes into the file open: it is closed without
+// moving its log into whatever is at the path now, the log and its index
+// beside the path are removed as they belong to that file alone, and the
+// call fails with Replaced. The next call opens what is at the path then,
+// only when it is a sound store.
 class ReviewStore
 {
 public:
@@ -90,38 +113,48 @@ public:
     // overdue first, at most limit of them; after: only those that come after
     // this one in that order. Nothing when the store cannot be read.
     //
-    // The store keeps the due items of one deck and bound in memory: read
-    // from the file by one query the first time they are asked for, and kept
-    // current by what the store itself writes (Record, ForgetPlaces). What
-    // another program writes to the file is seen after OthersWrote.
+    // Each page is read from the file on its own, by the index of the deck
+    // and due time: the first due item costs the same however many are due.
+    // The first page and the count are kept until the store writes, or
+    // OthersWrote sees that another program did.
     std::optional<std::vector<DueItem>> DueItems(const QString &deckPath, std::int64_t dueBeforeMs,
                                                  std::size_t limit,
                                                  const std::optional<DueItem> &after = {});
-    // How many items last seen in the deck are due before dueBeforeMs; from
-    // memory, as DueItems.
+    // How many items last seen in the deck are due before dueBeforeMs.
     std::optional<int> CountDue(const QString &deckPath, std::int64_t dueBeforeMs);
     // The items are no longer in the deck they were seen in last: they keep
     // their memory, but belong to no deck until they are reviewed again.
     bool ForgetPlaces(const std::vector<std::int64_t> &itemIds);
-    // Looks whether another program wrote to the file since the due items in
-    // memory were read; if it did, they are read again at the next ask. True
-    // when they are to be read again (also when the look failed: the next
-    // ask then says what went wrong).
+    // Looks whether another program wrote to the file since the due items
+    // were read last; true when it did, so that they are asked for again
+    // (also when the look failed: the next ask then says what went wrong).
     bool OthersWrote();
 
 private:
     struct Connection;
 
     bool Fail(ReviewStoreProblem problem, const QString &detail);
+    bool FailReplaced();
+    // True while the file at the path is the one open, as it was after the
+    // store's own last write.
+    bool StillAtItsPath() const;
+    // After a commit: moves the log into the file when it has grown, and
+    // notes the file as the store left it.
+    void NoteOwnWrite();
     bool FailWith(const QSqlError &error);
-    bool Migrate();
+    bool Migrate(int version);
     void Close();
-    // The due items of the deck before the bound, read from the file unless
-    // they are in memory; null when the file cannot be read.
-    const DueList *DueListOf(const QString &deckPath, std::int64_t dueBeforeMs);
+    // Notes the file's version before due items are read.
+    bool NoteDueVersion();
 
     QString m_filePath;
     QString m_connectionName;
     std::unique_ptr<Connection> m_connection;
     ReviewStoreFailure m_failure;
+    // The file open as the store left it; the log and its index beside it.
+    std::optional<deck::FileIdentity> m_file;
+    std::optional<deck::FileIdentity> m_log;
+    std::optional<deck::FileIdentity> m_logIndex;
+    // What is at the path after a replacement is checked whole before use.
+    bool m_checkWhenOpened = false;
 };

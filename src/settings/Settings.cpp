@@ -44,3 +44,21 @@ QString HelpFilePath(const QString &programFilePath)
     return QDir::toNativeSeparators(program.path() + QLatin1Char('/') + name +
                                     QStringLiteral(".HLP"));
 }
+
+QString SampleDeckPath(const QString &programFilePath)
+{
+    const QDir programFolder = QFileInfo(QDir::fromNativeSeparators(programFilePath)).dir();
+    const QString dataFolder = programFolder.filePath(QStringLiteral(ANKIFUDA_DATA_FOLDER));
+    return QDir::toNativeSeparators(QDir::cleanPath(dataFolder + QStringLiteral("/define.txt")));
+}
+
+QString SampleDeckInstead(const QString &fileName, const QString &programFilePath)
+{
+    if (fileName != Settings().FileName)
+        return {};
+    std::error_code error;
+    if (std::filesystem::exists(FileSystemPath(fileName), error))
+        return {};
+    const QString sample = SampleDeckPath(programFilePath);
+    return QFileInfo(sample).isFile() ? sample : QString();
+}

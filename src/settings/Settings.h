@@ -58,3 +58,12 @@ bool IsShownDeckPath(const QString &path, const QString &deckPath);
 
 // The help file: the program file's path with its extension replaced by ".HLP".
 QString HelpFilePath(const QString &programFilePath);
+
+// The sample deck installed with the program, in its data folder
+// (<prefix>/share/ankifuda/define.txt beside <prefix>/bin/ankifuda).
+QString SampleDeckPath(const QString &programFilePath);
+
+// The deck a start opens in place of fileName: the sample deck, when
+// fileName is the default deck, which the learner has not chosen, and it is
+// not found while the sample is. Empty otherwise.
+QString SampleDeckInstead(const QString &fileName, const QString &programFilePath);

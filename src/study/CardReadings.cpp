@@ -6,6 +6,7 @@
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "study/DeckText.h"
+#include "study/DictionaryTrial.h"
 
 #include <QStringList>
 
@@ -39,6 +40,31 @@ std::vector<int> PositionsOf(const QByteArray &utf8)
     return positions;
 }
 
+// What is wrong with a dictionary, in the user's words.
+QString FaultText(const reading::DictionaryCheck &fault)
+{
+    const QString file = QString::fromStdString(fault.File.string());
+    switch (fault.Fault) {
+    case reading::DictionaryFault::PartMissing:
+        return res::LoadString(res::StringId::DictionaryPartMissing).arg(file);
+    case reading::DictionaryFault::Truncated:
+        return res::LoadString(res::StringId::DictionaryTruncated)
+            .arg(file)
+            .arg(fault.Size)
+            .arg(fault.Expected);
+    case reading::DictionaryFault::WrongEncoding:
+        return res::LoadString(res::StringId::DictionaryWrongEncoding)
+            .arg(file, QString::fromStdString(fault.Charset));
+    case reading::DictionaryFault::Damaged:
+        return res::LoadString(res::StringId::DictionaryDamaged).arg(file);
+    case reading::DictionaryFault::TrialFailed:
+        return res::LoadString(res::StringId::DictionaryTrialFailed).arg(file);
+    case reading::DictionaryFault::None:
+        break;
+    }
+    return {};
+}
+
 bool Overlaps(const Ruby &ruby, const TextPiece &piece)
 {
     return ruby.Begin < piece.End && piece.Begin < ruby.End;
@@ -56,6 +82,12 @@ ReadingsShown ReadingsShownAt(int readings)
     default:
         return ReadingsShown::Off;
     }
+}
+
+reading::LoadedAnalyser CardReadings::LoadTriedAnalyser()
+{
+    return reading::MecabAnalyser::Load(reading::MecabDictionaries(),
+                                        DictionaryTrial::OfThisProgram());
 }
 
 CardReadings::CardReadings(Loader load)
@@ -76,10 +108,11 @@ bool CardReadings::Load()
         QStringList packages;
         for (const std::string &package : loaded.MissingPackages)
             packages.append(QString::fromStdString(package));
-        m_problem = res::LoadString(res::StringId::ReadingsNeedPackages).arg(packages.join(u' '));
+        m_problem = StudyNotice{res::StringId::ReadingsNeedPackages, {packages.join(u' ')}};
     } else {
-        m_problem = res::LoadString(res::StringId::ReadingsDictionaryUnusable)
-                        .arg(QString::fromStdString(loaded.Detail));
+        const QString fault = FaultText(loaded.Fault);
+        m_problem = StudyNotice{res::StringId::ReadingsDictionaryUnusable,
+                                {fault.isEmpty() ? QString::fromStdString(loaded.Detail) : fault}};
     }
     return false;
 }
@@ -142,7 +175,7 @@ std::vector<reading::KanjiReading> CardReadings::ReadingsOfText(std::string_view
     return m_analyser->ReadingsOf(utf8);
 }
 
-std::optional<QString> CardReadings::TakeProblem()
+std::optional<StudyNotice> CardReadings::TakeProblem()
 {
     return std::exchange(m_problem, std::nullopt);
 }

@@ -4,6 +4,7 @@
 
 #include "deck/MaskStyle.h"
 #include "reading/MecabAnalyser.h"
+#include "study/StudyNotice.h"
 
 #include <QList>
 #include <QString>
@@ -55,8 +56,13 @@ public:
     using Loader = std::function<reading::LoadedAnalyser()>;
 
     // load: how the analyser is loaded (the morphological analyser with the
-    // dictionaries installed, unless a test gives another).
-    explicit CardReadings(Loader load = [] { return reading::MecabAnalyser::Load(); });
+    // dictionaries installed, each tried in a child process before it is
+    // first read with, unless a test gives another).
+    explicit CardReadings(Loader load = LoadTriedAnalyser);
+
+    // The morphological analyser with the first installed dictionary that
+    // passes DictionaryTrial.
+    static reading::LoadedAnalyser LoadTriedAnalyser();
 
     // The readings over shownText, the card's text made of pieces (in the
     // line's encoding). None on a line while a piece of it is covered, so
@@ -77,17 +83,20 @@ public:
     // them (loaded now if need be); none without it.
     std::vector<reading::KanjiReading> ReadingsOfText(std::string_view utf8);
 
-    // True unless loading the analyser failed.
-    bool Available() const { return !m_failed; }
-
-    // What to tell the user once loading failed; none afterwards.
-    std::optional<QString> TakeProblem();
-
-private:
+    // Loads the analyser unless it was loaded or failed; true when it reads.
     bool Load();
 
+    // True unless loading the analyser failed.
+    bool Available() const { return !m_failed; }
+    // True once the analyser was loaded, or failed to be.
+    bool Loaded() const { return m_analyser || m_failed; }
+
+    // What to tell the user once loading failed; none afterwards.
+    std::optional<StudyNotice> TakeProblem();
+
+private:
     Loader m_load;
     std::unique_ptr<reading::ReadingAnalyser> m_analyser;
     bool m_failed = false;
-    std::optional<QString> m_problem;
+    std::optional<StudyNotice> m_problem;
 };

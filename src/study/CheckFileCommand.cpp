@@ -3,8 +3,6 @@
 #include "study/CheckFileCommand.h"
 
 #include "platform/Platform.h"
-#include "strings/LoadString.h"
-#include "strings/StringId.h"
 #include "study/CheckFileFolder.h"
 
 #include <QDateTime>
@@ -30,21 +28,18 @@ std::tm ToLocalTm(const QDateTime &now)
 
 } // namespace
 
-CheckFileCommand::CheckFileCommand(Platform &platform, QWidget *owner)
-    : m_platform(platform)
-    , m_owner(owner)
-    , m_folder(CheckFileFolder(platform.ProgramFilePath()))
+CheckFileCommand::CheckFileCommand(Platform &platform)
+    : m_folder(CheckFileFolder(platform.ProgramFilePath()))
     , m_writer(QFileInfo(m_folder).filesystemAbsoluteFilePath(),
                [&platform] { return ToLocalTm(platform.Now()); })
 {}
 
-void CheckFileCommand::AddItem(const deck::ItemText &item, const Settings &settings)
+std::optional<QString> CheckFileCommand::AddItem(const deck::ItemText &item,
+                                                 const Settings &settings)
 {
     const std::optional<std::filesystem::path> failed = m_writer.AppendItem(
         item.Raw, item.Original, {settings.Extension, settings.DispMode, settings.Strip});
     if (!failed)
-        return;
-    const QString file = QDir::toNativeSeparators(QFileInfo(*failed).absoluteFilePath());
-    m_platform.MessageBox(m_owner, res::LoadString(res::StringId::CheckFileNotWritten).arg(file),
-                          MessageStyle::Ok());
+        return std::nullopt;
+    return QDir::toNativeSeparators(QFileInfo(*failed).absoluteFilePath());
 }

@@ -8,27 +8,27 @@
 
 #include <QString>
 
-class Platform;
-class QWidget;
+#include <optional>
 
-// The card window's check-file button: appends the shown item to the day's
-// check file (and stripped file) in the check-file folder of this program,
-// and tells the learner which file could not take it. Success says nothing.
-// One command serves the whole run, so the run header is written once.
+class Platform;
+
+// The check-file command: appends the shown item to the day's check file
+// (and stripped file) in the check-file folder of this program, and names
+// the file that could not take it. One command serves the whole run, so the
+// run header is written once.
 class CheckFileCommand
 {
 public:
-    // Messages appear over owner.
-    CheckFileCommand(Platform &platform, QWidget *owner);
+    explicit CheckFileCommand(Platform &platform);
 
-    void AddItem(const deck::ItemText &item, const Settings &settings);
+    // The file that could not take the item (native separators); none when
+    // both took it.
+    std::optional<QString> AddItem(const deck::ItemText &item, const Settings &settings);
 
     // Where the files go, native separators.
     const QString &Folder() const { return m_folder; }
 
 private:
-    Platform &m_platform;
-    QWidget *m_owner;
     QString m_folder;
     deck::CheckFileWriter m_writer;
 };

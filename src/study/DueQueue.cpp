@@ -2,13 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/DueQueue.h"
 
+#include <algorithm>
 #include <limits>
+
+namespace {
+
+// Whether what was read is the item of line.
+bool IsItem(const deck::ReadResult &read, const deck::ItemFingerprint &line)
+{
+    return read.HasItem() && deck::LineFingerprintOf(read.Text) == line;
+}
+
+} // namespace
 
 DueQueue::DueQueue(QObject *parent)
     : QObject(parent)
 {
     m_timer.setInterval(0);
     connect(&m_timer, &QTimer::timeout, this, &DueQueue::SearchSlice);
+    connect(&m_placeTimer, &QTimer::timeout, this, &DueQueue::CheckPlaces);
 }
 
 bool DueQueue::Begin(ReviewStore &store, const QString &deckKey, const std::filesystem::path &path,
@@ -32,12 +44,18 @@ bool DueQueue::Begin(ReviewStore &store, const QString &deckKey, const std::file
     }
     m_page = *first;
     m_storeDone = m_page.empty();
+    if (!m_storeDone)
+        m_placeTimer.start(PlaceCheckDelayMs);
     return true;
 }
 
 void DueQueue::Stop()
 {
     m_timer.stop();
+    m_placeTimer.stop();
+    m_placesToCheck.clear();
+    m_placesChecked = 0;
+    m_placeReader.Close();
     m_search.Clear();
     m_store = nullptr;
     m_page.clear();
@@ -76,13 +94,30 @@ std::optional<DueItem> DueQueue::NextFromStore()
     return m_page[m_inPage++];
 }
 
-bool DueQueue::ReadAt(std::int64_t offset, const deck::ItemFingerprint &line)
+const deck::ReadResult *DueQueue::ReadItem(deck::DeckReader &reader, std::int64_t offset) const
 {
     if (offset < 0 || offset > std::numeric_limits<deck::DeckReader::Offset>::max())
-        return false;
+        return nullptr;
     const auto at = static_cast<deck::DeckReader::Offset>(offset);
-    m_last = m_reader.IsOpen() ? &m_reader.ReadFrom(at) : &m_reader.Open(m_path, true, at);
-    return m_last->HasItem() && deck::LineFingerprintOf(m_last->Text) == line;
+    return reader.IsOpen() ? &reader.ReadFrom(at) : &reader.Open(m_path, true, at);
+}
+
+bool DueQueue::ReadAt(std::int64_t offset, const deck::ItemFingerprint &line)
+{
+    const deck::ReadResult *read = ReadItem(m_reader, offset);
+    if (read == nullptr)
+        return false;
+    m_last = read;
+    return IsItem(*read, line);
+}
+
+const deck::ReadResult *DueQueue::ReadNearWith(deck::DeckReader &reader, const DueItem &item) const
+{
+    if (item.Offset < 0 || item.Offset > std::numeric_limits<deck::DeckReader::Offset>::max())
+        return nullptr;
+    // As a resume looks for the item it stopped at: near its offset.
+    return &reader.Open(m_path, true, static_cast<deck::DeckReader::Offset>(item.Offset),
+                        deck::WithLineEnd(item.Fingerprint));
 }
 
 bool DueQueue::ReadNear(const DueItem &item)
@@ -90,13 +125,13 @@ bool DueQueue::ReadNear(const DueItem &item)
     if (ReadAt(item.Offset, item.Fingerprint))
         return true;
     // Once the whole deck is being looked through, that finds it.
-    if (m_searchBegun || item.Offset < 0 ||
-        item.Offset > std::numeric_limits<deck::DeckReader::Offset>::max())
+    if (m_searchBegun)
         return false;
-    // As a resume looks for the item it stopped at: near its offset.
-    m_last = &m_reader.Open(m_path, true, static_cast<deck::DeckReader::Offset>(item.Offset),
-                            deck::WithLineEnd(item.Fingerprint));
-    return m_last->HasItem() && deck::LineFingerprintOf(m_last->Text) == item.Fingerprint;
+    const deck::ReadResult *read = ReadNearWith(m_reader, item);
+    if (read == nullptr)
+        return false;
+    m_last = read;
+    return IsItem(*read, item.Fingerprint);
 }
 
 const deck::ReadResult *DueQueue::Shown(const DueItem &item)
@@ -119,20 +154,64 @@ const deck::ReadResult *DueQueue::ShownAgain(const DueItem &item)
 void DueQueue::Wait(const DueItem &item)
 {
     m_waiting.push_back(item);
+    BeginSearch(item.Fingerprint);
+}
+
+void DueQueue::BeginSearch(const std::optional<deck::ItemFingerprint> &wanted)
+{
     if (m_searchBegun)
         return;
     m_searchBegun = true;
+    m_placeTimer.stop();
     // The whole deck is read once, for every item due: those that wait now
     // and those that may wait later.
     if (const auto due = m_store->DueItems(m_deckKey, m_dueBefore, std::numeric_limits<int>::max()))
         m_searched = *due;
-    std::vector<deck::ItemFingerprint> wanted{item.Fingerprint};
+    std::vector<deck::ItemFingerprint> lines;
+    if (wanted)
+        lines.push_back(*wanted);
     for (const DueItem &dueItem : m_searched)
-        wanted.push_back(dueItem.Fingerprint);
-    if (m_search.Begin(m_path, wanted) && !m_search.Complete())
+        lines.push_back(dueItem.Fingerprint);
+    if (m_search.Begin(m_path, lines) && !m_search.Complete())
         m_timer.start();
     else
         SearchComplete();
+}
+
+void DueQueue::CheckPlaces()
+{
+    if (m_store == nullptr || m_searchBegun) {
+        m_placeTimer.stop();
+        return;
+    }
+    if (m_placesChecked == 0 && m_placesToCheck.empty()) {
+        const auto due = m_store->DueItems(m_deckKey, m_dueBefore, std::numeric_limits<int>::max());
+        if (!due) {
+            m_placeTimer.stop();
+            return;
+        }
+        m_placesToCheck = *due;
+    }
+    m_placeTimer.setInterval(0); // the rest follows at once, a slice at a time
+    const std::size_t end = std::min(m_placesToCheck.size(), m_placesChecked + PlacesPerSlice);
+    for (; m_placesChecked < end; ++m_placesChecked) {
+        const DueItem &item = m_placesToCheck[m_placesChecked];
+        const deck::ReadResult *read = ReadItem(m_placeReader, item.Offset);
+        if (read != nullptr && IsItem(*read, item.Fingerprint))
+            continue;
+        // Moved a little, it is found as the queue will find it.
+        read = ReadNearWith(m_placeReader, item);
+        if (read == nullptr || !IsItem(*read, item.Fingerprint)) {
+            // Moved far or gone: the whole deck tells which.
+            m_placeReader.Close();
+            BeginSearch(std::nullopt);
+            return;
+        }
+    }
+    if (m_placesChecked == m_placesToCheck.size()) {
+        m_placeTimer.stop();
+        m_placeReader.Close();
+    }
 }
 
 void DueQueue::SearchSlice()

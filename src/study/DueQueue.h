@@ -25,7 +25,11 @@
 // One that moved a little is found near its place; one that moved further
 // is looked for through the whole deck behind the window, a slice at a time,
 // and shown once found; one that is no longer in the deck is skipped, and
-// the store forgets that it was there.
+// the store forgets that it was there. Behind the window, too, every item
+// due is looked for where it was seen, or near there, as soon as the deck
+// opens: when one is not found (the deck was edited), the whole deck is
+// looked through at once, so that the count of items due leaves out those
+// the edit removed before the learner comes to them.
 class DueQueue : public QObject
 {
     Q_OBJECT
@@ -34,6 +38,11 @@ public:
     static constexpr std::size_t PageSize = 32;
     // How much of the deck one slice of the search reads.
     static constexpr std::size_t SliceBytes = 2 * 1024 * 1024;
+    // How many items due one slice of the look at their places reads, and
+    // how long after the deck opens the look begins: it stays off the way
+    // to the first item and to the next few steps.
+    static constexpr std::size_t PlacesPerSlice = 32;
+    static constexpr int PlaceCheckDelayMs = 250;
 
     explicit DueQueue(QObject *parent = nullptr);
 
@@ -70,14 +79,22 @@ private:
     std::optional<DueItem> NextFromStore();
     // Reads the item at offset; true when its text is the item's.
     bool ReadAt(std::int64_t offset, const deck::ItemFingerprint &line);
+    // What reader reads at offset; null where no item can begin.
+    const deck::ReadResult *ReadItem(deck::DeckReader &reader, std::int64_t offset) const;
     // Reads the item where it was seen, or near there.
     bool ReadNear(const DueItem &item);
+    // What reader reads near where item was seen; null where no item can begin.
+    const deck::ReadResult *ReadNearWith(deck::DeckReader &reader, const DueItem &item) const;
     // Notes the item read last as shown, and answers with it.
     const deck::ReadResult *Shown(const DueItem &item);
     const deck::ReadResult *ShownAgain(const DueItem &item);
     // An item found by the search, if one waits for it.
     const deck::ReadResult *FromWaiting();
     void Wait(const DueItem &item);
+    // The whole deck is read once, for every item due (and for wanted).
+    void BeginSearch(const std::optional<deck::ItemFingerprint> &wanted);
+    // One slice of the look at the places of the items due.
+    void CheckPlaces();
     void SearchSlice();
     void FinishSearch();
     void SearchComplete();
@@ -105,4 +122,10 @@ private:
     bool m_searchBegun = false;
     bool m_placesForgotten = false;
     QTimer m_timer;
+
+    // The look at the places of the items due, with a reader of its own.
+    deck::DeckReader m_placeReader;
+    std::vector<DueItem> m_placesToCheck;
+    std::size_t m_placesChecked = 0;
+    QTimer m_placeTimer;
 };

@@ -7,6 +7,7 @@
 #include "settings/Settings.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "study/StudyNotice.h"
 
 #include <QDir>
 
@@ -27,6 +28,8 @@ QString ReasonOf(const ReviewStoreFailure &failure)
         return LoadString(Id::ReviewStoreDiskFull);
     case ReviewStoreProblem::NewerVersion:
         return LoadString(Id::ReviewStoreNewer);
+    case ReviewStoreProblem::Replaced:
+        return LoadString(Id::ReviewStoreReplaced);
     case ReviewStoreProblem::None:
     case ReviewStoreProblem::Other:
         break;
@@ -36,13 +39,22 @@ QString ReasonOf(const ReviewStoreFailure &failure)
 
 } // namespace
 
-StudyReviews::StudyReviews(const Settings &settings, Platform &platform, QWidget *owner)
+StudyReviews::StudyReviews(const Settings &settings, Platform &platform, Teller tell)
     : m_settings(settings)
     , m_platform(platform)
-    , m_owner(owner)
+    , m_tell(std::move(tell))
 {}
 
-StudyReviews::~StudyReviews() = default;
+StudyReviews::~StudyReviews()
+{
+    // The last chance for the kept reviews: another program that holds the
+    // file is waited for a little longer than at a review.
+    constexpr int LastTries = 8;
+    for (int tries = 0; !m_kept.empty() && tries < LastTries; ++tries) {
+        if (WriteKept() || Store().Failure().Problem != ReviewStoreProblem::Busy)
+            break;
+    }
+}
 
 ReviewStore &StudyReviews::Store()
 {
@@ -87,11 +99,27 @@ bool StudyReviews::Leave()
     // The deck the item was shown in, which another may have replaced by now.
     const QString deckKey =
         m_shownDeckPath == m_deckPath ? DeckKey() : ReviewStore::DeckPathKey(m_shownDeckPath);
-    const ReviewedItem item{*shown, deckKey, m_shownOffset};
-    if (Store().Record(item, *rating, m_platform.Now(), Scheduler()))
+    m_kept.push_back({{*shown, deckKey, m_shownOffset}, *rating, m_platform.Now()});
+    if (WriteKept()) {
+        m_retry.reset(); // outside its own tick
         return true;
-    ReportFailure();
+    }
+    if (!m_retry)
+        m_retry = m_platform.StartTimer(RetryPeriod, [this] { WriteKept(); });
+    Tell();
     return false;
+}
+
+bool StudyReviews::WriteKept()
+{
+    // In order: each review reads the memory state the one before it wrote.
+    while (!m_kept.empty()) {
+        const KeptReview &kept = m_kept.front();
+        if (!Store().Record(kept.Item, kept.Rating, kept.When, Scheduler()))
+            return false;
+        m_kept.pop_front();
+    }
+    return true;
 }
 
 std::int64_t StudyReviews::EndOfToday() const
@@ -109,12 +137,17 @@ std::int64_t StudyReviews::EndOfToday() const
 
 void StudyReviews::ReportFailure()
 {
-    if (m_reported || m_settings.DueFirst != 1 || !m_store)
+    if (m_settings.DueFirst == 1)
+        Tell();
+}
+
+void StudyReviews::Tell()
+{
+    if (m_reported || !m_store)
         return;
     m_reported = true;
-    const QString text = res::LoadString(res::StringId::ReviewStoreUnusable)
-                             .arg(QDir::toNativeSeparators(m_store->FilePath()), FailureReason());
-    m_platform.MessageBox(m_owner, text, MessageStyle::Ok());
+    m_tell({res::StringId::ReviewStoreUnusable,
+            {QDir::toNativeSeparators(m_store->FilePath()), FailureReason()}});
 }
 
 QString StudyReviews::FailureReason() const

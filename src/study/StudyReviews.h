@@ -6,17 +6,22 @@
 #include "deck/RegularFile.h"
 #include "review/FsrsScheduler.h"
 #include "review/ReviewSignal.h"
+#include "reviewstore/ReviewStore.h"
 
+#include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 class Platform;
-class QWidget;
-class ReviewStore;
+class RepeatingTimer;
+struct StudyNotice;
 struct Settings;
 
 // What the card window keeps of reviews: the item on show and whether the
@@ -24,13 +29,19 @@ struct Settings;
 // and the review store, made at its first use in the user's data folder.
 //
 // Reviews are recorded whether or not items due come first, so that the
-// record is complete when the learner turns that on; a store that cannot be
-// used is reported only to a learner who has it on (once a run), and never
-// stops the study.
+// record is complete when the learner turns that on. A store that cannot be
+// used never stops the study. A review it cannot take is kept in memory,
+// with those after it, in order, and written at the next review, at a tick
+// of a timer while any is kept, and at the end of the window at the latest;
+// the learner is told once a run. A store that cannot give the items due is
+// reported only to a learner who has them first, in the same message.
 class StudyReviews
 {
 public:
-    StudyReviews(const Settings &settings, Platform &platform, QWidget *owner);
+    // tell: how the learner is told what went wrong with the store.
+    using Teller = std::function<void(const StudyNotice &)>;
+    StudyReviews(const Settings &settings, Platform &platform, Teller tell);
+    // Writes the reviews still kept, a last time.
     ~StudyReviews();
     StudyReviews(const StudyReviews &) = delete;
     StudyReviews &operator=(const StudyReviews &) = delete;
@@ -49,7 +60,7 @@ public:
     void Uncovered() { m_signal.Uncovered(); }
     void Marked() { m_signal.Marked(); }
     // The learner leaves the item on show: its review, if it was one, is
-    // recorded now. True when a review was recorded.
+    // recorded now (after those kept). True when a review was recorded.
     bool Leave();
 
     // Where today ends by the platform's clock, in ms since the epoch: items
@@ -59,15 +70,32 @@ public:
     // Tells the learner what went wrong with the store, once a run, when
     // items due come first.
     void ReportFailure();
+    // The period of the timer that writes kept reviews.
+    static constexpr std::chrono::milliseconds RetryPeriod{3000};
     // Why the store failed last, in the learner's words.
     QString FailureReason() const;
-
-private:
+    // The scheduler of the learner's retention and weights (the defaults
+    // where the stored weights cannot be used).
     const review::Scheduler &Scheduler();
 
+private:
+    // A review not written yet.
+    struct KeptReview
+    {
+        ReviewedItem Item;
+        review::Rating Rating;
+        QDateTime When;
+    };
+
+    // Writes the kept reviews, oldest first, until one fails; true when
+    // none is kept any longer.
+    bool WriteKept();
+    void Tell();
+
+private:
     const Settings &m_settings;
     Platform &m_platform;
-    QWidget *m_owner;
+    Teller m_tell;
     std::unique_ptr<ReviewStore> m_store;
     QString m_deckPath;
     deck::FileIdentity m_deckFile;
@@ -81,6 +109,8 @@ private:
     int m_schedulerRetention = 0;
     QString m_schedulerWeights;
     bool m_reported = false;
+    std::deque<KeptReview> m_kept;
+    std::unique_ptr<RepeatingTimer> m_retry;
     // The local day EndOfToday worked out last, in ms since the epoch; the
     // day ends before it begins until then.
     mutable std::int64_t m_todayBeginsMs = 0;

@@ -4,53 +4,60 @@
 
 #include "artwork/Artwork.h"
 #include "deck/MaskItem.h"
-#include "deck/MaskStyle.h"
 #include "dialogs/CDeleteFileDlg.h"
 #include "dialogs/CItemNumberDlg.h"
 #include "dialogs/COptionDlg.h"
+#include "dialogs/EditorLauncher.h"
+#include "dialogs/StatisticsWindow.h"
+#include "exchange/ApkgExport.h"
+#include "exchange/ImportMessages.h"
+#include "exchange/PackageImport.h"
+#include "exchange/TsvText.h"
 #include "platform/Platform.h"
-#include "settings/FileNameBytes.h"
+#include "reviewstore/ReviewStore.h"
 #include "settings/SettingsStore.h"
-#include "speech/Speaker.h"
+#include "settings/TextSizes.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
-#include "study/DeckText.h"
-#include "study/DueQueue.h"
-#include "study/RandomOrder.h"
+#include "study/SpokenCardText.h"
+#include "study/StudyNotice.h"
 #include "study/StudyReviews.h"
+#include "study/StudySpeech.h"
 #include "templates/CardDialogTemplate.h"
 #include "templates/ContextMenuTemplate.h"
 #include "templates/Mnemonic.h"
 #include "ui/ButtonPresser.h"
+#include "ui/DeckFileRequest.h"
 #include "ui/ItemNumberPainter.h"
 #include "ui/ItemTextPainter.h"
+#include "ui/ModeIndicator.h"
 #include "ui/ProgressStripStyle.h"
 #include "widgets/DialogBuilder.h"
 #include "widgets/MenuBuilder.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QWindow>
 
-#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace Id = res::CardControl;
 using res::IconId;
+using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString DefaultDeck = QStringLiteral("define.txt");
-
-QString NumberText(int number)
-{
-    return QString::asprintf(" No.%3d ", number);
-}
 
 void SetTextColour(QWidget *label, const QColor &colour)
 {
@@ -68,20 +75,14 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     , m_store(store)
     , m_platform(platform)
     , m_presser(new ButtonPresser(this))
-    , m_randomOrder(new RandomOrder(this))
-    , m_reviews(std::make_unique<StudyReviews>(settings, platform, this))
-    , m_due(new DueQueue(this))
-    , m_reader(reader ? std::move(reader) : std::make_unique<deck::DeckReader>())
-    , m_checkFileCommand(platform, this)
-    , m_autoDisplay(platform, [this] { OnTimer(AutoDisplayTimerId); })
 {
-    // Speech: what the card says, read with the readings' analyser; the
-    // engine is loaded at the first speech.
-    m_cardSpeech =
-        CardSpeech([this](std::string_view utf8) { return m_readings.ReadingsOfText(utf8); });
-    UseVoiceEngine({});
     LoadSettings(m_settings, m_store);
-    m_resumeItem = LoadShownItem(m_store);
+    m_session = std::make_unique<StudySession>(m_settings, m_store, m_platform, std::move(reader));
+    // The card speaks as the session shows it; the engine is loaded at the
+    // first speech.
+    m_speech = std::make_unique<StudySpeech>(*m_session, m_settings, m_platform);
+    connect(m_speech.get(), &StudySpeech::Problem, this,
+            [this](const QString &text) { m_platform.MessageBox(this, text, MessageStyle::Ok()); });
 
     const res::BuiltDialog built = res::DialogBuilder::build(res::CardDialogTemplate(), this);
     for (const auto &[id, widget] : built.byId())
@@ -96,6 +97,8 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
     }
     m_buttons = std::make_unique<CardButtons>(m_controls);
     m_indicatorRect = built.mapDialogRect(res::CardIndicatorRect);
+    m_indicator = new ModeIndicator([this] { return m_session->Automatic().IsAutomatic(); }, this);
+    m_indicator->setGeometry(m_indicatorRect);
 
     m_textLabel = qobject_cast<QLabel *>(Control(Id::ItemText));
     m_pathLabel = qobject_cast<QLabel *>(Control(Id::DeckPath));
@@ -116,9 +119,8 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
 
     setWindowIcon(res::ArtworkIcon(IconId::Application));
     ConnectHandlers();
+    ConnectSession();
     AddStudyShortcuts();
-    connect(m_randomOrder, &RandomOrder::IndexComplete, this, &CCardDlg::OnIndexComplete);
-    connect(m_due, &DueQueue::PlacesForgotten, this, &CCardDlg::ShowDueCount);
 }
 
 CCardDlg::~CCardDlg() = default;
@@ -161,313 +163,289 @@ void CCardDlg::ConnectHandlers()
     connectButton(Id::GoToNumber, &CCardDlg::OnGoToNumber);
 }
 
+void CCardDlg::ConnectSession()
+{
+    StudySession *session = m_session.get();
+    connect(session, &StudySession::CardChanged, this, &CCardDlg::Render);
+    connect(session, &StudySession::DeckStateChanged, this, &CCardDlg::EnterDeckState);
+    connect(session, &StudySession::AutomaticChanged, this, &CCardDlg::ShowAutomatic);
+    connect(session, &StudySession::DueCountChanged, this, &CCardDlg::ShowDueCount);
+    connect(session, &StudySession::StoreUnusable, this, &CCardDlg::ReportStoreFailure);
+    connect(session, &StudySession::Notice, this, &CCardDlg::Tell);
+}
+
+void CCardDlg::AddStudyShortcuts()
+{
+    const auto add = [this](const QList<QKeySequence> &keys, void (CCardDlg::*handler)()) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    add({QKeySequence(Qt::Key_Period)}, &CCardDlg::OnUncoverNextBlank);
+    add({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        &CCardDlg::OnLargerText);
+    add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &CCardDlg::OnSmallerText);
+    add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &CCardDlg::OnTemplateTextSize);
+    add({QKeySequence(Qt::Key_Y), QKeySequence(Qt::ALT | Qt::Key_Y)}, &CCardDlg::OnToggleReadings);
+    add({QKeySequence(Qt::Key_S), QKeySequence(Qt::ALT | Qt::Key_S)}, &CCardDlg::OnStatistics);
+    add({QKeySequence(Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}, &CCardDlg::OnSpeak);
+}
+
+// --- What the session shows ---
+
+void CCardDlg::Render()
+{
+    const ShownCard &card = m_session->Card();
+    m_textLabel->setText(card.Text);
+    m_pathLabel->setText(card.DeckPath);
+    if (card.DeckPathToolTip)
+        m_pathLabel->setToolTip(*card.DeckPathToolTip);
+    m_numberLabel->setText(card.NumberText);
+    if (card.ProgressMaximum)
+        m_progress->setRange(0, *card.ProgressMaximum);
+    if (card.Progress)
+        m_progress->setValue(*card.Progress);
+    m_textPainter->SetReadings(card.Readings, card.ReadingsRoom);
+    m_textPainter->SetAccents(card.Accents);
+    // A screen reader reads the card as shown, a hidden word as hidden; a
+    // message of the program's own is read as it stands.
+    m_textLabel->setAccessibleName(
+        card.Pieces.empty() ? QString() : SpokenCardText(card.Pieces, card.Item.Encoding));
+
+    Enable(Id::Previous, m_session->PreviousOffered());
+    Enable(Id::ShowOriginal, m_session->OriginalOffered());
+    // What remains of a deck without items is to edit it, choose another,
+    // and everything that needs no item.
+    if (m_session->DeckEmpty() && m_session->State() == DeckState::Shown)
+        m_buttons->DisableForEmptyDeck();
+}
+
+void CCardDlg::EnterDeckState(DeckState state)
+{
+    m_buttons->ShowDeckState(state, m_settings.DispMode == 0, !IsCheckFile(m_settings.FileName));
+    if (state == DeckState::Shown && m_session->DeckEmpty())
+        m_buttons->DisableForEmptyDeck();
+}
+
+void CCardDlg::ShowDueCount(std::optional<int> due)
+{
+    m_numberLabel->setToolTip(due ? res::LoadString(res::StringId::DueToday).arg(*due) : QString());
+}
+
+void CCardDlg::Tell(const StudyNotice &notice)
+{
+    m_platform.MessageBox(this, notice.Text(), MessageStyle::Ok());
+}
+
+void CCardDlg::ReportStoreFailure()
+{
+    // The deck first opens as the window is about to show: the message then
+    // waits until the window is on screen, and comes over it.
+    const QWindow *window = windowHandle();
+    if (window == nullptr || !window->isVisible()) {
+        QMetaObject::invokeMethod(
+            this, [this] { m_session->ReportStoreFailure(); }, Qt::QueuedConnection);
+        return;
+    }
+    m_session->ReportStoreFailure();
+}
+
+// --- Showing the window ---
+
 void CCardDlg::showEvent(QShowEvent *event)
 {
     if (!m_initialised) {
         m_initialised = true;
         OnInitDialog();
+        // The reading analyser loads once the card has painted.
+        QTimer::singleShot(0, this, [this] { m_session->LetReadingsLoad(); });
     }
     QDialog::showEvent(event);
 }
 
 void CCardDlg::OnInitDialog()
 {
-    OpenDeck();
-    if (m_ended)
+    m_session->OpenDeck();
+    if (m_session->Ended())
         return;
-
     m_buttons->SetStartIcons();
-    EnterDeckState(m_deckMissing ? DeckState::Missing : DeckState::Shown);
     m_buttons->SetToolTips();
 }
 
-void CCardDlg::EnterDeckState(DeckState state)
+void CCardDlg::PaintFirstCardFirst()
 {
-    m_buttons->ShowDeckState(state, m_settings.DispMode == 0, !IsCheckFile(m_settings.FileName));
-    if (state == DeckState::Shown && m_deckEmpty)
-        m_buttons->DisableForEmptyDeck();
+    m_session->WaitForFirstCardPaint();
+    // Queued: after the paint has gone to the screen.
+    connect(m_textPainter, &ItemTextPainter::Painted, this, &CCardDlg::OnFirstTextPaint,
+            Qt::QueuedConnection);
 }
 
-void CCardDlg::OpenDeck()
+void CCardDlg::OnFirstTextPaint()
 {
-    m_deckEmpty = false;
-    const std::filesystem::path path = FileSystemPath(m_settings.FileName);
-    const bool resume = m_settings.StartUp == 1;
-    ForgetDueItems();
-    // In random order a deck opened afresh starts at a random item, which
-    // the first pass then takes for its first.
-    const deck::ReadResult result = !resume && m_settings.RandomOrder == 1
-                                        ? m_reader->OpenAtRandomItem(path, m_platform.Random())
-                                        : m_reader->Open(path, resume, m_settings.FilePos,
-                                                         resume ? m_resumeItem : std::nullopt);
-    m_randomOrder->Stop();
-    if (!m_reader->IsOpen()) {
-        ShowUnreadableDeck(result.Outcome);
-        return;
-    }
-    // A deck resumed far into it is shown at once; the bytes in front of the
-    // item are checked for a 0x1A behind the scenes.
-    m_frontCheck.Start(*m_reader);
-    // A range of 0 .. 0 would draw a busy bar: an empty file shows an idle one.
-    m_progress->setRange(0, std::max<int>(m_reader->Size(), 1));
-    m_deckMissing = false;
-    m_pathText = QDir::toNativeSeparators(ShownFileName(m_settings.FileName));
-    m_pathLabel->setText(m_pathText);
-    m_encodingNote.Begin(m_reader->Lean(), m_reader->HasByteOrderMark());
-    m_pathLabel->setToolTip(m_encodingNote.ToolTip(m_pathText));
-    m_reviews->SetDeck(m_settings.FileName, m_reader->Identity());
-    if (!ShowFirstDueItem(result, path))
-        ShowItem(result);
-    StartRandomOrder(resume);
+    disconnect(m_textPainter, &ItemTextPainter::Painted, this, &CCardDlg::OnFirstTextPaint);
+    m_session->FirstCardPainted();
 }
 
-bool CCardDlg::ReopenDeck()
+void CCardDlg::UseReadingAnalyser(CardReadings::Loader load)
 {
-    if (m_reader->IsOpen())
-        m_reader->Close();
-    OpenDeck();
-    return !m_ended;
+    m_session->UseReadingAnalyser(std::move(load));
 }
 
-void CCardDlg::ShowMessage(int stringId)
+void CCardDlg::OnSpeak()
 {
-    // The message takes the place of the item; number and path stay.
-    LeaveShownItem();
-    m_itemText = {};
-    m_textLabel->setText(res::LoadString(stringId));
-    m_pathLabel->setText(m_pathText);
-    m_numberLabel->setText(m_numberText);
-    UpdateReadings();
-    SpeakWhenShown(); // speech: stops
+    m_speech->SpeakCard();
 }
 
-void CCardDlg::ShowMissingDeck()
+void CCardDlg::UseVoiceEngine(speech::Speaker::Loader load)
 {
-    ShowMessage(res::StringId::FileNotFound);
-    Enable(Id::ShowOriginal, false);
-    Enable(Id::EditDeck, false);
-    Enable(Id::AutoManual, false);
-    m_deckMissing = true;
+    m_speech->UseVoiceEngine(std::move(load));
 }
 
-void CCardDlg::ShowUnreadableDeck(deck::ReadOutcome outcome)
+bool CCardDlg::Speaking() const
 {
-    // A deck too large for the offsets, or one whose reading would wait, is
-    // no missing deck: the text says so.
-    ShowMissingDeck();
-    if (outcome == deck::ReadOutcome::TooLarge)
-        m_textLabel->setText(res::LoadString(res::StringId::DeckTooLarge));
-    else if (outcome == deck::ReadOutcome::WouldWait)
-        m_textLabel->setText(res::LoadString(res::StringId::DeckWouldWait));
+    return m_speech->Speaking();
 }
 
-void CCardDlg::ShowEmptyDeck()
-{
-    LeaveShownItem();
-    m_deckEmpty = true;
-    m_itemText = {};
-    m_numberText.clear();
-    m_numberLabel->setText(m_numberText);
-    m_textLabel->setText(res::LoadString(res::StringId::DeckHasNoItem));
-    UpdateReadings();
-    SpeakWhenShown(); // speech: stops
-    m_progress->setValue(0);
-    // The deck emptied on disk while the display ran: nothing to time.
-    EndAutomaticDisplay();
-    // What remains is to edit the deck, choose another, and everything that
-    // needs no item.
-    m_buttons->DisableForEmptyDeck();
-}
-
-bool CCardDlg::Accept(const deck::ReadResult &result)
-{
-    switch (result.Outcome) {
-    case deck::ReadOutcome::Item:
-        return true;
-    case deck::ReadOutcome::RewindFailed:
-        EndOnReadFailure();
-        return false;
-    case deck::ReadOutcome::EmptyDeck:
-        ShowEmptyDeck();
-        return false;
-    case deck::ReadOutcome::NotOpen:
-    case deck::ReadOutcome::TooLarge:
-    case deck::ReadOutcome::WouldWait:
-        if (result.Reloaded) {
-            // The deck changed on disk into one that cannot be read.
-            EndAutomaticDisplay();
-            ShowUnreadableDeck(result.Outcome);
-            EnterDeckState(DeckState::Missing);
-        }
-        return false;
-    case deck::ReadOutcome::Refused:
-        return false;
-    }
-    return false;
-}
-
-bool CCardDlg::ShowItem(const deck::ReadResult &result, std::optional<std::size_t> number)
-{
-    if (m_ended || !Accept(result))
-        return false;
-
-    if (result.Reloaded) {
-        // Read again after a change on disk: its size and head may differ.
-        m_progress->setRange(0, std::max<int>(m_reader->Size(), 1));
-        m_encodingNote.Reread(m_reader->Lean(), m_reader->HasByteOrderMark());
-        m_frontCheck.Start(*m_reader);
-    }
-    PutItem(result, NumberText(number ? static_cast<int>(*number) : m_reader->Index() + 1),
-            m_reader->CurrentItemOffset(), m_reader->Tell());
-    if (result.Wrapped)
-        Enable(Id::Previous, false);
-    return true;
-}
-
-void CCardDlg::PutItem(const deck::ReadResult &result, const QString &numberText,
-                       std::int64_t offset, int position)
-{
-    // Leaving the item on show first: its review is written before the
-    // next item shows.
-    LeaveShownItem();
-    m_itemText.Raw = result.Text;
-    m_itemText.Encoding = result.Encoding();
-    m_uncovered = 0;
-    m_shownAsItIs = m_settings.DispMode != 0;
-    m_numberText = numberText;
-    if (m_shownAsItIs) {
-        // Shown as it is: every text goes to its control again.
-        m_textLabel->setText(DeckText(m_itemText.Raw, m_itemText.Encoding));
-        m_pathLabel->setText(m_pathText);
-        m_numberLabel->setText(m_numberText);
-    } else {
-        m_numberLabel->setText(m_numberText);
-        MaskShownItem();
-        m_textLabel->setText(DeckText(m_itemText.Masked, m_itemText.Encoding));
-    }
-    UpdateReadings();
-    SpeakWhenShown(); // speech
-    NoteEncoding(m_itemText.Encoding);
-    m_progress->setValue(position);
-    m_reviews->Show(m_itemText.Raw, offset);
-}
-
-void CCardDlg::NoteEncoding(deck::LineEncoding encoding)
-{
-    const bool firstUndecodable = m_encodingNote.Note(encoding);
-    m_pathLabel->setToolTip(m_encodingNote.ToolTip(m_pathText));
-    if (firstUndecodable)
-        m_platform.MessageBox(this, res::LoadString(res::StringId::UndecodableLines),
-                              MessageStyle::Ok());
-}
-
-void CCardDlg::ShowNumber(int number)
-{
-    m_numberText = NumberText(number);
-    m_numberLabel->setText(m_numberText);
-}
-
-bool CCardDlg::ItemShown() const
-{
-    return m_reader->IsOpen() && !m_deckEmpty && !m_ended;
-}
-
-void CCardDlg::MaskShownItem()
-{
-    deck::MaskedItem masked = deck::MaskItem(m_itemText.Raw, m_itemText.Encoding,
-                                             deck::BracketPairAt(m_settings.Demilita),
-                                             deck::MaskSymbolAt(m_settings.Mask));
-    m_itemText.Masked = std::move(masked.Masked);
-    m_itemText.Original = std::move(masked.Original);
-    if (deck::MaskWidthAt(m_settings.MaskWidth) != deck::MaskWidth::PerTwoBytes)
-        m_itemText.Masked = deck::MaskItemUncovering(
-            m_itemText.Raw, deck::BracketPairAt(m_settings.Demilita),
-            deck::MaskSymbolAt(m_settings.Mask), deck::MaskWidthAt(m_settings.MaskWidth), 0,
-            m_itemText.Encoding);
-}
+// --- Moves and study aids ---
 
 void CCardDlg::OnFirst()
 {
-    LeaveDueItems();
-    if (InRandomPass()) {
-        // The first item of the pass in progress.
-        if (ShowItemInOrder(m_randomOrder->Order().First()))
-            Enable(Id::Previous, false);
-        return;
-    }
-    if (ShowItem(m_reader->First()))
-        Enable(Id::Previous, false);
+    m_session->First();
 }
 
 void CCardDlg::OnNext()
 {
-    if (ShowsDueItems()) {
-        StepThroughDueItems();
-        Enable(Id::Previous, CanGoBack());
-        return;
-    }
-    if (InRandomOrder()) {
-        if (ShowItemInOrder(m_randomOrder->Order().Next().item))
-            Enable(Id::Previous, CanGoBack());
-        return;
-    }
-    if (ShowItem(m_reader->Next()))
-        Enable(Id::Previous, m_reader->Index() > 0);
+    m_session->Next();
 }
 
 void CCardDlg::OnPrevious()
 {
-    if (ShowsDueItems()) {
-        StepBackThroughDueItems();
-        Enable(Id::Previous, CanGoBack());
-        return;
-    }
-    if (InRandomPass()) {
-        // Back along the order of this pass.
-        if (const auto item = m_randomOrder->Order().Previous())
-            ShowItemInOrder(*item);
-        Enable(Id::Previous, CanGoBack());
-        return;
-    }
-    if (m_reader->Index() <= 0)
-        return;
-    if (ShowItem(m_reader->Previous()) && m_reader->Index() == 0)
-        Enable(Id::Previous, false);
+    m_session->Previous();
 }
 
 void CCardDlg::OnShowOriginal()
 {
-    ShowOriginalText();
-    // Revealed by the learner's own hand: the item is being reviewed.
-    if (m_uncovered > 0 && m_settings.DispMode == 0 && !m_autoDisplay.IsAutomatic())
-        m_reviews->Uncovered();
+    m_session->ShowOriginal();
 }
 
-void CCardDlg::ShowOriginalText()
+void CCardDlg::OnUncoverNextBlank()
 {
-    m_textLabel->setText(DeckText(m_itemText.Original, m_itemText.Encoding));
-    m_uncovered = deck::HiddenPieceCount(m_itemText.Raw, deck::BracketPairAt(m_settings.Demilita),
-                                         m_itemText.Encoding);
-    UpdateReadings();
-    SpeakWhenUncovered(); // speech
-}
-
-void CCardDlg::AdvanceItem()
-{
-    if (ShowsDueItems())
-        StepThroughDueItems();
-    else if (InRandomOrder())
-        ShowItemInOrder(m_randomOrder->Order().Next().item);
-    else
-        ShowItem(m_reader->Next());
+    m_session->UncoverNextBlank();
 }
 
 void CCardDlg::OnAddToCheckFile()
 {
-    // The learner wants to see it again: they did not know it.
-    if (ItemShown())
-        m_reviews->Marked();
-    m_checkFileCommand.AddItem(m_itemText, m_settings);
+    m_session->AddToCheckFile();
+}
+
+void CCardDlg::OnToggleReadings()
+{
+    m_session->ToggleReadings();
+}
+
+void CCardDlg::SetTextSize(int textSize)
+{
+    m_settings.TextSize = textSize;
+    QFont font = m_textLabel->font();
+    font.setPointSizeF(textSize > 0 ? textSize : m_templatePointSize);
+    m_textLabel->setFont(font);
+}
+
+void CCardDlg::OnLargerText()
+{
+    SetTextSize(LargerTextSize(m_textLabel->font().pointSize()));
+    StoreTextSize(m_store, m_settings.TextSize);
+}
+
+void CCardDlg::OnSmallerText()
+{
+    SetTextSize(SmallerTextSize(m_textLabel->font().pointSize()));
+    StoreTextSize(m_store, m_settings.TextSize);
+}
+
+void CCardDlg::OnTemplateTextSize()
+{
+    SetTextSize(0);
+    StoreTextSize(m_store, m_settings.TextSize);
+}
+
+void CCardDlg::OnStatistics()
+{
+    ReviewStore &store = m_session->Reviews().Store();
+    if (!store.Open()) {
+        m_platform.MessageBox(this,
+                              res::LoadString(res::StringId::StatisticsUnavailable)
+                                  .arg(QDir::toNativeSeparators(store.FilePath()),
+                                       m_session->Reviews().FailureReason()),
+                              MessageStyle::Ok());
+        return;
+    }
+    statisticswindow::Open(m_platform, store.ConnectionName(), this);
+}
+
+// --- The deck file ---
+
+void CCardDlg::OnOK()
+{
+    const std::optional<QString> chosen =
+        m_platform.OpenFile(this, DeckFileRequest(m_session->CheckFileFolder()));
+    if (chosen)
+        ChangeDeck(*chosen);
+}
+
+void CCardDlg::ChangeDeck(const QString &path)
+{
+    m_session->ChangeDeck(path);
+}
+
+void CCardDlg::OnEditDeck()
+{
+    // Handed over first: when no program takes the deck, nothing changes,
+    // and the study goes on where it was.
+    if (!m_platform.OpenDocument(m_settings.FileName)) {
+        m_platform.MessageBox(this, res::LoadString(res::StringId::ShellFailed),
+                              MessageStyle::IconStop());
+        return;
+    }
+    m_session->CloseForEditing();
+    Button(Id::Redisplay)->setFocus();
+}
+
+void CCardDlg::OnRedisplay()
+{
+    m_session->Reopen();
+    if (m_session->Ended())
+        return;
+    if (m_session->DeckMissing())
+        Button(Id::ChangeDeck)->setFocus();
+    else
+        Button(m_session->DeckEmpty() ? Id::EditDeck : Id::Next)->setFocus();
+}
+
+void CCardDlg::OnEditFile()
+{
+    const EditorLauncher editor(m_platform, m_settings);
+    QAbstractButton *button = Button(Id::EditFile);
+    if (!editor.EditorIsSet(this)) {
+        button->setFocus();
+        return;
+    }
+    const std::optional<QString> chosen =
+        m_platform.OpenFile(this, EditorLauncher::EditFileRequest());
+    if (!chosen)
+        return;
+    // The shown deck is edited with "&C", which also closes it first. A
+    // space stays refused, as users of the program know it.
+    if (IsShownDeckPath(*chosen, m_settings.FileName))
+        m_platform.MessageBox(this, res::LoadString(res::StringId::IsShownDeck),
+                              MessageStyle::Ok());
+    else if (chosen->contains(QLatin1Char(' ')))
+        m_platform.MessageBox(this, res::LoadString(res::StringId::PathHasSpace),
+                              MessageStyle::Ok());
+    else
+        editor.Start(this, *chosen);
+    button->setFocus();
 }
 
 void CCardDlg::OnHelpContents()
@@ -475,93 +453,74 @@ void CCardDlg::OnHelpContents()
     m_platform.Help(nullptr, HelpFilePath(m_platform.ProgramFilePath()), HelpCommand::Contents);
 }
 
-void CCardDlg::EndOnReadFailure()
+// --- Automatic display ---
+
+void CCardDlg::OnAutoManual()
 {
-    // The deck can no longer be trusted: forget it, so the next start opens
-    // the default deck at its beginning, and end without the exit sequence.
-    LeaveShownItem();
-    m_ended = true;
-    m_autoDisplay.Stop();
-    m_platform.MessageBox(this, res::LoadString(res::StringId::DeckBroken), MessageStyle::Ok());
-    StoreDeckPath(m_store, DefaultDeck);
-    StoreDeckPosition(m_store, 0);
-    StoreShownItem(m_store, std::nullopt);
-    m_platform.PostQuit(0);
+    if (Button(Id::AutoManual)->isChecked())
+        m_session->StartAutomatic();
+    else
+        m_session->StopAutomatic();
 }
+
+void CCardDlg::EndAutomaticDisplay()
+{
+    m_session->StopAutomatic();
+}
+
+void CCardDlg::ShowAutomatic(bool automatic)
+{
+    Button(Id::AutoManual)->setChecked(automatic);
+    if (automatic) {
+        // Revealing, marking, the options, help and quitting stay as they
+        // were.
+        QWidget *focused = focusWidget();
+        m_buttons->ShowAutomatic(true);
+        // Qt hands the focus of a disabled button on to the next one, where
+        // Enter would reveal or mark items: it waits on "&J" instead, and
+        // goes back when the display stops.
+        if (focused != nullptr && !focused->isEnabled()) {
+            m_focusBeforeAutomatic = focused;
+            Button(Id::AutoManual)->setFocus();
+        }
+    } else {
+        m_buttons->ShowAutomatic(false);
+        Render();
+        if (m_focusBeforeAutomatic && m_focusBeforeAutomatic->isEnabled() &&
+            focusWidget() == Button(Id::AutoManual))
+            m_focusBeforeAutomatic->setFocus();
+        m_focusBeforeAutomatic.clear();
+    }
+    repaint(m_indicatorRect); // the indicator tells the new mode at once
+}
+
+void CCardDlg::OnAutoShowsOriginal()
+{
+    const bool showsOriginal = Button(Id::AutoShowsOriginal)->isChecked();
+    m_buttons->SetIcon(Id::AutoShowsOriginal,
+                       showsOriginal ? IconId::OriginalShown : IconId::OriginalHidden);
+    m_session->SetAutomaticShowsOriginal(showsOriginal);
+}
+
+void CCardDlg::OnTimer(int timerId)
+{
+    if (timerId == AutoDisplayTimerId)
+        m_session->AutomaticStep();
+}
+
+// --- Leaving ---
 
 void CCardDlg::StoreDeckAndPosition()
 {
-    // After a broken deck only the default deck is remembered.
-    if (m_ended)
-        return;
-    LeaveShownItem();
-    if (m_reader->IsOpen()) {
-        StoreDeckPosition(m_store, m_reader->CurrentItemOffset());
-        StoreShownItem(m_store, m_reader->ShownFingerprint());
-    }
-    StoreDeckPath(m_store, m_settings.FileName);
-    if (InRandomPass()) {
-        const deck::ItemOrder &order = m_randomOrder->Order();
-        StoreRandomPass(m_store, static_cast<int>(order.Seed()), static_cast<int>(order.Start()),
-                        static_cast<int>(order.Place()),
-                        static_cast<int>(m_randomOrder->Index().Count()));
-    }
+    m_session->StoreDeckAndPosition();
 }
 
 void CCardDlg::OnCancel()
 {
-    StoreDeckAndPosition();
-    m_reader->Close();
+    m_session->EndRun();
+    m_speech->Stop();
     m_platform.Help(this, HelpFilePath(m_platform.ProgramFilePath()), HelpCommand::Quit);
-    m_autoDisplay.Stop();
-    m_speaker->Stop(); // speech
     QDialog::reject();
-}
-
-void CCardDlg::OnOptions()
-{
-    const int randomOrder = m_settings.RandomOrder;
-    const int textSize = m_settings.TextSize;
-    const int dueFirst = m_settings.DueFirst;
-    COptionDlg options(m_settings, m_store, m_platform, AutoMode() == 1, this);
-    if (m_platform.RunModal(options) != QDialog::Accepted)
-        return;
-    if (m_settings.TextSize != textSize)
-        SetTextSize(m_settings.TextSize);
-    if (m_settings.RandomOrder != randomOrder)
-        StartRandomOrder(false); // on: index the deck now; off: forget the order
-    UpdateReadings();            // at once, on the item shown
-    // Due items come first from the next deck opened; the count shows now.
-    if (m_settings.DueFirst != dueFirst)
-        ShowDueCount();
-    // The shown item stays as it is; "&N" follows the display mode at once
-    // (while there is an item to reveal).
-    Enable(Id::ShowOriginal, m_settings.DispMode != 1 && ItemShown());
-}
-
-void CCardDlg::OnDeleteFile()
-{
-    CDeleteFileDlg deleteFile(m_settings.FileName, m_platform, this);
-    m_platform.RunModal(deleteFile);
-}
-
-void CCardDlg::OnGoToNumber()
-{
-    if (!m_reader->StartedAtFirstItem() || !m_reader->AllItemsSeen()) {
-        m_platform.MessageBox(this, res::LoadString(res::StringId::OnlyAfterFullPass),
-                              MessageStyle::Ok());
-        return;
-    }
-    CItemNumberDlg itemNumber(*m_reader, m_platform, this);
-    itemNumber.SetLabelText(
-        res::LoadString(res::StringId::ItemNumberRange).arg(1).arg(m_reader->Count()));
-    if (m_platform.RunModal(itemNumber) != QDialog::Accepted)
-        return;
-    // The reader's table of offsets finds the item: no pass from the start.
-    LeaveDueItems();
-    ShowItem(m_reader->JumpTo(static_cast<int>(itemNumber.Number())));
-    if (m_reader->Index() == 0)
-        Enable(Id::Previous, false);
 }
 
 void CCardDlg::accept()
@@ -576,13 +535,125 @@ void CCardDlg::reject()
     OnCancel();
 }
 
+// --- The secondary dialogs ---
+
+void CCardDlg::OnOptions()
+{
+    const Settings before = m_settings;
+    COptionDlg options(m_settings, m_store, m_platform, AutoMode() == 1, this);
+    if (m_platform.RunModal(options) != QDialog::Accepted)
+        return;
+    m_session->OptionsChanged(before);
+    if (m_settings.TextSize != before.TextSize)
+        SetTextSize(m_settings.TextSize);
+}
+
+void CCardDlg::OnDeleteFile()
+{
+    CDeleteFileDlg deleteFile(m_settings.FileName, m_platform, this);
+    m_platform.RunModal(deleteFile);
+}
+
+void CCardDlg::OnGoToNumber()
+{
+    if (!m_session->CanGoToNumber()) {
+        m_platform.MessageBox(this, res::LoadString(res::StringId::OnlyAfterFullPass),
+                              MessageStyle::Ok());
+        return;
+    }
+    const deck::DeckReader &reader = m_session->Reader();
+    CItemNumberDlg itemNumber(reader, m_platform, this);
+    itemNumber.SetLabelText(
+        res::LoadString(res::StringId::ItemNumberRange).arg(1).arg(reader.Count()));
+    if (m_platform.RunModal(itemNumber) != QDialog::Accepted)
+        return;
+    m_session->GoToNumber(static_cast<int>(itemNumber.Number()));
+}
+
+// --- Import and export ---
+
+void CCardDlg::OnImport()
+{
+    const QString deckFolder = QFileInfo(m_settings.FileName).absolutePath();
+    OpenFileRequest request;
+    request.title = res::LoadString(res::StringId::ImportTitle);
+    request.filters = {{res::LoadString(res::StringId::ImportFilesFilter),
+                        {u"*.apkg"_s, u"*.colpkg"_s, u"*.txt"_s, u"*.tsv"_s}},
+                       {res::LoadString(res::StringId::AllFilesFilter), {u"*"_s}}};
+    request.initialFile = deckFolder;
+    request.mustExist = true;
+    const std::optional<QString> file = m_platform.OpenFile(this, request);
+    if (!file)
+        return;
+    const std::optional<QString> folder = m_platform.ChooseFolder(
+        this, res::LoadString(res::StringId::ImportFolderTitle), deckFolder);
+    if (!folder)
+        return;
+
+    // A large package takes seconds: a bar shows how far it is.
+    QProgressDialog progress(res::LoadString(res::StringId::Importing).arg(0), QString(), 0, 100,
+                             this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    exchange::ImportOptions options;
+    options.Folder = *folder;
+    options.StorePath = m_session->Reviews().Store().FilePath();
+    options.Scheduler = m_session->Reviews().Scheduler();
+    options.Progress = [&progress](int percent) {
+        progress.setValue(percent);
+        progress.setLabelText(res::LoadString(res::StringId::Importing).arg(percent));
+        QCoreApplication::processEvents();
+    };
+    const exchange::ImportOutcome outcome = exchange::ImportFile(*file, options);
+    progress.reset();
+    if (outcome.Problem != exchange::ImportProblem::None) {
+        m_platform.MessageBox(this, exchange::ImportFailure(*file, outcome),
+                              MessageStyle::IconStop());
+        return;
+    }
+    m_platform.MessageBox(this, exchange::ImportSummary(*file, outcome).trimmed(),
+                          MessageStyle::Ok());
+    m_session->Imported(outcome.Files.first());
+}
+
+void CCardDlg::OnExport()
+{
+    const QFileInfo deck(m_settings.FileName);
+    SaveFileRequest request;
+    request.title = res::LoadString(res::StringId::ExportPackageTitle);
+    request.filters = {{res::LoadString(res::StringId::PackageFilter), {u"*.apkg"_s}}};
+    request.initialFile = deck.dir().filePath(deck.completeBaseName() + u".apkg"_s);
+    request.defaultSuffix = u"apkg"_s;
+    const std::optional<QString> package = m_platform.SaveFile(this, request);
+    if (!package)
+        return;
+    exchange::ExportOptions options;
+    options.StorePath = m_session->Reviews().Store().FilePath();
+    const deck::BracketPair pair = deck::BracketPairAt(m_settings.Demilita);
+    options.Open = exchange::Utf8FromShiftJis(pair.Opening);
+    options.Close = exchange::Utf8FromShiftJis(pair.Closing);
+    options.NowMs = m_platform.NowMs();
+    const exchange::ExportOutcome outcome =
+        exchange::ExportDeck(deck.filePath(), *package, options);
+    if (!outcome.Written) {
+        m_platform.MessageBox(this,
+                              res::LoadString(res::StringId::PackageExportFailed)
+                                  .arg(QDir::toNativeSeparators(*package), outcome.Error),
+                              MessageStyle::IconStop());
+        return;
+    }
+    m_platform.MessageBox(this,
+                          res::LoadString(res::StringId::PackageExported)
+                              .arg(outcome.Notes)
+                              .arg(outcome.Reviews)
+                              .arg(QDir::toNativeSeparators(*package)),
+                          MessageStyle::Ok());
+}
+
+// --- Painting, keys and the context menu ---
+
 void CCardDlg::paintEvent(QPaintEvent *)
 {
-    if (!m_painted) {
-        m_painted = true;
-        if (m_speakAfterPaint) // speech: nothing of it is loaded before the first paint
-            SpeakWhenShown();
-    }
     QPainter painter(this);
     const QRect card = Control(Id::Card)->geometry();
     painter.fillRect(card, CardColour);
@@ -592,12 +663,6 @@ void CCardDlg::paintEvent(QPaintEvent *)
     painter.drawPixmap(card.topLeft(),
                        res::ArtworkBitmap(res::BitmapId::CardHeader, devicePixelRatioF()));
     painter.restore();
-
-    const res::BitmapId indicator = m_autoDisplay.IsAutomatic() ? res::BitmapId::AutomaticIndicator
-                                                                : res::BitmapId::ManualIndicator;
-    painter.setClipRect(m_indicatorRect);
-    painter.drawPixmap(m_indicatorRect.topLeft(),
-                       res::ArtworkBitmap(indicator, devicePixelRatioF()));
 }
 
 QAbstractButton *CCardDlg::ButtonForMnemonic(const QKeyEvent &event) const
@@ -639,14 +704,18 @@ void CCardDlg::contextMenuEvent(QContextMenuEvent *event)
     const QAction *chosen = menu->exec(event->globalPos());
     if (chosen == nullptr)
         return;
-    // Uncovering and the study record are the card's own business; the rest
-    // goes to the application.
+    // Uncovering, the study record, import and export are the card's own
+    // business; the rest goes to the application.
     if (chosen->data().toInt() == res::Command::UncoverNextBlank)
         OnUncoverNextBlank();
     else if (chosen->data().toInt() == res::Command::Statistics)
         OnStatistics();
-    else if (chosen->data().toInt() == res::Command::Speak) // speech
+    else if (chosen->data().toInt() == res::Command::Speak)
         OnSpeak();
+    else if (chosen->data().toInt() == res::Command::Import)
+        OnImport();
+    else if (chosen->data().toInt() == res::Command::Export)
+        OnExport();
     else
         Q_EMIT ContextCommand(chosen->data().toInt());
 }

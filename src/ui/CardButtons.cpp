@@ -5,6 +5,7 @@
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "templates/CardDialogTemplate.h"
+#include "templates/Mnemonic.h"
 
 #include <QAbstractButton>
 
@@ -94,8 +95,15 @@ void CardButtons::SetStartIcons()
 
 void CardButtons::SetToolTips()
 {
-    for (const ToolTip &tip : ToolTips)
-        Button(tip.control)->setToolTip(res::LoadString(tip.string));
+    for (const ToolTip &tip : ToolTips) {
+        QAbstractButton *button = Button(tip.control);
+        const QString text = res::LoadString(tip.string);
+        button->setToolTip(text);
+        // The buttons show no caption: a screen reader names each by its
+        // tooltip and its key.
+        const QChar key = res::MnemonicOf(button->property("caption").toString());
+        button->setAccessibleName(key.isNull() ? text : text + u" (" + key + u')');
+    }
 }
 
 void CardButtons::ShowDeckState(DeckState state, bool offersOriginal, bool offersCheckFile)

@@ -3,19 +3,12 @@
 #pragma once
 
 #include "artwork/Artwork.h"
+#include "study/DeckState.h"
 
 #include <QHash>
 
 class QAbstractButton;
 class QWidget;
-
-// What the card window shows of its deck file.
-enum class DeckState
-{
-    Shown,         // a deck is open and shown (or says that it has no item)
-    Missing,       // the deck file could not be opened
-    OutForEditing, // the deck was handed to another program to be edited
-};
 
 // The sixteen buttons of the card window by control id: their icons, their
 // tooltips, and the enabled states that belong to a deck state or to the

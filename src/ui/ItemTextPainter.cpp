@@ -3,6 +3,7 @@
 #include "ui/ItemTextPainter.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
@@ -47,11 +48,12 @@ qreal ItemTextPainter::LayOutAt(int width)
 
 QFont ItemTextPainter::RubyFont() const
 {
+    // Half the text's size and a little more, so that small kana stay
+    // readable (8 pixels of ink over a text of 16): a function of the text's
+    // size alone, never of what the line holds.
     QFont font = m_label->font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() / 2);
-    else
-        font.setPixelSize(std::max(1, font.pixelSize() / 2));
+    const int textPixels = QFontInfo(font).pixelSize();
+    font.setPixelSize(std::max(1, qRound(textPixels / 2.0 + 3)));
     return font;
 }
 
@@ -273,6 +275,7 @@ bool ItemTextPainter::eventFilter(QObject *watched, QEvent *event)
             painter.drawText(ruby.Origin + offset, ruby.Kana);
         for (const QLineF &mark : std::as_const(m_accentLines))
             painter.drawLine(mark.translated(offset));
+        Q_EMIT Painted();
         return true;
     }
     case QEvent::Wheel:

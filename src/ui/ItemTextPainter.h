@@ -23,8 +23,8 @@ class QScrollBar;
 // scrolls it. Installed on the label as an event filter; the label keeps its
 // text, font, palette and geometry.
 //
-// Readings stand above the characters they read, in kana half the text's
-// size, centred over them; a reading wider than its characters spreads them
+// Readings stand above the characters they read, in kana of half the text's
+// size and three pixels more, centred over them; a reading wider than its characters spreads them
 // apart. While readings are on, every line is as much taller, whether a
 // reading stands over it or not, so that the lines stay where they are
 // however many readings the text has.
@@ -47,6 +47,12 @@ public:
     void SetReadings(QList<Ruby> rubies, bool rubyLine);
     const QList<Ruby> &Readings() const { return m_rubies; }
     bool HasRubyLine() const { return m_rubyLine; }
+
+Q_SIGNALS:
+    // The text was painted.
+    void Painted();
+
+public:
     // Where each reading was drawn last: its baseline's start in the label.
     struct PlacedRuby
     {

@@ -374,7 +374,7 @@ private Q_SLOTS:
         QCOMPARE(shown, opens ? QStringLiteral("x\n") : QString());
         QCOMPARE(nextEnabled, opens);
         QCOMPARE(checkEnabled, opens && !checkFile);
-        QCOMPARE(startUp, 0);
+        QCOMPARE(startUp, 1); // the settings hold what is stored; only this run starts afresh
         const QSettings stored(m_store->file(), QSettings::IniFormat);
         QCOMPARE(stored.value(QStringLiteral("Option/FileName")).toString(), path);
         QCOMPARE(stored.value(QStringLiteral("Option/StartUp")).toInt(), 1);

@@ -27,12 +27,12 @@ namespace {
 
 const char *const Address = "DBUS_SESSION_BUS_ADDRESS";
 
-SessionBusSigns Signs(const QByteArray &address, bool runtimeSocket, bool autolaunchProgram)
+SessionBusSigns Signs(const QByteArray &address, bool runtimeSocket, bool launchedBusOnDisplay)
 {
     SessionBusSigns signs;
     signs.address = address;
     signs.runtimeSocket = runtimeSocket;
-    signs.autolaunchProgram = autolaunchProgram;
+    signs.launchedBusOnDisplay = launchedBusOnDisplay;
     return signs;
 }
 
@@ -58,24 +58,24 @@ void SessionBusTest::mayBeThere_data()
 {
     QTest::addColumn<QByteArray>("address");
     QTest::addColumn<bool>("runtimeSocket");
-    QTest::addColumn<bool>("autolaunchProgram");
+    QTest::addColumn<bool>("launchedBusOnDisplay");
     QTest::addColumn<bool>("expected");
 
     QTest::newRow("nothing") << QByteArray() << false << false << false;
     QTest::newRow("address named")
         << QByteArray("unix:path=/run/user/1000/bus") << false << false << true;
     QTest::newRow("bus in the runtime folder") << QByteArray() << true << false << true;
-    // dbus-launch may find a bus that another program left on the display.
-    QTest::newRow("dbus-launch installed") << QByteArray() << false << true << true;
+    // dbus-launch finds the bus that it started earlier for another program.
+    QTest::newRow("a bus dbus-launch left on the display") << QByteArray() << false << true << true;
 }
 
 void SessionBusTest::mayBeThere()
 {
     QFETCH(QByteArray, address);
     QFETCH(bool, runtimeSocket);
-    QFETCH(bool, autolaunchProgram);
+    QFETCH(bool, launchedBusOnDisplay);
     QFETCH(bool, expected);
-    QCOMPARE(SessionBusMayBeThere(Signs(address, runtimeSocket, autolaunchProgram)), expected);
+    QCOMPARE(SessionBusMayBeThere(Signs(address, runtimeSocket, launchedBusOnDisplay)), expected);
 }
 
 void SessionBusTest::startWithoutBusAnswersAtOnceAndGivesTheEnvironmentBack()
@@ -108,22 +108,22 @@ void SessionBusTest::startWithBusLeavesTheEnvironmentAlone_data()
 {
     QTest::addColumn<QByteArray>("address");
     QTest::addColumn<bool>("runtimeSocket");
-    QTest::addColumn<bool>("autolaunchProgram");
+    QTest::addColumn<bool>("launchedBusOnDisplay");
 
     QTest::newRow("address named") << QByteArray("unix:path=/run/user/1000/bus") << false << false;
     QTest::newRow("bus in the runtime folder") << QByteArray() << true << false;
-    QTest::newRow("dbus-launch installed") << QByteArray() << false << true;
+    QTest::newRow("a bus dbus-launch left on the display") << QByteArray() << false << true;
 }
 
 void SessionBusTest::startWithBusLeavesTheEnvironmentAlone()
 {
     QFETCH(QByteArray, address);
     QFETCH(bool, runtimeSocket);
-    QFETCH(bool, autolaunchProgram);
+    QFETCH(bool, launchedBusOnDisplay);
     if (!address.isEmpty())
         qputenv(Address, address);
 
-    AccessibilityBusStart start(Signs(address, runtimeSocket, autolaunchProgram));
+    AccessibilityBusStart start(Signs(address, runtimeSocket, launchedBusOnDisplay));
     QVERIFY(!start.AsksNoBus());
     start.Settle();
     QCOMPARE(qEnvironmentVariableIsSet(Address), !address.isEmpty());

@@ -4,6 +4,7 @@
 #include "artwork/DrawingImage.h"
 #include "artwork/Prerendered.h"
 #include "artwork/SvgImage.h"
+#include "strings/Language.h"
 
 #include <QFile>
 #include <QIcon>
@@ -169,6 +170,46 @@ private Q_SLOTS:
         QVERIFY(!isBlank(image));
         // A bitmap covers its whole rectangle, like the card under it.
         QCOMPARE(countPixels(image, [](QRgb p) { return qAlpha(p) != 255; }), 0);
+    }
+
+    // The bitmaps with lettering have a drawing of their own in every
+    // language of the program, of the Japanese one's size; the others have
+    // one drawing for all. A language without a drawing gets the English one.
+    void letteredBitmapsFollowTheLanguage_data()
+    {
+        QTest::addColumn<res::BitmapId>("id");
+        QTest::addColumn<bool>("lettered");
+        for (const res::BitmapId id : res::AllBitmapIds())
+            QTest::addRow("%d", int(id))
+                << id
+                << (id == res::BitmapId::CardHeader || id == res::BitmapId::ManualIndicator ||
+                    id == res::BitmapId::AutomaticIndicator);
+    }
+
+    void letteredBitmapsFollowTheLanguage()
+    {
+        QFETCH(res::BitmapId, id);
+        QFETCH(bool, lettered);
+        const auto drawn = [id](const res::Language &language) {
+            QSvgRenderer renderer(res::ArtworkBitmapPath(id, language));
+            return res::RenderBitmapImage(renderer, 1.0);
+        };
+        const QImage japanese = drawn(res::Language::Japanese);
+        QVERIFY(!isBlank(japanese));
+        QStringList paths;
+        for (const res::Language &language : res::AvailableLanguages()) {
+            const QString path = res::ArtworkBitmapPath(id, language);
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+            QCOMPARE(res::DrawingSize(path), res::ArtworkBitmapSize(id));
+            QVERIFY(!isBlank(drawn(language)));
+            if (language != res::Language::Japanese)
+                QCOMPARE(drawn(language) != japanese, lettered);
+            paths.append(path);
+        }
+        paths.removeDuplicates();
+        QCOMPARE(paths.size(), lettered ? res::AvailableLanguages().size() : 1);
+        QCOMPARE(res::ArtworkBitmapPath(id, res::Language(QStringLiteral("de"))),
+                 res::ArtworkBitmapPath(id, res::Language::English));
     }
 
     // 187 is lettered in blue, 193 in red: a swap would show the wrong mode.

@@ -202,19 +202,22 @@ TEST(RegularFile, AReadThatWouldWaitIsToldApart)
 }
 
 // The kernel's messages (readable by root) look like a regular file, but a
-// read waits until the kernel says something. Opening it as a deck returns
-// at once and says why it is refused.
+// read waits until the kernel says something, and a read takes what it says
+// from the system's log. Opening it as a deck returns at once, says why it
+// is refused, and leaves the messages pending for the log's own reader.
 TEST(RegularFile, TheKernelsMessagesAreRefusedWithoutWaiting)
 {
     const std::filesystem::path kmsg = "/proc/kmsg";
     const int probe = ::open(kmsg.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (probe < 0)
         GTEST_SKIP() << "/proc/kmsg cannot be read here (not root?)";
-    const bool pending = !deck::ReadWouldWait(probe);
-    ::close(probe);
-    if (pending)
-        GTEST_SKIP() << "kernel messages are pending; reading them would take them from the "
-                        "system's log";
+    // A line of our own makes sure that something is pending.
+    if (const int log = ::open("/dev/kmsg", O_WRONLY | O_CLOEXEC); log >= 0) {
+        const std::string line = "<7>RegularFile test: a message pending\n";
+        EXPECT_EQ(::write(log, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        ::close(log);
+    }
+    const bool pendingBefore = !deck::ReadWouldWait(probe);
 
     DeckReader reader;
     EXPECT_EQ(reader.Open(kmsg, false, 0).Outcome, ReadOutcome::WouldWait);
@@ -222,12 +225,49 @@ TEST(RegularFile, TheKernelsMessagesAreRefusedWithoutWaiting)
     deck::RegularFile file;
     EXPECT_FALSE(file.Open(kmsg));
     EXPECT_TRUE(file.RefusedAsWaiting());
+    EXPECT_EQ(!deck::ReadWouldWait(probe), pendingBefore) << "nothing was read";
+    ::close(probe);
     // The next open starts afresh.
     TempDirectory dir;
     TempDirectory::Write(dir / "deck.txt", "a\n");
     EXPECT_TRUE(file.Open(dir / "deck.txt"));
     EXPECT_FALSE(file.RefusedAsWaiting());
 }
+
+#ifdef __linux__
+// Any file of the kernel's own file systems is refused, also one whose data
+// is there at once.
+class KernelFile : public ::testing::TestWithParam<const char *>
+{};
+
+TEST_P(KernelFile, IsRefusedWhateverItHolds)
+{
+    const std::filesystem::path path = GetParam();
+    const int probe = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (probe < 0)
+        GTEST_SKIP() << path << " cannot be read here";
+    EXPECT_TRUE(deck::OnTheKernelsFileSystem(probe));
+    ::close(probe);
+
+    DeckReader reader;
+    EXPECT_EQ(reader.Open(path, false, 0).Outcome, ReadOutcome::WouldWait);
+    EXPECT_FALSE(reader.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(RegularFile, KernelFile,
+                         ::testing::Values("/proc/self/status", "/proc/version",
+                                           "/sys/devices/system/cpu/online"));
+
+TEST(RegularFile, AFileOnDiskIsNoKernelFile)
+{
+    TempDirectory dir;
+    TempDirectory::Write(dir / "deck.txt", "a\n");
+    const int file = ::open((dir / "deck.txt").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    EXPECT_FALSE(deck::OnTheKernelsFileSystem(file));
+    ::close(file);
+}
+#endif
 #endif
 
 } // namespace

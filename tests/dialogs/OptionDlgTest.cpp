@@ -4,6 +4,7 @@
 #include "platform/FakePlatform.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
+#include "strings/Language.h"
 #include "support/TemporaryStore.h"
 #include "templates/OptionDialogTemplate.h"
 #include "templates/StudyOptionDialogTemplate.h"
@@ -12,12 +13,18 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 namespace Id = res::OptionControl;
+
+Q_DECLARE_METATYPE(res::Language)
 
 namespace {
 
@@ -407,6 +414,46 @@ private Q_SLOTS:
         Click(*dialog, Id::StudyOptions);
         Click(*dialog, res::IdOk);
         QCOMPARE(m_store->written.size(), 8); // unchanged: only the eight
+    }
+
+    // The empty weights field says what it stands for, whole, in every
+    // language (the scale of the screen is the test's: 1, 1.5 and 2).
+    void theWeightsPlaceholderFitsItsField_data()
+    {
+        QTest::addColumn<res::Language>("language");
+        for (const res::Language &language : res::AvailableLanguages())
+            QTest::newRow(qPrintable(language.name())) << language;
+    }
+
+    void theWeightsPlaceholderFitsItsField()
+    {
+        QFETCH(res::Language, language);
+        res::SetLanguage(language);
+        const auto back = qScopeGuard([] { res::SetLanguage(res::Language::Japanese); });
+        const auto dialog = Open();
+        m_platform->queueRunModal([](QDialog &study) {
+            [&] {
+                auto *weights = ControlOf<QLineEdit>(study, res::StudyOptionControl::ReviewWeights);
+                QVERIFY(!weights->placeholderText().isEmpty());
+                QStyleOptionFrame option;
+                option.initFrom(weights);
+                option.lineWidth = weights->hasFrame() ? 1 : 0;
+                const QRect contents =
+                    weights->style()->subElementRect(QStyle::SE_LineEditContents, &option, weights);
+                // The field keeps two pixels either side of its text.
+                const int room = contents.width() - 4;
+                const int needed =
+                    weights->fontMetrics().horizontalAdvance(weights->placeholderText());
+                QVERIFY2(needed <= room, qPrintable(QStringLiteral("\"%1\": %2 px in %3")
+                                                        .arg(weights->placeholderText())
+                                                        .arg(needed)
+                                                        .arg(room)));
+            }();
+            Click(study, res::IdCancel);
+            return study.result();
+        });
+        Click(*dialog, Id::StudyOptions);
+        Click(*dialog, res::IdCancel);
     }
 
     void reviewOptionsAreStoredAfterTheStudyOptionsWhenChanged()

@@ -6,23 +6,34 @@
 #include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "support/Palettes.h"
 #include "support/ReviewDatabase.h"
 #include "support/ScratchFileSystem.h"
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
+#include <QProgressBar>
 #include <QScatterSeries>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QTimer>
 #include <QTimeZone>
+#include <QTreeWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -96,7 +107,24 @@ private:
         m_platform->queueSaveFile(path);
         m_platform->queueMessageAnswer(MessageAnswer::Ok);
         Find<QAbstractButton>(dialog, u"export"_s)->click();
+        if (!QTest::qWaitFor([&dialog] { return !dialog.ExportRunning(); }))
+            return {};
         return m_platform->callsOf(FakePlatform::Kind::MessageBox);
+    }
+
+    // A log of that many reviews, and out/revlog.csv in the store's folder
+    // holding EarlierExport, chosen as the file of the next export.
+    static constexpr QByteArrayView EarlierExport = "the earlier export\n";
+    bool LongLogAndEarlierExport(int reviews)
+    {
+        const QString folder = m_db->folder() + u"/out"_s;
+        QFile file(folder + u"/revlog.csv"_s);
+        if (!m_db->addReviews(reviews, 1767225600000, 1000) || !QDir().mkpath(folder) ||
+            !file.open(QIODevice::WriteOnly) ||
+            file.write(EarlierExport.toByteArray()) != EarlierExport.size())
+            return false;
+        m_platform->queueSaveFile(file.fileName());
+        return true;
     }
 
     std::unique_ptr<ReviewDatabase> m_db;
@@ -128,20 +156,29 @@ private Q_SLOTS:
     void noStoreSaysSo();
     void unreadableStoreNamesTheFileAndTheReason();
     void speaksEnglishOnAnEnglishDesktop();
+    void namesDaysInChineseOnAChineseDesktop();
     void exportWritesTheChosenFile();
     void exportCancelledWritesNothing();
+    void listsTheDecksReviewed();
+    void closingTheWindowStopsTheExport();
+    void exportRunsBehindTheWindow_data();
+    void exportRunsBehindTheWindow();
     void exportThatFailsNamesTheFile();
     void exportThatFailsKeepsTheEarlierFile_data();
     void exportThatFailsKeepsTheEarlierFile();
     void calendarLevels_data();
     void calendarLevels();
     void calendarPlacesDaysInWeeks();
+    void followsThePalette_data();
+    void followsThePalette();
+    void labelsUnderTheBarsAreNeverCut_data();
+    void labelsUnderTheBarsAreNeverCut();
 };
 
 void StatisticsDlgTest::showsTheRecord()
 {
     FillStore();
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
 
     QCOMPARE(dialog.objectName(), u"CStatisticsDlg"_s);
     QCOMPARE(dialog.windowTitle(), u"学習の記録"_s);
@@ -180,7 +217,7 @@ void StatisticsDlgTest::showsTheRecord()
 void StatisticsDlgTest::switchesBetweenAMonthAndAYear()
 {
     FillStore();
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     auto *reviews = Find<QChartView>(dialog, u"reviewsChart"_s);
     auto *year = Find<QAbstractButton>(dialog, u"yearRange"_s);
     auto *month = Find<QAbstractButton>(dialog, u"monthRange"_s);
@@ -218,7 +255,7 @@ void StatisticsDlgTest::fitsTheScreen()
     QFETCH(QSize, window);
     QFETCH(bool, scrolls);
     FillStore();
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     dialog.FitWithin(screen);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -238,7 +275,7 @@ void StatisticsDlgTest::fitsTheScreen()
 void StatisticsDlgTest::paintsTheCalendarOffscreen()
 {
     FillStore();
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *calendar = Find<StudyCalendar>(dialog, u"calendar"_s);
@@ -248,11 +285,11 @@ void StatisticsDlgTest::paintsTheCalendarOffscreen()
         return picture.pixelColor(centre);
     };
     const QDate today = Now().date();
-    QCOMPARE(shade(today), StudyCalendar::LevelColour(4));             // 5, the busiest
-    QCOMPARE(shade(today.addDays(-1)), StudyCalendar::LevelColour(4)); // 4 of 5
-    QCOMPARE(shade(today.addDays(-3)), StudyCalendar::LevelColour(1)); // 1 of 5
-    QCOMPARE(shade(today.addDays(-2)), StudyCalendar::LevelColour(0));
-    QCOMPARE(shade(today.addDays(-364)), StudyCalendar::LevelColour(0));
+    QCOMPARE(shade(today), calendar->LevelColour(4));             // 5, the busiest
+    QCOMPARE(shade(today.addDays(-1)), calendar->LevelColour(4)); // 4 of 5
+    QCOMPARE(shade(today.addDays(-3)), calendar->LevelColour(1)); // 1 of 5
+    QCOMPARE(shade(today.addDays(-2)), calendar->LevelColour(0));
+    QCOMPARE(shade(today.addDays(-364)), calendar->LevelColour(0));
     // The charts paint too, each in its view.
     for (const QString &name : {u"reviewsChart"_s, u"forecastChart"_s, u"retentionChart"_s}) {
         auto *view = Find<QChartView>(dialog, name);
@@ -263,7 +300,7 @@ void StatisticsDlgTest::paintsTheCalendarOffscreen()
 
 void StatisticsDlgTest::emptyStoreShowsEmptyPicturesAndALine()
 {
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     QVERIFY(dialog.Record());
     QCOMPARE(Find<QLabel>(dialog, u"summary"_s)->text(), res::LoadString(Id::NoReviewsYet));
     const QList<qreal> good = Bars(Find<QChartView>(dialog, u"reviewsChart"_s), Id::Good);
@@ -281,8 +318,8 @@ void StatisticsDlgTest::emptyStoreShowsEmptyPicturesAndALine()
 
 void StatisticsDlgTest::noStoreSaysSo()
 {
-    for (const QSqlDatabase &database : {QSqlDatabase(), QSqlDatabase::database(u"nothing"_s)}) {
-        CStatisticsDlg dialog(database, *m_platform);
+    for (const QString &connectionName : {QString(), u"nothing"_s}) {
+        CStatisticsDlg dialog(connectionName, *m_platform);
         QVERIFY(!dialog.Record());
         QCOMPARE(Find<QLabel>(dialog, u"summary"_s)->text(), res::LoadString(Id::NoReviewStore));
         QVERIFY(!Find<QAbstractButton>(dialog, u"export"_s)->isEnabled());
@@ -295,7 +332,7 @@ void StatisticsDlgTest::noStoreSaysSo()
 void StatisticsDlgTest::unreadableStoreNamesTheFileAndTheReason()
 {
     QVERIFY(m_db->Run(u"DROP TABLE review"_s));
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     QVERIFY(!dialog.Record());
     const QString summary = Find<QLabel>(dialog, u"summary"_s)->text();
     QVERIFY2(summary.startsWith(res::LoadString(Id::ReviewStoreUnreadable).section(u'\n', 0, 0)),
@@ -308,7 +345,7 @@ void StatisticsDlgTest::speaksEnglishOnAnEnglishDesktop()
 {
     res::SetLanguage(res::Language::English);
     FillStore();
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     QCOMPARE(dialog.windowTitle(), u"Study Record"_s);
     QCOMPARE(Find<QLabel>(dialog, u"summary"_s)->text(),
              u"Today: 5 reviews, 2 of them forgotten. Due today: 2 items."_s);
@@ -318,14 +355,26 @@ void StatisticsDlgTest::speaksEnglishOnAnEnglishDesktop()
              CStatisticsDlg::MonthDays);
 }
 
+void StatisticsDlgTest::namesDaysInChineseOnAChineseDesktop()
+{
+    res::SetLanguage(res::Language::SimplifiedChinese);
+    FillStore();
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
+    const auto *calendar = Find<StudyCalendar>(dialog, u"calendar"_s);
+    QVERIFY2(calendar->TipFor(Now().date()).startsWith(u"2026年6月10日星期三"_s),
+             qPrintable(calendar->TipFor(Now().date())));
+    QCOMPARE(calendar->DayLabel(Qt::Monday), u"周一"_s);
+}
+
 void StatisticsDlgTest::exportWritesTheChosenFile()
 {
     QVERIFY(m_db->addReview(7, 1767225600000, 3, 0));
     QVERIFY(m_db->addReview(7, 1767312000000, 1, 2));
     const QString path = m_db->folder() + u"/mine.csv"_s;
     m_platform->queueSaveFile(path);
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     Find<QAbstractButton>(dialog, u"export"_s)->click();
+    QTRY_VERIFY(!dialog.ExportRunning());
 
     const FakePlatform::Call call = m_platform->callsOf(FakePlatform::Kind::SaveFile).value(0);
     QCOMPARE(call.owner.data(), &dialog);
@@ -346,17 +395,115 @@ void StatisticsDlgTest::exportWritesTheChosenFile()
 void StatisticsDlgTest::exportCancelledWritesNothing()
 {
     m_platform->queueSaveFile(std::nullopt);
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     Find<QAbstractButton>(dialog, u"export"_s)->click();
     QCOMPARE(m_platform->callsOf(FakePlatform::Kind::SaveFile).size(), 1);
     QVERIFY(m_platform->callsOf(FakePlatform::Kind::MessageBox).isEmpty());
     QVERIFY(Find<QLabel>(dialog, u"exportStatus"_s)->text().isEmpty());
 }
 
+// Each deck by its file's name, its whole path on hover, most due first.
+void StatisticsDlgTest::listsTheDecksReviewed()
+{
+    FillStore();
+    QVERIFY(m_db->Run(u"UPDATE item SET deck_path = '/d/地理.txt' WHERE id = 1"_s));
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
+    auto *decks = Find<QTreeWidget>(dialog, u"decks"_s);
+    QCOMPARE(decks->headerItem()->text(0), res::LoadString(Id::DecksReviewed));
+    QCOMPARE(decks->headerItem()->text(1), res::LoadString(Id::DueTodayColumn));
+    QCOMPARE(decks->topLevelItemCount(), 2);
+    // One due in each: by name.
+    QCOMPARE(decks->topLevelItem(0)->text(0), u"deck.txt"_s);
+    QCOMPARE(decks->topLevelItem(0)->text(1), u"1"_s);
+    const QTreeWidgetItem *second = decks->topLevelItem(1);
+    QCOMPARE(second->text(0), u"地理.txt"_s);
+    QCOMPARE(second->toolTip(0), QDir::toNativeSeparators(u"/d/地理.txt"_s));
+    QCOMPARE(second->text(1), u"1"_s);
+}
+
+// A window closed while its export runs stops it: the earlier file stays
+// as it was and no temporary file is left.
+void StatisticsDlgTest::closingTheWindowStopsTheExport()
+{
+    QVERIFY(LongLogAndEarlierExport(100000));
+    const QString folder = m_db->folder() + u"/out"_s;
+    const QString path = folder + u"/revlog.csv"_s;
+    const QByteArray earlier = EarlierExport.toByteArray();
+    {
+        CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
+        Find<QAbstractButton>(dialog, u"export"_s)->click();
+        QVERIFY(dialog.ExportRunning());
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"revlog.csv"_s});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+}
+
+void StatisticsDlgTest::exportRunsBehindTheWindow_data()
+{
+    QTest::addColumn<bool>("cancel"); // the window's cancel, clicked at once
+    QTest::newRow("to the end") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+// The log is written on a thread of its own: while it is, the window's
+// timers fire (a later start's hand-over is served by the same loop), here
+// the one that lets the export go on, its progress bar moves to the end,
+// and its cancel leaves the earlier file byte for byte with no temporary
+// file beside it.
+void StatisticsDlgTest::exportRunsBehindTheWindow()
+{
+    QFETCH(bool, cancel);
+    const int reviews = 100000;
+    QVERIFY(LongLogAndEarlierExport(reviews));
+    const QString folder = m_db->folder() + u"/out"_s;
+    const QString path = folder + u"/revlog.csv"_s;
+    const QByteArray earlier = EarlierExport.toByteArray();
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
+    auto *progress = Find<QProgressBar>(dialog, u"exportProgress"_s);
+    QList<int> shown;
+    connect(progress, &QProgressBar::valueChanged, progress,
+            [&shown](int value) { shown.append(value); });
+    // The store is locked until the window's loop turns once more: the
+    // export cannot read it before, and fails when it cannot wait.
+    QVERIFY2(m_db->Run(u"BEGIN EXCLUSIVE"_s), qPrintable(m_db->lastError()));
+    bool released = false;
+    QTimer::singleShot(0, &dialog, [&] { released = m_db->Run(u"COMMIT"_s); });
+
+    Find<QAbstractButton>(dialog, u"export"_s)->click();
+    QVERIFY(dialog.ExportRunning());
+    QVERIFY(!Find<QAbstractButton>(dialog, u"export"_s)->isEnabled());
+    if (cancel)
+        Find<QAbstractButton>(dialog, u"cancelExport"_s)->click();
+    // The window's own loop, as the program runs it (no sleeps between turns).
+    const QDeadlineTimer deadline(60000);
+    while (dialog.ExportRunning() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QVERIFY(!dialog.ExportRunning());
+    QVERIFY(released);
+    QVERIFY(Find<QAbstractButton>(dialog, u"export"_s)->isEnabled());
+    QVERIFY(m_platform->callsOf(FakePlatform::Kind::MessageBox).isEmpty());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"revlog.csv"_s});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString status = Find<QLabel>(dialog, u"exportStatus"_s)->text();
+    if (cancel) {
+        QCOMPARE(file.readAll(), earlier);
+        QCOMPARE(status, res::LoadString(Id::ExportCancelled).arg(path));
+        return;
+    }
+    QCOMPARE(file.readAll().count('\n'), reviews + 1);
+    QCOMPARE(status, res::LoadString(Id::Exported).arg(reviews).arg(path));
+    QVERIFY2(shown.size() >= 3, qPrintable(QString::number(shown.size())));
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QCOMPARE(shown.last(), 1000);
+}
+
 void StatisticsDlgTest::exportThatFailsNamesTheFile()
 {
     const QString path = m_db->folder() + u"/no such folder/revlog.csv"_s;
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     const QList<FakePlatform::Call> boxes = ExportFailing(dialog, path);
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.first().text.startsWith(res::LoadString(Id::ExportFailed).arg(path, u""_s)),
@@ -398,7 +545,7 @@ void StatisticsDlgTest::exportThatFailsKeepsTheEarlierFile()
     } else {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     }
-    CStatisticsDlg dialog(m_db->database(), *m_platform);
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
     const QList<FakePlatform::Call> boxes = ExportFailing(dialog, path);
     QCOMPARE(boxes.size(), 1);
     const QString why =
@@ -436,6 +583,98 @@ void StatisticsDlgTest::calendarLevels()
     StudyCalendar calendar;
     calendar.SetDays(Now().date(), {40, 0, 3}, Qt::Sunday, QLocale(QLocale::Japanese));
     QCOMPARE(calendar.LevelOf(count), level);
+}
+
+void StatisticsDlgTest::followsThePalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("dark") << DarkPalette();
+}
+
+// The calendar's scale runs from the background, a day without reviews
+// nearest to it, to the strongest green, each level further from the
+// background than the one before; the charts' text is readable on their
+// background.
+void StatisticsDlgTest::followsThePalette()
+{
+    QFETCH(QPalette, palette);
+    FillStore();
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
+    dialog.setPalette(palette);
+    const auto *calendar = Find<StudyCalendar>(dialog, u"calendar"_s);
+    const QColor background = palette.color(QPalette::Window);
+    qreal previous = 1.0;
+    for (int level = 0; level < StudyCalendar::Levels; ++level) {
+        const qreal contrast = Contrast(calendar->LevelColour(level), background);
+        QVERIFY2(contrast > previous * 1.15, qPrintable(calendar->LevelColour(level).name()));
+        previous = contrast;
+    }
+    QVERIFY(previous >= 3.0);
+    const QColor strongest = calendar->LevelColour(StudyCalendar::Levels - 1);
+    QVERIFY(strongest.green() > 2 * strongest.red() && strongest.green() > 2 * strongest.blue());
+
+    for (const QString &name : {u"reviewsChart"_s, u"forecastChart"_s, u"retentionChart"_s}) {
+        const QChart *chart = Find<QChartView>(dialog, name)->chart();
+        const QColor page = chart->backgroundBrush().color();
+        QCOMPARE(page, palette.color(QPalette::Base));
+        for (const QAbstractAxis *axis : chart->axes())
+            QVERIFY2(Contrast(axis->labelsColor(), page) >= 4.5, qPrintable(name));
+    }
+}
+
+void StatisticsDlgTest::labelsUnderTheBarsAreNeverCut_data()
+{
+    QTest::addColumn<res::Language>("language");
+    QTest::addColumn<int>("largerFont"); // points more than the platform's font
+    QTest::addColumn<bool>("year");
+    for (const res::Language &language : res::AvailableLanguages()) {
+        for (const int larger : {0, 2}) {
+            for (const bool year : {false, true})
+                QTest::addRow("%s, +%d pt, %s", qPrintable(language.name()), larger,
+                              year ? "year" : "month")
+                    << language << larger << year;
+        }
+    }
+}
+
+// Every label under the bars is drawn whole, never cut short.
+void StatisticsDlgTest::labelsUnderTheBarsAreNeverCut()
+{
+    QFETCH(res::Language, language);
+    QFETCH(int, largerFont);
+    QFETCH(bool, year);
+    res::SetLanguage(language);
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont font = before;
+    font.setPointSizeF(font.pointSizeF() + largerFont);
+    QApplication::setFont(font);
+    FillStore();
+    CStatisticsDlg dialog(m_db->connectionName(), *m_platform);
+    dialog.resize(1100, 680);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (year)
+        Find<QAbstractButton>(dialog, u"yearRange"_s)->click();
+    for (const QString &name : {u"reviewsChart"_s, u"forecastChart"_s, u"retentionChart"_s}) {
+        auto *view = Find<QChartView>(dialog, name);
+        QCoreApplication::processEvents();
+        QStringList labels;
+        for (QAbstractAxis *axis : view->chart()->axes(Qt::Horizontal))
+            labels += qobject_cast<QCategoryAxis *>(axis)->categoriesLabels();
+        // The texts the chart draws: those of a label cut short end in "...".
+        int shown = 0;
+        for (QGraphicsItem *item : view->scene()->items()) {
+            const auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item);
+            if (text == nullptr || !text->isVisible() || text->toPlainText().isEmpty())
+                continue;
+            const QString drawn = text->toPlainText();
+            QVERIFY2(!drawn.endsWith(u"..."_s), qPrintable(name + u": "_s + drawn));
+            shown += labels.contains(drawn);
+        }
+        QVERIFY2(shown >= 2, qPrintable(name));
+    }
 }
 
 void StatisticsDlgTest::calendarPlacesDaysInWeeks()

@@ -18,6 +18,7 @@ fi
 ((status == 0)) || { echo "readings: the library probe ended with $status: $why" >&2; exit 1; }
 source "$(dirname "$0")/session.sh"
 e2e_begin "$2"
+export XDG_CACHE_HOME=$work/cache # the dictionary's verdict
 
 printf '%s\n' '日本の首都は「東京」です。' >define.txt
 mkdir -p "$(dirname "$conf")"

@@ -4,8 +4,14 @@
 #include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "support/Palettes.h"
 #include "templates/CardDialogTemplate.h"
+#include "templates/OptionDialogTemplate.h"
+#include "widgets/DialogBuilder.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -17,6 +23,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,6 +128,64 @@ private Q_SLOTS:
             QVERIFY2(known.contains(link), qPrintable(link));
     }
 
+    // Each entry of the contents leads to a topic of its own.
+    void theContentsLeadEachToATopicOfItsOwn()
+    {
+        const QString help = HelpText();
+        const qsizetype start = help.indexOf(QStringLiteral("<a name=\"contents\""));
+        const QString contents =
+            help.mid(start, help.indexOf(QStringLiteral("</ul>"), start) - start);
+        const QStringList links = Matches(contents, QStringLiteral("href=\"#([^\"]+)\""));
+        const QSet<QString> distinct(links.cbegin(), links.cend());
+        QCOMPARE(distinct.size(), links.size());
+        for (const char *topic : {"start", "1000", "keys", "2000", "auto", "study", "record",
+                                  "readings", "review", "3000"})
+            QVERIFY2(distinct.contains(QString::fromLatin1(topic)), topic);
+    }
+
+    // Every key of the card window has its line in the keys topic, and the
+    // study aids, readings and reviews a topic each.
+    void everyKeyAndEveryAidIsDescribed()
+    {
+        const QString help = HelpText();
+        const QStringList cells =
+            Matches(Topic(help, QStringLiteral("keys")), QStringLiteral("<td>([^<]*)</td>"));
+        const auto listed = [&cells](const QString &key) {
+            return std::any_of(cells.cbegin(), cells.cend(), [&key](const QString &cell) {
+                return cell.split(QRegularExpression(QStringLiteral("[、, ]+"))).contains(key) ||
+                       cell.startsWith(key + u' ') || cell.startsWith(key + QStringLiteral("（"));
+            });
+        };
+        for (const char *key : {"Enter", "Esc", "Q", "Tab", ".", "Ctrl++", "Ctrl+-", "Ctrl+0", "S",
+                                "Y", "Ctrl+Shift+C", "F1"})
+            QVERIFY2(listed(QString::fromLatin1(key)), key);
+        for (const char *topic : {"study", "record", "readings", "review"})
+            QVERIFY2(Topic(help, QString::fromLatin1(topic)).size() > 600, topic);
+        const QString aids = Topic(help, QStringLiteral("study"));
+        for (const char *key : {"Ctrl++", "Ctrl+-", "Ctrl+0", "."})
+            QVERIFY2(
+                aids.contains(
+                    QStringLiteral("<span class=\"key\">%1</span>").arg(QString::fromLatin1(key))),
+                key);
+    }
+
+    // The first steps say that the next start opens the deck at its first
+    // item unless the option to resume, off at first, is chosen.
+    void theFirstStepsSayWhatResumingDoes()
+    {
+        QDialog options;
+        const res::BuiltDialog built =
+            res::DialogBuilder::build(res::OptionDialogTemplate(), &options);
+        const auto *resume =
+            qobject_cast<QAbstractButton *>(built.widget(res::OptionControl::StartUp));
+        QVERIFY(resume);
+        const QString caption = resume->text().remove(u'&');
+        const QString start = Topic(HelpText(), QStringLiteral("start"));
+        QVERIFY2(start.contains(caption), qPrintable(caption));
+        QVERIFY(start.contains(QStringLiteral("href=\"#3000\"")));
+        QVERIFY(Topic(HelpText(), QStringLiteral("3000")).contains(caption));
+    }
+
     void theButtonTopicShowsEveryButtonWithItsPicture()
     {
         namespace S = res::StringId;
@@ -153,6 +219,58 @@ private Q_SLOTS:
                 QVERIFY2(topic.contains(picture), qPrintable(picture));
             }
         }
+    }
+
+    // Headings, notes and example blocks readable on the page, light or
+    // dark, and the colours follow a palette that changes while it shows.
+    void theHelpIsReadableInEveryPalette_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("changedWhileShown");
+        QTest::newRow("light") << QApplication::palette() << false;
+        QTest::newRow("dark") << DarkPalette() << false;
+        QTest::newRow("turned dark") << DarkPalette() << true;
+    }
+
+    void theHelpIsReadableInEveryPalette()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, changedWhileShown);
+        HelpWindow window;
+        if (!changedWhileShown)
+            window.setPalette(palette);
+        QVERIFY(window.ShowContents(QStringLiteral(HELP_FILE_SOURCE)));
+        if (changedWhileShown)
+            window.setPalette(palette);
+        const QColor page = palette.color(QPalette::Base);
+        const QColor text = palette.color(QPalette::Text);
+        int headings = 0, examples = 0, notes = 0;
+        const QTextDocument &document = *window.browser()->document();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QBrush blockBackground = block.blockFormat().background();
+            const QColor background =
+                blockBackground.style() == Qt::NoBrush ? page : blockBackground.color();
+            if (blockBackground.style() != Qt::NoBrush)
+                ++examples;
+            if (block.blockFormat().headingLevel() > 0)
+                ++headings;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.isImageFormat() || it.fragment().text().trimmed().isEmpty())
+                    continue;
+                const QColor colour =
+                    format.foreground().style() == Qt::NoBrush ? text : format.foreground().color();
+                if (colour != text)
+                    notes += block.blockFormat().headingLevel() == 0;
+                QVERIFY2(Contrast(colour, background) >= 4.5,
+                         qPrintable(QStringLiteral("%1 on %2: %3")
+                                        .arg(colour.name(), background.name(),
+                                             it.fragment().text().left(40))));
+            }
+        }
+        QVERIFY(headings > 5);
+        QVERIFY(examples > 0);
+        QVERIFY(notes > 0);
     }
 
     void theHelpWindowShowsThePictures()

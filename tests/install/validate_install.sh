@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 アンキフダ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR under a prefix with a space in
-# it, then checks that the program, its help, the desktop entry, the
-# AppStream metadata and the icon are where the desktop looks for them, and
-# that desktop-file-validate and appstreamcli accept them.
+# it, then checks that the program, its help, the sample deck, the desktop
+# entry, the AppStream metadata and the icon are where the desktop looks for
+# them, and that desktop-file-validate and appstreamcli accept them.
 set -euo pipefail
 
 cmake=$1
@@ -22,7 +22,7 @@ fail() {
   exit 1
 }
 
-for file in bin/ankifuda bin/ankifuda.HLP bin/ankifuda.en.HLP \
+for file in bin/ankifuda bin/ankifuda.HLP bin/ankifuda.en.HLP share/ankifuda/define.txt \
             share/applications/jp.sazanka.ankifuda.desktop \
             share/metainfo/jp.sazanka.ankifuda.metainfo.xml \
             share/icons/hicolor/scalable/apps/ankifuda.svg; do

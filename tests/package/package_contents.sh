@@ -50,7 +50,7 @@ done
 # The analyser of the readings is loaded when first used: recommended, never required.
 [[ $depends != *mecab* ]] || fail "Depends names the analyser: $depends"
 recommends=$(field Recommends)
-for wanted in libmecab2 mecab-ipadic-utf8; do
+for wanted in libmecab2 mecab-ipadic-utf8 qt6-wayland; do
   [[ $recommends == *"$wanted"* ]] || fail "Recommends lacks $wanted: $recommends"
 done
 
@@ -61,6 +61,7 @@ expected=(
   ./usr/bin/ankifuda
   ./usr/bin/ankifuda.HLP
   ./usr/bin/ankifuda.en.HLP
+  ./usr/share/ankifuda/define.txt
   ./usr/share/applications/jp.sazanka.ankifuda.desktop
   ./usr/share/icons/hicolor/scalable/apps/ankifuda.svg
   ./usr/share/metainfo/jp.sazanka.ankifuda.metainfo.xml

@@ -89,6 +89,7 @@ void FakePlatformTest::unscriptedCallsGetTheSafeAnswer_data()
         << Kind::MessageBox << MessageButtons::YesNoCancel << answer(MessageAnswer::Cancel);
     QTest::newRow("open file: cancelled") << Kind::OpenFile << MessageButtons::Ok << 0;
     QTest::newRow("save file: cancelled") << Kind::SaveFile << MessageButtons::Ok << 0;
+    QTest::newRow("choose folder: cancelled") << Kind::ChooseFolder << MessageButtons::Ok << 0;
     QTest::newRow("start process: failed") << Kind::StartProcess << MessageButtons::Ok << 0;
     QTest::newRow("open document: failed") << Kind::OpenDocument << MessageButtons::Ok << 0;
     QTest::newRow("open address: failed") << Kind::OpenWebAddress << MessageButtons::Ok << 0;
@@ -117,6 +118,9 @@ void FakePlatformTest::unscriptedCallsGetTheSafeAnswer()
         break;
     case Kind::SaveFile:
         got = fake.SaveFile(nullptr, {}).has_value() ? 1 : 0;
+        break;
+    case Kind::ChooseFolder:
+        got = fake.ChooseFolder(nullptr, {}, {}).has_value() ? 1 : 0;
         break;
     case Kind::StartProcess:
         got = fake.StartProcess(QStringLiteral("editor"), {}) ? 1 : 0;

@@ -31,7 +31,7 @@ Q_DECLARE_METATYPE(const res::DialogTemplate *)
 namespace {
 
 // Kana, kanji or half-width katakana: words a reader of English cannot read.
-// Brackets and mask symbols ("「」", "□") are the same in both languages.
+// Brackets and mask symbols ("「」", "□") are the same in every language.
 bool HasJapaneseWords(const QString &text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) {

@@ -1,14 +1,19 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/ReviewLogExport.h"
+#include "review/FsrsScheduler.h"
+#include "reviewstore/ReviewLogExportJob.h"
+#include "reviewstore/ReviewStore.h"
 #include "support/ReviewDatabase.h"
 #include "support/ScratchFileSystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -71,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(m_db->addReview(17, 1770076800000, 3, 3));
 
         const QString path = m_db->folder() + u"/revlog.csv"_s;
-        const ReviewLogExport written = ExportReviewLog(m_db->database(), path);
+        const ReviewLogExport written = ExportReviewLog(m_db->connectionName(), path);
         QVERIFY2(written.Written(), qPrintable(written.error));
         QCOMPARE(written.reviews, qint64(6));
         QCOMPARE(Read(path), "card_id,review_time,review_rating,review_state,review_duration\n"
@@ -87,7 +92,7 @@ private Q_SLOTS:
     {
         const QString path = m_db->folder() + u"/revlog.csv"_s;
         QVERIFY(Write(path, "an older export, longer than the new one\n"_ba));
-        const ReviewLogExport written = ExportReviewLog(m_db->database(), path);
+        const ReviewLogExport written = ExportReviewLog(m_db->connectionName(), path);
         QVERIFY2(written.Written(), qPrintable(written.error));
         QCOMPARE(written.reviews, qint64(0));
         QCOMPARE(Read(path), "card_id,review_time,review_rating,review_state,review_duration\n"_ba);
@@ -99,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(AddReviews(reviews));
 
         const QString path = m_db->folder() + u"/revlog.csv"_s;
-        const ReviewLogExport written = ExportReviewLog(m_db->database(), path);
+        const ReviewLogExport written = ExportReviewLog(m_db->connectionName(), path);
         QVERIFY2(written.Written(), qPrintable(written.error));
         QCOMPARE(written.reviews, qint64(reviews));
         const QList<QByteArray> lines = Read(path).split('\n');
@@ -107,6 +112,77 @@ private Q_SLOTS:
         QCOMPARE(lines.at(1), "1,1767225600000,1,0,0"_ba);
         QCOMPARE(lines.at(reviews), "83,1767585540000,3,2,0"_ba);
         QVERIFY(lines.last().isEmpty());
+    }
+
+    // Progress comes in order and ends with every review written; a cancel,
+    // at once or after the first progress, leaves the earlier file byte for
+    // byte and no temporary file beside it.
+    void progressAndCancel_data()
+    {
+        QTest::addColumn<int>("cancelAfter"); // progress calls before the cancel; -1: none
+        QTest::newRow("no cancel") << -1;
+        QTest::newRow("cancelled before the first line") << 0;
+        QTest::newRow("cancelled after the first progress") << 1;
+    }
+    void progressAndCancel()
+    {
+        QFETCH(int, cancelAfter);
+        const int reviews = 70000; // two progress steps and a part of one
+        QVERIFY2(m_db->addReviews(reviews, 1767225600000, 60000), qPrintable(m_db->lastError()));
+        const QString folder = m_db->folder() + u"/out"_s;
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + u"/revlog.csv"_s;
+        const QByteArray earlier = "the earlier export\n"_ba;
+        QVERIFY(Write(path, earlier));
+
+        std::atomic<bool> cancel{cancelAfter == 0};
+        QList<std::pair<qint64, qint64>> told;
+        ReviewLogExportControl control;
+        control.cancel = &cancel;
+        control.progress = [&](qint64 written, qint64 total) {
+            told.append({written, total});
+            if (told.size() == cancelAfter)
+                cancel = true;
+        };
+        const ReviewLogExport written = ExportReviewLog(m_db->connectionName(), path, control);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"revlog.csv"_s});
+        if (cancelAfter >= 0) {
+            QVERIFY(written.cancelled);
+            QVERIFY(!written.Written());
+            QCOMPARE(Read(path), earlier);
+            QCOMPARE(told.size(), cancelAfter);
+            return;
+        }
+        QVERIFY2(written.Written(), qPrintable(written.error));
+        QCOMPARE(told.size(), 3);
+        QCOMPARE(told.at(0), (std::pair<qint64, qint64>(32768, reviews)));
+        QCOMPARE(told.at(1), (std::pair<qint64, qint64>(65536, reviews)));
+        QCOMPARE(told.at(2), (std::pair<qint64, qint64>(reviews, reviews)));
+        QCOMPARE(Read(path).count('\n'), reviews + 1);
+    }
+
+    // The job reads the file of a store in use by the program (its log
+    // written ahead, a review in it not yet moved into the file) on a
+    // connection of its own, read-only, and leaves the store as it was.
+    void theJobReadsAStoreInUse()
+    {
+        const QString file = m_db->folder() + u"/in-use/reviews.sqlite"_s;
+        ReviewStore store(file);
+        ReviewedItem item;
+        item.Fingerprint = {12, 34};
+        item.DeckPath = u"/d/a.txt"_s;
+        QVERIFY(store.Record(item, review::Rating::Good,
+                             QDateTime::fromMSecsSinceEpoch(1767225600000), review::Scheduler()));
+        const QString path = m_db->folder() + u"/revlog.csv"_s;
+        ReviewLogExportJob job(store.ConnectionName(), path);
+        QSignalSpy finished(&job, &ReviewLogExportJob::Finished);
+        job.Start();
+        QVERIFY(finished.wait(30000));
+        QVERIFY2(job.Result().Written(), qPrintable(job.Result().error));
+        QCOMPARE(Read(path), "card_id,review_time,review_rating,review_state,review_duration\n"
+                             "1,1767225600000,3,0,0\n"_ba);
+        QVERIFY(store.Record(item, review::Rating::Again,
+                             QDateTime::fromMSecsSinceEpoch(1767312000000), review::Scheduler()));
     }
 
     void failures_data()
@@ -129,11 +205,10 @@ private Q_SLOTS:
         const QByteArray before = "an older export\n"_ba;
         if (closeDatabase)
             QVERIFY(Write(path, before));
-        QSqlDatabase database = m_db->database();
         if (closeDatabase)
-            database.close();
+            m_db->database().close();
 
-        const ReviewLogExport written = ExportReviewLog(database, path);
+        const ReviewLogExport written = ExportReviewLog(m_db->connectionName(), path);
         QVERIFY(!written.Written());
         QVERIFY(!written.error.isEmpty());
         if (closeDatabase)
@@ -161,7 +236,7 @@ private Q_SLOTS:
         QFETCH(QString, room);
         QVERIFY(AddReviews(reviews));
         const QString whole = m_db->folder() + u"/whole.csv"_s;
-        QVERIFY(ExportReviewLog(m_db->database(), whole).Written());
+        QVERIFY(ExportReviewLog(m_db->connectionName(), whole).Written());
         const qint64 size = QFileInfo(whole).size();
         const qint64 page = 4096; // what the small disk gives a file at a time
         const qint64 bytes = room == u"nothing"_s ? 0
@@ -179,7 +254,7 @@ private Q_SLOTS:
         QVERIFY(Write(path, before));
         QVERIFY(disk.FillLeaving("filler", static_cast<std::size_t>(bytes)));
 
-        const ReviewLogExport written = ExportReviewLog(m_db->database(), path);
+        const ReviewLogExport written = ExportReviewLog(m_db->connectionName(), path);
         QVERIFY(!written.Written());
         QCOMPARE(written.error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
         QCOMPARE(Read(path), before);
@@ -221,7 +296,7 @@ private Q_SLOTS:
         struct stat before = {};
         QCOMPARE(::stat(name.constData(), &before), 0);
 
-        const ReviewLogExport written = ExportReviewLog(m_db->database(), path);
+        const ReviewLogExport written = ExportReviewLog(m_db->connectionName(), path);
         QVERIFY(!written.Written());
         QVERIFY(written.notARegularFile);
         struct stat after = {};

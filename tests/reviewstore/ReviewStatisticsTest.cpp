@@ -70,6 +70,8 @@ private Q_SLOTS:
     void reviewsPerDay();
     void dueForecast_data();
     void dueForecast();
+    void decksDue_data();
+    void decksDue();
     void retentionPerMonth_data();
     void retentionPerMonth();
     void streak_data();
@@ -132,7 +134,7 @@ void ReviewStatisticsTest::reviewsPerDay()
     QFETCH(QList<int>, good);
     QVERIFY2(AddReviews(reviews), qPrintable(m_db->lastError()));
 
-    ReviewStatistics statistics(m_db->database());
+    ReviewStatistics statistics(m_db->connectionName());
     const auto days = statistics.ReviewsPerDay(now, 3);
     QVERIFY2(days, qPrintable(statistics.ErrorString()));
     QCOMPARE(AgainAndGood(*days), std::pair(again, good));
@@ -172,10 +174,52 @@ void ReviewStatisticsTest::dueForecast()
     for (const QString &when : due)
         QVERIFY2(m_db->addItem(++id, At(when).toMSecsSinceEpoch()), qPrintable(m_db->lastError()));
 
-    ReviewStatistics statistics(m_db->database());
+    ReviewStatistics statistics(m_db->connectionName());
     const auto counts = statistics.DueForecast(now, 3);
     QVERIFY2(counts, qPrintable(statistics.ErrorString()));
     QCOMPARE(QList<int>(counts->begin(), counts->end()), forecast);
+}
+
+void ReviewStatisticsTest::decksDue_data()
+{
+    QTest::addColumn<QStringList>("items"); // "deck|when due"; an empty deck is a forgotten place
+    QTest::addColumn<QStringList>("decks"); // "deck due", as listed
+
+    QTest::newRow("no item") << QStringList{} << QStringList{};
+    QTest::newRow("overdue and due today count, tomorrow does not")
+        << QStringList{u"/d/a.txt|2025-01-01 00:00"_s, u"/d/a.txt|2026-06-10 23:59"_s,
+                       u"/d/a.txt|2026-06-11 00:00"_s}
+        << QStringList{u"/d/a.txt 2"_s};
+    QTest::newRow("most due first, then by the file's name, then by its path")
+        << QStringList{u"/z/b.txt|2026-06-01 08:00"_s, u"/y/c.txt|2026-06-01 08:00"_s,
+                       u"/y/c.txt|2026-06-02 08:00"_s, u"/a/d.txt|2026-07-01 08:00"_s,
+                       u"/x/b.txt|2026-06-01 08:00"_s}
+        << QStringList{u"/y/c.txt 2"_s, u"/x/b.txt 1"_s, u"/z/b.txt 1"_s, u"/a/d.txt 0"_s};
+    QTest::newRow("a deck with nothing due is still listed")
+        << QStringList{u"/d/later.txt|2026-08-01 08:00"_s} << QStringList{u"/d/later.txt 0"_s};
+    QTest::newRow("items whose place was forgotten are in no deck")
+        << QStringList{u"|2026-06-01 08:00"_s, u"/d/a.txt|2026-06-01 08:00"_s}
+        << QStringList{u"/d/a.txt 1"_s};
+}
+
+void ReviewStatisticsTest::decksDue()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, decks);
+    qint64 id = 0;
+    for (const QString &item : items) {
+        const QStringList parts = item.split(u'|');
+        QVERIFY2(m_db->addItem(++id, At(parts[1]).toMSecsSinceEpoch()),
+                 qPrintable(m_db->lastError()));
+        QVERIFY(m_db->Run(u"UPDATE item SET deck_path = ? WHERE id = ?"_s, {parts[0], id}));
+    }
+    ReviewStatistics statistics(m_db->connectionName());
+    const auto listed = statistics.Read(At(u"2026-06-10 12:00"_s));
+    QVERIFY2(listed, qPrintable(statistics.ErrorString()));
+    QStringList shown;
+    for (const DeckDue &deck : listed->decks)
+        shown.append(deck.deckPath + u' ' + QString::number(deck.dueToday));
+    QCOMPARE(shown, decks);
 }
 
 void ReviewStatisticsTest::retentionPerMonth_data()
@@ -213,7 +257,7 @@ void ReviewStatisticsTest::retentionPerMonth()
     QFETCH(QList<int>, good);
     QVERIFY2(AddReviews(reviews), qPrintable(m_db->lastError()));
 
-    ReviewStatistics statistics(m_db->database());
+    ReviewStatistics statistics(m_db->connectionName());
     const auto months = statistics.RetentionPerMonth(now, 3);
     QVERIFY2(months, qPrintable(statistics.ErrorString()));
     QCOMPARE(months->size(), std::size_t(3));
@@ -264,7 +308,7 @@ void ReviewStatisticsTest::streak()
     QFETCH(bool, includesToday);
     QVERIFY2(AddReviews(reviews), qPrintable(m_db->lastError()));
 
-    ReviewStatistics statistics(m_db->database());
+    ReviewStatistics statistics(m_db->connectionName());
     const auto streak = statistics.Streak(now);
     QVERIFY2(streak, qPrintable(statistics.ErrorString()));
     QCOMPARE(streak->days, days);
@@ -288,7 +332,7 @@ void ReviewStatisticsTest::streakLongerThanTheYearGoesOnBeforeIt()
                             3, 2));
     QVERIFY(m_db->database().commit());
 
-    ReviewStatistics statistics(m_db->database());
+    ReviewStatistics statistics(m_db->connectionName());
     const auto record = statistics.Read(now);
     QVERIFY2(record, qPrintable(statistics.ErrorString()));
     QCOMPARE(record->streak, (StudyStreak{studied, true}));
@@ -307,8 +351,8 @@ void ReviewStatisticsTest::daysTooBusyForTheirFieldsAreCountedExactly()
     for (int i = 0; i < 9; ++i)
         QVERIFY(AddReviews({u"2026-06-10 09:00 %1 %2"_s.arg(i < 5 ? 1 : 3).arg(i % 2 ? 2 : 0)}));
 
-    ReviewStatistics narrow(m_db->database(), 2);
-    ReviewStatistics wide(m_db->database());
+    ReviewStatistics narrow(m_db->connectionName(), 2);
+    ReviewStatistics wide(m_db->connectionName());
     const auto days = narrow.ReviewsPerDay(now, 3);
     QVERIFY2(days, qPrintable(narrow.ErrorString()));
     QCOMPARE(*days, (std::vector<DayReviews>{{2, 1}, {3, 1}, {5, 4}}));
@@ -323,7 +367,7 @@ void ReviewStatisticsTest::daysTooBusyForTheirFieldsAreCountedExactly()
 
 void ReviewStatisticsTest::emptyStoreReadsAsNothingYet()
 {
-    ReviewStatistics statistics(m_db->database());
+    ReviewStatistics statistics(m_db->connectionName());
     QVERIFY(statistics.Available());
     const auto record = statistics.Read(At(u"2026-06-10 12:00"_s));
     QVERIFY2(record, qPrintable(statistics.ErrorString()));
@@ -345,23 +389,24 @@ void ReviewStatisticsTest::emptyStoreReadsAsNothingYet()
 
 void ReviewStatisticsTest::storeThatIsNotOpenIsNoStore()
 {
-    QSqlDatabase closed = m_db->database();
-    closed.close();
-    ReviewStatistics statistics(closed);
+    m_db->database().close();
+    ReviewStatistics statistics(m_db->connectionName());
     QVERIFY(!statistics.Available());
     QVERIFY(!statistics.Read(At(u"2026-06-10 12:00"_s)));
     QVERIFY(!statistics.ErrorString().isEmpty());
 
-    ReviewStatistics none{QSqlDatabase()};
-    QVERIFY(!none.Available());
-    QVERIFY(none.FileName().isEmpty());
-    QVERIFY(!none.Read(At(u"2026-06-10 12:00"_s)));
+    for (const QString &name : {QString(), u"no such connection"_s}) {
+        ReviewStatistics none(name);
+        QVERIFY(!none.Available());
+        QVERIFY(none.FileName().isEmpty());
+        QVERIFY(!none.Read(At(u"2026-06-10 12:00"_s)));
+    }
 }
 
 void ReviewStatisticsTest::storeWithoutItsTablesSaysWhy()
 {
     QVERIFY(m_db->Run(u"DROP TABLE review"_s));
-    ReviewStatistics statistics(m_db->database());
+    ReviewStatistics statistics(m_db->connectionName());
     QVERIFY(statistics.Available());
     QVERIFY(!statistics.Read(At(u"2026-06-10 12:00"_s)));
     QVERIFY2(statistics.ErrorString().contains(u"review"_s), qPrintable(statistics.ErrorString()));

@@ -13,6 +13,9 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using review::Rating;
@@ -48,6 +51,20 @@ QVariant ValueIn(const QString &file, const QString &statement)
     }
     QSqlDatabase::removeDatabase(u"look"_s);
     return value;
+}
+
+// Runs statements on file as another program would, in the journal it has.
+void Run(const QString &file, const QStringList &statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other"_s);
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const QString &statement : statements)
+            QVERIFY2(query.exec(statement), qPrintable(statement));
+    }
+    QSqlDatabase::removeDatabase(u"other"_s);
 }
 
 QByteArray Contents(const QString &file)
@@ -333,6 +350,12 @@ private Q_SLOTS:
         QTest::newRow("damaged pages") << QByteArray() << ReviewStoreProblem::Damaged;
         QTest::newRow("a later release's")
             << QByteArray("later") << ReviewStoreProblem::NewerVersion;
+        // Files in a rollback journal: asking for the write-ahead log alone
+        // would rewrite their header.
+        QTest::newRow("a later release's, in a rollback journal")
+            << QByteArray("later, rollback") << ReviewStoreProblem::NewerVersion;
+        QTest::newRow("of version 0, its upgrade failing")
+            << QByteArray("version 0, rollback") << ReviewStoreProblem::Other;
     }
 
     void aFileItCannotUseIsLeftAsItIs()
@@ -340,7 +363,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, contents);
         QFETCH(ReviewStoreProblem, problem);
         QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
-        if (contents.isEmpty() || contents == "later") {
+        if (contents == "later, rollback") {
+            Run(m_file, {u"CREATE TABLE item (id INTEGER PRIMARY KEY)"_s,
+                         u"PRAGMA user_version = %1"_s.arg(reviewschema::CurrentVersion() + 1)});
+        } else if (contents == "version 0, rollback") {
+            // Another program's database, with a table of the same name.
+            Run(m_file,
+                {u"CREATE TABLE item (name TEXT)"_s, u"INSERT INTO item VALUES ('theirs')"_s});
+        } else if (contents.isEmpty() || contents == "later") {
             {
                 ReviewStore store(m_file);
                 QVERIFY(store.Record(Item(1, 1), Rating::Good, At(2024, 3, 1), m_scheduler));
@@ -373,6 +403,93 @@ private Q_SLOTS:
         QVERIFY(!store.DueItems(u"/d/a.txt"_s, 0, 1));
         QCOMPARE(Contents(m_file), before);
         QVERIFY(!QFile::exists(m_file + u"-wal"_s) || QFile(m_file + u"-wal"_s).size() == 0);
+    }
+
+    void aStoreReplacedWhileOpenIsNoLongerWritten_data()
+    {
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<int>("reviewsAfter"); // -1: no store at the path
+        // A copy kept elsewhere with 40 reviews, put back: it is the store
+        // from then on, with every review it holds.
+        QTest::newRow("a copy moved into its place") << u"moved"_s << 41;
+        QTest::newRow("a copy written over it") << u"copied"_s << 41;
+        // Deleted: a new store begins.
+        QTest::newRow("deleted") << u"deleted"_s << 1;
+        QTest::newRow("a folder in its place") << u"folder"_s << -1;
+        QTest::newRow("a link to a full disk in its place") << u"/dev/full"_s << -1;
+    }
+
+    void aStoreReplacedWhileOpenIsNoLongerWritten()
+    {
+        QFETCH(QString, replacement);
+        QFETCH(int, reviewsAfter);
+        const QString copy = m_dir->filePath(u"copy.sqlite"_s);
+        {
+            ReviewStore kept(copy);
+            for (int i = 0; i < 40; ++i)
+                QVERIFY(kept.Record(Item(100 + i, 1), Rating::Good, At(2024, 2, 1), m_scheduler));
+        }
+        std::optional<ReviewStore> store(std::in_place, m_file);
+        QVERIFY(store->Record(Item(1, 1), Rating::Good, At(2024, 3, 1), m_scheduler));
+
+        if (replacement == u"moved"_s) {
+            QVERIFY(::rename(QFile::encodeName(copy).constData(),
+                             QFile::encodeName(m_file).constData()) == 0);
+        } else if (replacement == u"copied"_s) {
+            QFile file(m_file); // the same file, written over
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(file.write(Contents(copy)) > 0);
+        } else {
+            QVERIFY(QFile::remove(m_file));
+            if (replacement == u"folder"_s)
+                QVERIFY(QDir().mkdir(m_file));
+            else if (replacement != u"deleted"_s)
+                QVERIFY(QFile::link(replacement, m_file));
+        }
+
+        QVERIFY(!store->Record(Item(2, 2), Rating::Good, At(2024, 3, 2), m_scheduler));
+        QCOMPARE(store->Failure().Problem, ReviewStoreProblem::Replaced);
+        // What is at the path now takes the reviews after, when it can.
+        QCOMPARE(store->Record(Item(3, 3), Rating::Good, At(2024, 3, 3), m_scheduler).has_value(),
+                 reviewsAfter >= 0);
+        QCOMPARE(store->Failure().Problem == ReviewStoreProblem::None, reviewsAfter >= 0);
+        store.reset(); // the end of the program
+        store.emplace(m_file);
+
+        if (reviewsAfter < 0) {
+            QVERIFY(!QFileInfo(m_file).isFile());
+            QVERIFY(!QFile::exists(m_file + u"-wal"_s));
+            return;
+        }
+        // Nothing of the file that was open got into it, at the end or at
+        // the next start.
+        QVERIFY(store->Open());
+        QCOMPARE(Value(u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
+        QCOMPARE(Value(u"SELECT count(*) FROM review"_s).toInt(), reviewsAfter);
+        QCOMPARE(Value(u"SELECT count(*) FROM item WHERE length IN (1, 2)"_s).toInt(), 0);
+        QCOMPARE(Value(u"SELECT count(*) FROM item WHERE length = 3"_s).toInt(), 1);
+    }
+
+    // The store moves its log into the file itself when the log has grown:
+    // that write of its own is no replacement, and the log stays small.
+    void theStoresOwnCheckpointsAreNoReplacement()
+    {
+        ReviewStore store(m_file);
+        const QString log = m_file + u"-wal"_s;
+        qint64 largestLog = 0;
+        int checkpoints = 0;
+        for (int i = 1; i <= 1000; ++i) {
+            const qint64 before = QFileInfo(log).size();
+            QVERIFY2(store.Record(Item(static_cast<std::uint32_t>(i), 5), Rating::Good,
+                                  At(2024, 3, 1), m_scheduler),
+                     qPrintable(u"review %1"_s.arg(i)));
+            const qint64 after = QFileInfo(log).size();
+            checkpoints += after < before ? 1 : 0;
+            largestLog = std::max(largestLog, after);
+        }
+        QVERIFY(checkpoints >= 1);
+        QVERIFY(largestLog < 5 * 1024 * 1024);
+        QCOMPARE(Value(u"SELECT count(*) FROM review"_s).toInt(), 1000);
     }
 
     void aFolderThatCannotBeWritten_data()

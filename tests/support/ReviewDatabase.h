@@ -75,6 +75,18 @@ public:
         return addReview(itemId, reviewed.toMSecsSinceEpoch(), rating, state);
     }
 
+    // count reviews in one statement, a long log in a moment: of items 1 to
+    // 97 in turn, stepMs apart from firstMs on, all good reviews of items
+    // seen before.
+    bool addReviews(int count, qint64 firstMs, qint64 stepMs)
+    {
+        return Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n"
+                                  " WHERE i < ? - 1) INSERT INTO review (item_id, reviewed_ms,"
+                                  " rating, state, elapsed_days, stability, difficulty)"
+                                  " SELECT 1 + i % 97, ? + i * ?, 3, 2, 0, 3.0, 5.0 FROM n"),
+                   {count, firstMs, stepMs});
+    }
+
     bool Run(const QString &statement, const QVariantList &values = {})
     {
         QSqlQuery query(database());

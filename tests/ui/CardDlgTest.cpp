@@ -5,12 +5,16 @@
 #include "strings/Language.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "templates/Mnemonic.h"
 #include "ui/ItemNumberPainter.h"
+#include "ui/ModeIndicator.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QToolTip>
 
 Q_DECLARE_METATYPE(res::Language)
 
@@ -81,6 +85,61 @@ private Q_SLOTS:
         }
         QCOMPARE(Button(Id::AutoManual)->toolTip(), QStringLiteral("自動手動の切替"));
         QVERIFY(m_card->Control(Id::ItemText)->toolTip().isEmpty());
+    }
+
+    // A screen reader names every button by its tooltip and its key, and
+    // reads the card as shown with a hidden word as hidden, never its text.
+    void aScreenReaderNamesTheButtonsAndReadsTheCardWithoutItsHiddenWords()
+    {
+        const auto spoken = [](QWidget *widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        const QByteArray twoBlanks = Open + Tokyo + Close + Capital + Open + Osaka + Close + "\r\n";
+        OpenCard(QStringLiteral("deck.txt"), twoBlanks + ThreeItems());
+        for (const int id : AllButtons()) {
+            const QString key = res::MnemonicOf(Button(id)->property("caption").toString());
+            QCOMPARE(spoken(Button(id)), Button(id)->toolTip() + u" (" + key + u')');
+        }
+        QCOMPARE(spoken(Button(Id::Next)), res::LoadString(res::StringId::TipNext) + u" (>)");
+
+        QWidget *card = m_card->Control(Id::ItemText);
+        const QString hidden = res::LoadString(res::StringId::HiddenWord);
+        QCOMPARE(spoken(card), hidden + u' ' + Sjis(Capital) + u' ' + hidden);
+        QTest::keyClick(m_card.get(), Qt::Key_Period); // the first blank uncovered
+        QCOMPARE(spoken(card), Sjis(Tokyo + Capital) + u' ' + hidden);
+        Click(Id::ShowOriginal);
+        QCOMPARE(spoken(card), Sjis(Tokyo + Capital + Osaka));
+        Click(Id::Next);
+        QCOMPARE(spoken(card), Sjis(Capital) + u' ' + hidden);
+        // A message of the program's own is read as it stands.
+        StoreDeck(Path(QStringLiteral("missing.txt")));
+        ShowCard();
+        QCOMPARE(spoken(m_card->Control(Id::ItemText)),
+                 res::LoadString(res::StringId::FileNotFound));
+    }
+
+    // The display-mode picture says the mode in words: in its tooltip and
+    // to a screen reader.
+    void theModePictureSaysTheModeInWords()
+    {
+        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
+        auto *indicator = m_card->findChild<ModeIndicator *>();
+        QVERIFY(indicator);
+        const auto saysInWords = [indicator](int stringId) {
+            const QString text = res::LoadString(stringId);
+            QTest::mouseMove(indicator);
+            QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), indicator->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(indicator, &help);
+            QTRY_COMPARE(QToolTip::text(), text);
+            QCOMPARE(QAccessible::queryAccessibleInterface(indicator)->text(QAccessible::Name),
+                     text);
+        };
+        saysInWords(res::StringId::ManualDisplayIndicator);
+        m_platform->queueStartTimer(true);
+        Click(Id::AutoManual);
+        saysInWords(res::StringId::AutomaticDisplayIndicator);
+        Click(Id::AutoManual);
+        saysInWords(res::StringId::ManualDisplayIndicator);
     }
 
     void resumesAtTheStoredPositionAndNumbersItFirst()
@@ -304,6 +363,48 @@ private Q_SLOTS:
         QCOMPARE(Stored(QStringLiteral("FileName")).toString(),
                  Path(QStringLiteral("missing.txt")));
         QVERIFY(!Stored(QStringLiteral("FilePos")).isValid());
+    }
+
+    // A first start of an installed program in a folder without the default
+    // deck: the sample deck from the program's data folder, until the learner
+    // chooses a deck or the default deck is there.
+    void aFirstStartWithoutTheDefaultDeckShowsTheSampleDeck_data()
+    {
+        QTest::addColumn<QString>("storedDeck");
+        QTest::addColumn<bool>("defaultDeckHere");
+        QTest::addColumn<bool>("sampleShown");
+        QTest::newRow("default deck not found") << QStringLiteral("define.txt") << false << true;
+        QTest::newRow("default deck found") << QStringLiteral("define.txt") << true << false;
+        QTest::newRow("a deck of the learner's") << QStringLiteral("words.txt") << false << false;
+    }
+
+    void aFirstStartWithoutTheDefaultDeckShowsTheSampleDeck()
+    {
+        QFETCH(QString, storedDeck);
+        QFETCH(bool, defaultDeckHere);
+        QFETCH(bool, sampleShown);
+
+        QVERIFY(QDir().mkpath(Path("bin")) && QDir().mkpath(Path("share/ankifuda")) &&
+                QDir().mkpath(Path("here")));
+        m_platform->setProgramFilePath(Path("bin/ankifuda"));
+        WriteFile(QStringLiteral("share/ankifuda/define.txt"), ThreeItems());
+        if (defaultDeckHere)
+            WriteFile(QStringLiteral("here/define.txt"), Open + Kyoto + Close + "\r\n");
+        const QString before = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+        QVERIFY(QDir::setCurrent(Path("here")));
+        Store(QStringLiteral("FileName"), storedDeck);
+        ShowCard();
+
+        QCOMPARE(m_card->DeckMissing(), !sampleShown && !defaultDeckHere);
+        if (sampleShown) {
+            QCOMPARE(Text(Id::ItemText), Sjis(Capital + Square + Square + "\n"));
+            QCOMPARE(Text(Id::DeckPath),
+                     QDir::toNativeSeparators(Path("share/ankifuda/define.txt")));
+        }
+        Click(Id::Quit);
+        // The stored deck stays the one specified.
+        QCOMPARE(Stored(QStringLiteral("FileName")).toString(), storedDeck);
     }
 
     void mnemonicsClickTheirButtons_data()

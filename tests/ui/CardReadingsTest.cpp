@@ -2,14 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
 
+#include "dialogs/DialogControls.h"
 #include "reading/MecabAnalyser.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "templates/OptionDialogTemplate.h"
+#include "templates/StudyOptionDialogTemplate.h"
 #include "ui/ItemTextPainter.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QtMath>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -57,6 +64,7 @@ const QByteArray Desu = "\x82\xc5\x82\xb7"; // です
 } // namespace
 
 Q_DECLARE_METATYPE(reading::LoadProblem)
+Q_DECLARE_METATYPE(reading::DictionaryFault)
 
 // Readings above the kanji of the card: where they are shown, that nothing
 // of a hidden word shows through them, and when the analyser is missing.
@@ -67,9 +75,12 @@ class CardReadingsTest : public CardWindowFixture
     QStringList m_asked;
     int m_loads = 0;
     std::optional<reading::LoadProblem> m_problem; // the analyser cannot be loaded
+    reading::DictionaryCheck m_fault;              // what is wrong with its dictionary
 
-    // Opens the deck with the fake analyser in an active window.
-    void OpenWithReader(const QByteArray &deck, const QString &name = u"deck.txt"_s)
+    // Opens the deck with the fake analyser in an active window; as the
+    // program's start does, with the first card painted first when asked.
+    void OpenWithReader(const QByteArray &deck, const QString &name = u"deck.txt"_s,
+                        const std::function<void()> &shown = {})
     {
         WriteFile(name, deck);
         StoreDeck(Path(name));
@@ -82,6 +93,7 @@ class CardReadingsTest : public CardWindowFixture
             if (m_problem) {
                 loaded.Problem = *m_problem;
                 loaded.Detail = "not here";
+                loaded.Fault = m_fault;
                 if (*m_problem != reading::LoadProblem::DictionaryUnusable)
                     loaded.MissingPackages = {"libmecab2", "mecab-ipadic-utf8"};
             } else {
@@ -89,7 +101,11 @@ class CardReadingsTest : public CardWindowFixture
             }
             return loaded;
         });
+        if (shown)
+            m_card->PaintFirstCardFirst();
         m_card->show();
+        if (shown)
+            shown();
         QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
         m_card->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_card.get()));
@@ -133,6 +149,7 @@ private Q_SLOTS:
         m_asked.clear();
         m_loads = 0;
         m_problem.reset();
+        m_fault = {};
     }
 
     void readingsAreOffByDefaultAndNothingIsLoaded()
@@ -142,6 +159,21 @@ private Q_SLOTS:
         QCOMPARE(Rubies(), QList<Ruby>{});
         QVERIFY(!Painter().HasRubyLine());
         QCOMPARE(m_loads, 0);
+    }
+
+    void theAnalyserIsLoadedOnceTheFirstCardIsPaintedAndTheCardKeepsItsPlace()
+    {
+        Store(u"Readings"_s, 2);
+        int heightBefore = 0;
+        OpenWithReader(Capital + Desu + "\r\n", u"deck.txt"_s, [&] {
+            // Shown, not yet painted: nothing loaded, the room kept.
+            QCOMPARE(m_loads, 0);
+            QVERIFY(Painter().HasRubyLine());
+            heightBefore = Painter().TextHeight();
+        });
+        QTRY_COMPARE(m_loads, 1);
+        QCOMPARE(Rubies(), (QList<Ruby>{{0, 2, u"しゅと"_s}}));
+        QCOMPARE(Painter().TextHeight(), heightBefore);
     }
 
     void theWholeCardIsReadButNeverAHiddenWord()
@@ -273,6 +305,40 @@ private Q_SLOTS:
         QCOMPARE(PaintedCard(), larger);
     }
 
+    // The height of the ink of the readings over the first line, in pixels.
+    int ReadingInkHeight() const
+    {
+        const QList<ItemTextPainter::PlacedRuby> placed = Painter().PlacedReadings();
+        if (placed.isEmpty())
+            return 0;
+        const QImage text = PaintedText();
+        const int baseline = qCeil(placed.front().Origin.y());
+        int top = -1, bottom = -1;
+        for (int y = 0; y <= baseline && y < text.height(); ++y) {
+            for (int x = 0; x < text.width(); ++x) {
+                if (qGray(text.pixel(x, y)) < 128) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return top < 0 ? 0 : bottom - top + 1;
+    }
+
+    // Readings at least 8 pixels tall at the window's own text size, taller
+    // with a larger text; the room they take depends on the text size alone.
+    void readingsAreReadableAndGrowWithTheText()
+    {
+        Store(u"Readings"_s, 2);
+        OpenWithReader(Tokyo + Desu + "\r\n");
+        const int height = ReadingInkHeight();
+        QVERIFY2(height >= 8, qPrintable(QString::number(height)));
+        m_card->OnLargerText();
+        m_card->OnLargerText();
+        QVERIFY2(ReadingInkHeight() > height, qPrintable(QString::number(ReadingInkHeight())));
+    }
+
     void aReadingThatSpellsTheAnswerWaitsForIt()
     {
         Store(u"Readings"_s, 2);
@@ -323,23 +389,44 @@ private Q_SLOTS:
     void aMissingAnalyserIsToldOnceAndTheCardGoesOn_data()
     {
         QTest::addColumn<reading::LoadProblem>("problem");
+        QTest::addColumn<reading::DictionaryFault>("fault");
         QTest::addColumn<QString>("message");
+        const auto unusable = [](const QString &reason) {
+            return res::LoadString(res::StringId::ReadingsDictionaryUnusable).arg(reason);
+        };
         QTest::newRow("library") << reading::LoadProblem::LibraryMissing
+                                 << reading::DictionaryFault::None
                                  << res::LoadString(res::StringId::ReadingsNeedPackages)
                                         .arg(u"libmecab2 mecab-ipadic-utf8"_s);
-        QTest::newRow("dictionary") << reading::LoadProblem::DictionaryMissing
-                                    << res::LoadString(res::StringId::ReadingsNeedPackages)
-                                           .arg(u"libmecab2 mecab-ipadic-utf8"_s);
+        QTest::newRow("dictionary")
+            << reading::LoadProblem::DictionaryMissing << reading::DictionaryFault::None
+            << res::LoadString(res::StringId::ReadingsNeedPackages)
+                   .arg(u"libmecab2 mecab-ipadic-utf8"_s);
         QTest::newRow("unusable dictionary")
-            << reading::LoadProblem::DictionaryUnusable
-            << res::LoadString(res::StringId::ReadingsDictionaryUnusable).arg(u"not here"_s);
+            << reading::LoadProblem::DictionaryUnusable << reading::DictionaryFault::None
+            << unusable(u"not here"_s);
+        // The file and the reason are named.
+        QTest::newRow("truncated dictionary")
+            << reading::LoadProblem::DictionaryUnusable << reading::DictionaryFault::Truncated
+            << unusable(res::LoadString(res::StringId::DictionaryTruncated)
+                            .arg(u"/dic/sys.dic"_s, u"1000"_s, u"49202279"_s));
+        QTest::newRow("dictionary in another encoding")
+            << reading::LoadProblem::DictionaryUnusable << reading::DictionaryFault::WrongEncoding
+            << unusable(res::LoadString(res::StringId::DictionaryWrongEncoding)
+                            .arg(u"/dic/sys.dic"_s, u"EUC-JP"_s));
+        QTest::newRow("dictionary that fails the trial")
+            << reading::LoadProblem::DictionaryUnusable << reading::DictionaryFault::TrialFailed
+            << unusable(
+                   res::LoadString(res::StringId::DictionaryTrialFailed).arg(u"/dic/sys.dic"_s));
     }
 
     void aMissingAnalyserIsToldOnceAndTheCardGoesOn()
     {
         QFETCH(reading::LoadProblem, problem);
+        QFETCH(reading::DictionaryFault, fault);
         QFETCH(QString, message);
         m_problem = problem;
+        m_fault = {fault, "/dic/sys.dic", 1000, 49202279, "EUC-JP"};
         Store(u"Readings"_s, 2);
         m_platform->queueMessageAnswer(MessageAnswer::Ok);
         OpenWithReader(ThreeItems());
@@ -356,6 +443,58 @@ private Q_SLOTS:
         QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), 1);
         QCOMPARE(m_loads, 1);
         QCOMPARE(Rubies(), QList<Ruby>{});
+    }
+
+    void theReadingsKeyStoresNothingWhileTheAnalyserFails()
+    {
+        // Stored on, a dictionary that crashed the analyser would have
+        // ended every later start.
+        m_problem = reading::LoadProblem::DictionaryUnusable;
+        m_fault = {reading::DictionaryFault::TrialFailed, "/dic", 0, 0, {}};
+        Store(u"Readings"_s, 0);
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        OpenWithReader(Capital + Open + Tokyo + Close + "\r\n");
+        QTest::keyClick(m_card.get(), Qt::Key_Y);
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), 1);
+        QCOMPARE(Stored(u"Readings"_s).toInt(), 0);
+        QCOMPARE(m_settings->Readings, 0);
+        QVERIFY(!Painter().HasRubyLine());
+        QTest::keyClick(m_card.get(), Qt::Key_Y);
+        QCOMPARE(Stored(u"Readings"_s).toInt(), 0);
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), 1);
+        QCOMPARE(m_loads, 1);
+    }
+
+    void theOptionsStoreReadingsOnOnlyWhenTheAnalyserReads_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("analyser reads") << false;
+        QTest::newRow("analyser fails") << true;
+    }
+
+    void theOptionsStoreReadingsOnOnlyWhenTheAnalyserReads()
+    {
+        QFETCH(bool, fails);
+        if (fails) {
+            m_problem = reading::LoadProblem::DictionaryUnusable;
+            m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        }
+        OpenWithReader(Capital + Open + Tokyo + Close + "\r\n");
+        m_platform->queueRunModal([](QDialog &options) {
+            ControlOf<QAbstractButton>(options, res::OptionControl::StudyOptions)->click();
+            ControlOf<QAbstractButton>(options, res::IdOk)->click();
+            return options.result();
+        });
+        m_platform->queueRunModal([](QDialog &study) {
+            ControlOf<QComboBox>(study, res::StudyOptionControl::Readings)->setCurrentIndex(2);
+            ControlOf<QAbstractButton>(study, res::IdOk)->click();
+            return study.result();
+        });
+        QTest::mouseClick(Button(Id::Options), Qt::LeftButton);
+        QCOMPARE(Stored(u"Readings"_s).toInt(), fails ? 0 : 2);
+        QCOMPARE(Stored(u"ReadingsOn"_s).toInt(), 2);
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), fails ? 1 : 0);
+        QCOMPARE(Painter().HasRubyLine(), !fails);
     }
 
     void checkFilesKeepTheItemsBytes()

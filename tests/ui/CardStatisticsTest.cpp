@@ -89,16 +89,6 @@ private:
         return shown;
     }
 
-    // A day of study at nine o'clock: the card opened on the deck and the
-    // buttons clicked, in order.
-    void StudyDay(const QDate &day, const QList<int> &clicks)
-    {
-        m_platform->setNow(QDateTime(day, QTime(9, 0)));
-        ShowCard();
-        for (const int id : clicks)
-            Click(id);
-    }
-
 private Q_SLOTS:
     void keys_data()
     {
@@ -155,11 +145,10 @@ private Q_SLOTS:
         const QDate first(2024, 3, 4);
         // Day 1: the first item known, the second forgotten; day 2 both
         // known; day 3 no study; day 4 the first item known.
-        StudyDay(first, {Id::ShowOriginal, Id::Next, Id::ShowOriginal, Id::AddToCheckFile, Id::Next,
-                         Id::Quit});
-        StudyDay(first.addDays(1),
-                 {Id::ShowOriginal, Id::Next, Id::ShowOriginal, Id::Next, Id::Quit});
-        StudyDay(first.addDays(3), {Id::ShowOriginal, Id::Next});
+        const QTime nine(9, 0);
+        StudyDay(QDateTime(first, nine), u"N>NB>Q"_s);
+        StudyDay(QDateTime(first.addDays(1), nine), u"N>N>Q"_s);
+        StudyDay(QDateTime(first.addDays(3), nine), u"N>"_s);
         ExpectWindow();
         QTest::keyClick(m_card.get(), Qt::Key_S);
 

@@ -7,7 +7,7 @@
 #include "platform/FakePlatform.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
-#include "support/TemporaryStore.h"
+#include "support/StudyFolder.h"
 #include "templates/CardDialogTemplate.h"
 #include "ui/CCardDlg.h"
 
@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,22 +26,6 @@
 // window opened on them.
 
 namespace Id = res::CardControl;
-
-// Shift-JIS bytes of the texts the decks below are made of.
-inline const QByteArray Tokyo = "\x93\x8c\x8b\x9e";           // 東京
-inline const QByteArray Osaka = "\x91\xe5\x8d\xe3";           // 大阪
-inline const QByteArray Kyoto = "\x8b\x9e\x93\x73";           // 京都
-inline const QByteArray Open = "\x81\x75";                    // 「
-inline const QByteArray Close = "\x81\x76";                   // 」
-inline const QByteArray Square = "\x81\xa0";                  // □
-inline const QByteArray Capital = "\x8e\xf1\x93\x73\x82\xcd"; // 首都は
-inline const QByteArray Comment = ";\x83\x81\x83\x82\r\n";    // ;メモ
-
-inline QString Sjis(const QByteArray &bytes)
-{
-    QStringDecoder decoder("windows-31j", QStringDecoder::Flag::Stateless);
-    return decoder.decode(bytes);
-}
 
 // Three items between comment and blank lines, CR LF line ends.
 inline QByteArray ThreeItems()
@@ -76,44 +59,15 @@ inline std::set<int> AllButtons()
 
 Q_DECLARE_METATYPE(std::set<int>)
 
-class CardWindowFixture : public QObject
+class CardWindowFixture : public QObject, protected StudyFolder
 {
     Q_OBJECT
 
 protected:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TemporaryStore> m_stored;
-    std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<CCardDlg> m_card;
     BrokenRewindReader *m_reader = nullptr;
-
-    QString Path(const QString &name) const { return m_dir->filePath(name); }
-    QString Path(const char *name) const { return Path(QString::fromUtf8(name)); }
-
-    void WriteFile(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(Path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-
-    // Stores the options a previous run left behind.
-    void Store(const QString &entry, const QVariant &value)
-    {
-        QSettings stored(m_stored->file(), QSettings::IniFormat);
-        stored.setValue(QStringLiteral("Option/") + entry, value);
-    }
-
-    QVariant Stored(const QString &entry) const
-    {
-        QSettings stored(m_stored->file(), QSettings::IniFormat);
-        return stored.value(QStringLiteral("Option/") + entry);
-    }
-
-    // Stores path as the deck the window opens.
-    void StoreDeck(const QString &path) { Store(QStringLiteral("FileName"), path); }
 
     // Writes a deck under name, stores it as the deck to show, and opens the
     // card window on it (read with reader, see ShowCard).
@@ -173,19 +127,62 @@ protected:
         QTest::mouseClick(Button(id), Qt::LeftButton);
     }
 
-protected Q_SLOTS:
-    void init()
+    // The learner's moves, a letter each: N reveal, . the next blank, B
+    // mark, > next, < previous, M first, J automatic display on or off, T a
+    // tick of its timer, K its originals on or off, Q quit.
+    void Do(const QString &moves)
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_stored = std::make_unique<TemporaryStore>();
-        QVERIFY(m_stored->isValid());
-        m_platform = std::make_unique<FakePlatform>();
-        m_platform->setProgramFilePath(Path(QStringLiteral("ankifuda")));
-        // The user's data folder, where the review store lives, is the
-        // test's own.
-        qputenv("XDG_DATA_HOME", Path(QStringLiteral("data")).toLocal8Bit());
+        for (const QChar move : moves) {
+            switch (move.unicode()) {
+            case 'N':
+                Click(Id::ShowOriginal);
+                break;
+            case '.':
+                m_card->OnUncoverNextBlank();
+                break;
+            case 'B':
+                Click(Id::AddToCheckFile);
+                break;
+            case '>':
+                Click(Id::Next);
+                break;
+            case '<':
+                Click(Id::Previous);
+                break;
+            case 'M':
+                Click(Id::First);
+                break;
+            case 'J':
+                if (!Button(Id::AutoManual)->isChecked())
+                    m_platform->queueStartTimer(true);
+                Click(Id::AutoManual);
+                break;
+            case 'K':
+                Click(Id::AutoShowsOriginal);
+                break;
+            case 'T':
+                m_platform->tickTimers();
+                break;
+            case 'Q':
+                Click(Id::Quit);
+                break;
+            default:
+                QFAIL("no such move");
+            }
+        }
     }
+
+    // A day of study at when: the window opened on the stored deck, and the
+    // moves.
+    void StudyDay(const QDateTime &when, const QString &moves)
+    {
+        m_platform->setNow(when);
+        ShowCard();
+        Do(moves);
+    }
+
+protected Q_SLOTS:
+    void init() { SetUpFolder(); }
 
     void cleanup()
     {

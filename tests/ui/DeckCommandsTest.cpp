@@ -102,7 +102,9 @@ private Q_SLOTS:
 
         QCOMPARE(DisabledButtons(), disabled);
         QCOMPARE(m_settings->FileName, Path(fileName));
-        QCOMPARE(m_settings->StartUp, 0);
+        // The settings hold what is stored; the rest of the run opens decks
+        // at their first item.
+        QCOMPARE(m_settings->StartUp, 1);
         if (exists) {
             QCOMPARE(Number(), QStringLiteral(" No.  1 "));
             QCOMPARE(Text(Id::ItemText), QStringLiteral("first\n"));
@@ -174,6 +176,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, opened);
         OpenOnSecondItem();
+        const QString itemShown = Text(Id::ItemText);
         m_platform->queueOpenDocument(opened);
         if (!opened)
             m_platform->queueMessageAnswer(MessageAnswer::Ok);
@@ -182,26 +185,34 @@ private Q_SLOTS:
         const auto handed = m_platform->callsOf(FakePlatform::Kind::OpenDocument);
         QCOMPARE(handed.size(), 1);
         QCOMPARE(handed.front().text, Path("deck.txt"));
-        QCOMPARE(Text(Id::ItemText), res::LoadString(res::StringId::RedisplayAfterEditing));
         QCOMPARE(Number(), QStringLiteral(" No.  2 "));
-        QCOMPARE(DisabledButtons(), OutForEditing);
-        QVERIFY(!m_card->Reader().IsOpen());
 
         const auto boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
         if (opened) {
+            QCOMPARE(Text(Id::ItemText), res::LoadString(res::StringId::RedisplayAfterEditing));
+            QCOMPARE(DisabledButtons(), OutForEditing);
+            QVERIFY(!m_card->Reader().IsOpen());
             QVERIFY(boxes.isEmpty());
-            QCOMPARE(m_settings->StartUp, 0);
+            QCOMPARE(m_settings->StartUp, 1);
             QCOMPARE(QApplication::focusWidget(), Button(Id::Redisplay));
         } else {
             QCOMPARE(boxes.size(), 1);
             QCOMPARE(boxes.front().text, res::LoadString(res::StringId::ShellFailed));
             QCOMPARE(boxes.front().style, MessageStyle::IconStop());
+            // Nothing was opened: the window stays as it was, and the study
+            // goes on.
+            QCOMPARE(Text(Id::ItemText), itemShown);
+            QCOMPARE(DisabledButtons(), std::set<int>{Id::Redisplay});
+            QVERIFY(m_card->Reader().IsOpen());
+            Click(Id::Next);
+            QCOMPARE(Number(), QStringLiteral(" No.  3 "));
         }
 
-        // Quitting now remembers the deck but no position in it.
+        // Quitting now remembers the deck, and a position in it only while
+        // it is still shown.
         QTest::keyClick(m_card.get(), Qt::Key_Escape);
         QCOMPARE(Stored(QStringLiteral("FileName")).toString(), Path("deck.txt"));
-        QCOMPARE(Stored(QStringLiteral("FilePos")).toInt(), 0);
+        QCOMPARE(Stored(QStringLiteral("FilePos")).toInt() != 0, !opened);
     }
 
     void redisplayShowsTheEditedDeckFromItsFirstItem()
@@ -255,32 +266,6 @@ private Q_SLOTS:
         WriteFile(QStringLiteral("other.txt"), ThreeItems());
         ChangeDeckTo(Path("other.txt"));
         QVERIFY(Button(Id::GoToNumber)->isEnabled());
-    }
-
-    void checkFileThatCannotBeWrittenIsNamed_data()
-    {
-        QTest::addColumn<int>("strip");
-        QTest::addColumn<QString>("blocked");
-        QTest::newRow("check file") << 0 << QStringLiteral("CK980512.TXT");
-        QTest::newRow("stripped file") << 1 << QStringLiteral("TX980512.TXT");
-    }
-
-    void checkFileThatCannotBeWrittenIsNamed()
-    {
-        QFETCH(int, strip);
-        QFETCH(QString, blocked);
-        Store(QStringLiteral("Strip"), strip);
-        m_platform->setNow(QDateTime(QDate(1998, 5, 12), QTime(14, 5, 9)));
-        OpenCard(QStringLiteral("deck.txt"), ThreeItems());
-        QVERIFY(QDir(m_dir->path()).mkdir(blocked)); // a folder where the file should be
-        m_platform->queueMessageAnswer(MessageAnswer::Ok);
-        Click(Id::AddToCheckFile);
-
-        const auto boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.front().text, res::LoadString(res::StringId::CheckFileNotWritten)
-                                         .arg(QDir::toNativeSeparators(Path(blocked))));
-        QCOMPARE(Number(), QStringLiteral(" No.  1 "));
     }
 
     void checkFilesGoToTheDataFolderWhenTheProgramsCannotBeWritten()

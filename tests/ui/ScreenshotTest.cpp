@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
 #include "dialogs/CConvertDlg.h"
+#include "reading/MecabAnalyser.h"
 #include "reviewstore/ReviewStore.h"
 #include "strings/Language.h"
+#include "study/DictionaryTrial.h"
+#include "support/Palettes.h"
 #include "support/ReviewDatabase.h"
 #include "templates/ContextMenuTemplate.h"
 #include "templates/OptionDialogTemplate.h"
@@ -21,6 +24,8 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(res::Language)
 
 namespace {
 
@@ -68,6 +73,8 @@ public:
 private:
     WindowPictures m_pictures;
     QString m_folderBefore;
+    QPalette m_paletteBefore;
+    QFont m_fontBefore;
 
     // The card window on the geography deck, a few items in. The deck is
     // named relative to the current folder, so the path shown is the same
@@ -110,6 +117,8 @@ private Q_SLOTS:
         CardWindowFixture::init();
         res::SetLanguage(res::Language::Japanese);
         m_folderBefore = QDir::currentPath();
+        m_paletteBefore = QApplication::palette();
+        m_fontBefore = QApplication::font();
         QVERIFY(QDir::setCurrent(m_dir->path()));
         m_platform->setNow(Now());
         Store(u"Readings"_s, 0);
@@ -119,6 +128,8 @@ private Q_SLOTS:
     void cleanup()
     {
         QDir::setCurrent(m_folderBefore);
+        QApplication::setPalette(m_paletteBefore);
+        QApplication::setFont(m_fontBefore);
         CardWindowFixture::cleanup();
         QVERIFY2(m_pictures.failures().isEmpty(), qPrintable(m_pictures.failures().join(u'\n')));
     }
@@ -142,11 +153,37 @@ private Q_SLOTS:
         Button(Id::AutoManual)->click();
     }
 
+    // The pictures with words in the interface's language: the header's
+    // cheer and the display-mode picture, by hand and by itself.
+    void cardWindowInEveryLanguage_data()
+    {
+        QTest::addColumn<res::Language>("language");
+        QTest::newRow("en") << res::Language::English;
+        QTest::newRow("zh_CN") << res::Language::SimplifiedChinese;
+    }
+
+    void cardWindowInEveryLanguage()
+    {
+        QFETCH(res::Language, language);
+        res::SetLanguage(language);
+        OpenGeography(3);
+        m_pictures.Check(m_card.get(), u"card-hidden-"_s + language.name());
+        m_platform->queueStartTimer(true);
+        Button(Id::AutoManual)->click();
+        m_pictures.Check(m_card.get(), u"card-automatic-"_s + language.name());
+        Button(Id::AutoManual)->click();
+    }
+
     // Readings over the whole card: none on the line while a word of it is
     // hidden, the room for them alone; all of them once it is uncovered.
     // Drawn with the dictionary the scripts install.
     void cardWindowWithReadings()
     {
+        // The dictionaries tried by the real program, as at its first start:
+        // the verdicts are what the card then reads.
+        const DictionaryTrial trial = DictionaryTrial::OfProgram(QStringLiteral(BUILT_PROGRAM));
+        for (const reading::MecabDictionary &dictionary : reading::MecabDictionaries())
+            trial(dictionary.Folder);
         Store(u"Readings"_s, 2);
         OpenGeography(0);
         if (!m_card->TextPainter().HasRubyLine())
@@ -199,8 +236,45 @@ private Q_SLOTS:
         m_pictures.Check(menu.get(), u"context-menu"_s);
     }
 
+    // The desktop's look: a dark palette, a platform font two points larger.
+    void UseDesktop(bool dark, int largerFont)
+    {
+        if (dark)
+            QApplication::setPalette(DarkPalette());
+        if (largerFont != 0) {
+            QFont font = QApplication::font();
+            font.setPointSizeF(font.pointSizeF() + largerFont);
+            QApplication::setFont(font);
+        }
+    }
+
+    // The card keeps its own colours on a dark desktop.
+    void cardWindowOnADarkDesktop()
+    {
+        UseDesktop(true, 0);
+        OpenGeography(3);
+        m_pictures.Check(m_card.get(), u"card-hidden-dark"_s);
+    }
+
+    // In Japanese as on a light desktop with the platform's font; in
+    // English on a dark desktop, and with a font two points larger.
+    void studyRecord_data()
+    {
+        QTest::addColumn<res::Language>("language");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("largerFont");
+        QTest::newRow("study-record") << res::Language::Japanese << false << 0;
+        QTest::newRow("study-record-dark-en") << res::Language::English << true << 0;
+        QTest::newRow("study-record-larger-font-en") << res::Language::English << false << 2;
+    }
+
     void studyRecord()
     {
+        QFETCH(res::Language, language);
+        QFETCH(bool, dark);
+        QFETCH(int, largerFont);
+        res::SetLanguage(language);
+        UseDesktop(dark, largerFont);
         // The record is made aside and put where the card window keeps its
         // review store.
         const QString storeFile = ReviewStore::DefaultFilePath();
@@ -217,13 +291,21 @@ private Q_SLOTS:
         QVERIFY(db.addReview(20, at(45, 8), 1, 2));
         for (int i = 0; i < 12; ++i)
             QVERIFY(db.addItem(1 + i, at(-(i % 6), 8).toMSecsSinceEpoch()));
+        // Seen last in four decks, two of them with nothing due today.
+        QVERIFY(db.Run(u"UPDATE item SET deck_path = '/home/learner/decks/' ||"
+                       " CASE WHEN id % 3 = 0 THEN '地理.txt' WHEN id % 3 = 1 THEN 'words.txt'"
+                       " ELSE '歴史.txt' END"_s));
+        QVERIFY(db.addItem(13, at(3, 8).toMSecsSinceEpoch()));
+        QVERIFY(
+            db.Run(u"UPDATE item SET deck_path = '/home/learner/old/kana.txt' WHERE id = 13"_s));
         db.database().close();
         QVERIFY(QDir().mkpath(QFileInfo(storeFile).path()));
         QVERIFY(QFile::copy(db.file(), storeFile));
 
         OpenGeography(0);
         m_platform->setProgramFilePath(QStringLiteral(BUILT_PROGRAM));
-        QueuePicture(u"study-record"_s, {}, QSize(1100, 680)); // the offscreen screen is smaller
+        // The offscreen screen is smaller than the window.
+        QueuePicture(QString::fromLatin1(QTest::currentDataTag()), {}, QSize(1100, 680));
         m_card->OnStatistics();
         QCOMPARE(m_platform->callsOf(FakePlatform::Kind::RunModal).size(), 1);
     }

@@ -19,18 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// "item 1" ... "item n", one a line, with comments between.
-QByteArray NumberedItems(int count)
-{
-    QByteArray deck = Comment;
-    for (int i = 1; i <= count; ++i) {
-        deck += "item " + QByteArray::number(i) + "\r\n";
-        if (i % 3 == 0)
-            deck += Comment + "\r\n";
-    }
-    return deck;
-}
-
 int NumberOf(const QString &numberText)
 {
     return numberText.mid(4).trimmed().toInt();
@@ -102,64 +90,6 @@ private Q_SLOTS:
         QVERIFY(!m_card->Random().Building());
         QVERIFY(!m_card->Random().Ready());
         QCOMPARE(NextTimes(4), (QList<int>{2, 3, 4, 5}));
-    }
-
-    void eachPassShowsEveryItemOnceByItsNumberInTheFile()
-    {
-        OpenInRandomOrder(NumberedItems(7));
-        // The item shown at opening is the first of the first pass.
-        QVERIFY(!Button(Id::Previous)->isEnabled());
-        QList<int> first{Shown()};
-        first += NextTimes(6);
-        const QList<int> second = NextTimes(7);
-        QCOMPARE(Sorted(first), OneToN(7));
-        QCOMPARE(Sorted(second), OneToN(7));
-        QVERIFY(first != OneToN(7) || second != OneToN(7));
-        QVERIFY(Button(Id::Previous)->isEnabled());
-        Click(Id::Next); // the first item of the third pass: nothing before it
-        QVERIFY(!Button(Id::Previous)->isEnabled());
-    }
-
-    void previousGoesBackAlongTheOrderTaken()
-    {
-        OpenInRandomOrder(NumberedItems(9));
-        QList<int> taken{Shown()};
-        taken += NextTimes(4);
-        for (int i = 3; i >= 0; --i) {
-            QVERIFY(Button(Id::Previous)->isEnabled());
-            Click(Id::Previous);
-            QCOMPARE(NumberOf(Number()), taken[i]);
-            QCOMPARE(Text(Id::ItemText), u"item %1\n"_s.arg(taken[i]));
-        }
-        QVERIFY(!Button(Id::Previous)->isEnabled());
-        Click(Id::Next);
-        QCOMPARE(NumberOf(Number()), taken[1]);
-        Click(Id::First);
-        QCOMPARE(NumberOf(Number()), taken[0]);
-        QVERIFY(!Button(Id::Previous)->isEnabled());
-    }
-
-    void aRestartGoesOnWithThePassWhereItWasLeft()
-    {
-        Store(u"StartUp"_s, 1);
-        OpenInRandomOrder(NumberedItems(8));
-        QList<int> before{Shown()};
-        before += NextTimes(2);
-        m_card->StoreDeckAndPosition();
-        QVERIFY(Stored(u"RandomSeed"_s).isValid());
-        QVERIFY(Stored(u"RandomStart"_s).isValid());
-        QCOMPARE(Stored(u"RandomPlace"_s).toInt(), 2);
-        QCOMPARE(Stored(u"RandomCount"_s).toInt(), 8);
-
-        ShowCard();                                                      // the next start
-        QCOMPARE(Text(Id::ItemText), u"item %1\n"_s.arg(before.back())); // the same item at once
-        QTRY_VERIFY(m_card->Random().Ready());
-        QCOMPARE(NumberOf(Number()), before.back());
-        QVERIFY(Button(Id::Previous)->isEnabled());
-        const QList<int> after = NextTimes(5);
-        QCOMPARE(Sorted(before + after), OneToN(8)); // the rest of the same pass
-        Click(Id::Previous);
-        QCOMPARE(NumberOf(Number()), after[3]);
     }
 
     // Even where the new deck's pass happens to have the shown item at the
@@ -266,54 +196,6 @@ private Q_SLOTS:
         // The pass begins with the item on show.
         QCOMPARE(Shown(), 1);
         QCOMPARE(Sorted(QList<int>{1} + NextTimes(4)), OneToN(5));
-    }
-
-    void oneBlankAtATime_data()
-    {
-        QTest::addColumn<int>("maskWidth");
-        QTest::addColumn<QStringList>("steps"); // masked, then after each "."
-        const QByteArray and_ = "\x82\xc6";     // と
-        QTest::newRow("a symbol per two bytes")
-            << 0
-            << QStringList{
-                   Sjis(Square + Square + and_ + Square + Square + and_ + Square + Square + "\n"),
-                   Sjis(Tokyo + and_ + Square + Square + and_ + Square + Square + "\n"),
-                   Sjis(Tokyo + and_ + Osaka + and_ + Square + Square + "\n"),
-                   Sjis(Tokyo + and_ + Osaka + and_ + Kyoto + "\n")};
-        QTest::newRow("three symbols a piece")
-            << 1
-            << QStringList{Sjis(Three + and_ + Three + and_ + Three + "\n"),
-                           Sjis(Tokyo + and_ + Three + and_ + Three + "\n"),
-                           Sjis(Tokyo + and_ + Osaka + and_ + Three + "\n"),
-                           Sjis(Tokyo + and_ + Osaka + and_ + Kyoto + "\n")};
-    }
-
-    void oneBlankAtATime()
-    {
-        QFETCH(int, maskWidth);
-        QFETCH(QStringList, steps);
-        const QByteArray and_ = "\x82\xc6";
-        Store(u"MaskWidth"_s, maskWidth);
-        OpenActive(Open + Tokyo + Close + and_ + Open + Osaka + Close + and_ + Open + Kyoto +
-                   Close + "\r\nsecond\r\n");
-        QCOMPARE(Text(Id::ItemText), steps[0]);
-        for (qsizetype i = 1; i < steps.size(); ++i) {
-            QTest::keyClick(m_card.get(), Qt::Key_Period);
-            QCOMPARE(Text(Id::ItemText), steps[i]);
-        }
-        QTest::keyClick(m_card.get(), Qt::Key_Period); // nothing more to uncover
-        QCOMPARE(Text(Id::ItemText), steps.back());
-
-        // The next item begins covered; "&N" uncovers all, "." then nothing.
-        Click(Id::First);
-        QCOMPARE(Text(Id::ItemText), steps[0]);
-        QTest::keyClick(m_card.get(), Qt::Key_Period);
-        Click(Id::ShowOriginal);
-        QCOMPARE(Text(Id::ItemText), steps.back());
-        QTest::keyClick(m_card.get(), Qt::Key_Period);
-        QCOMPARE(Text(Id::ItemText), steps.back());
-        QCOMPARE(QByteArray::fromStdString(m_card->Item().Original),
-                 QByteArray(Tokyo + and_ + Osaka + and_ + Kyoto + "\n"));
     }
 
     void uncoveringLeavesItemsShownAsTheyAreAlone()

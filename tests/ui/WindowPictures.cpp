@@ -41,6 +41,8 @@ void WindowPictures::FixEnvironment(const QString &fontsConfig, const QString &c
           "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT",
           "LANGUAGE", "LC_MESSAGES"})
         qunsetenv(name);
+    if (const QByteArray scale = qgetenv("SCREENSHOT_SCALE"); !scale.isEmpty() && scale != "1")
+        qputenv("QT_SCALE_FACTOR", scale);
     qputenv("FONTCONFIG_FILE", QFile::encodeName(fontsConfig));
     QDir().mkpath(cacheFolder);
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheFolder));
@@ -60,6 +62,10 @@ QImage WindowPictures::Picture(QWidget *window)
     QWindow *handle = window->windowHandle();
     if (handle == nullptr || handle->screen() == nullptr)
         return {};
+    // The offscreen screen hands back only a window's size in pixels of its
+    // buffer in device pixels: at another scale the window is drawn afresh.
+    if (window->devicePixelRatioF() != 1.0)
+        return Comparable(window->grab().toImage());
     return Comparable(handle->screen()->grabWindow(handle->winId()).toImage());
 }
 
@@ -68,8 +74,12 @@ QString WindowPictures::ReferencePath(const QString &name) const
     return m_references + u'/' + name + QLatin1String(".png");
 }
 
-void WindowPictures::Check(QWidget *window, const QString &name)
+void WindowPictures::Check(QWidget *window, const QString &pictureName)
 {
+    const QByteArray scale = qgetenv("SCREENSHOT_SCALE");
+    const QString name = scale.isEmpty() || scale == "1"
+                             ? pictureName
+                             : pictureName + u'@' + QString::fromLatin1(scale) + u'x';
     if (!QTest::qWaitForWindowExposed(window)) {
         m_failures.append(name + QLatin1String(": the window was never shown"));
         return;

@@ -13,7 +13,8 @@ class QWidget;
 // reference pictures kept in the source tree (tests/ui/screenshots/NAME.png).
 //
 // A window is pictured as it stands in its window buffer on Qt's offscreen
-// platform, so what a partial repaint left there is what is compared. The
+// platform, so what a partial repaint left there is what is compared (at
+// scale 1; at another scale it is drawn afresh for its picture). The
 // reference pictures are drawn anew, rather than compared, when the
 // environment has UPDATE_SCREENSHOTS=1:
 //
@@ -21,13 +22,15 @@ class QWidget;
 //
 // A picture that differs is written to the failure folder as NAME.png, with
 // NAME.diff.png beside it: the reference faded, its differing pixels red.
+// At another scale than 1 (SCREENSHOT_SCALE=2) every NAME is NAME@2x.
 class WindowPictures
 {
 public:
     WindowPictures(QString referenceFolder, QString failureFolder);
 
     // Fixes, before the application object reads them, what decides how a
-    // window is drawn: the offscreen platform at scale 1, no style or theme
+    // window is drawn: the offscreen platform at scale 1 (or at the scale
+    // SCREENSHOT_SCALE names, whose pictures are NAME@<scale>x.png), no style or theme
     // of the user's, the fonts of fontsConfig (a fontconfig file naming the
     // font folders and the rendering), the C locale and UTC. cacheFolder
     // keeps fontconfig's cache between runs.

@@ -142,8 +142,12 @@ bool WriteSampleStudy(QSqlDatabase database, const SampleStudy &study, const QDa
     QSqlQuery item(database);
     if (!item.prepare(u"INSERT INTO item (id, length, hash, stability, difficulty, state, due_ms,"
                       " last_ms, reps, lapses, deck_path, deck_offset)"
-                      " VALUES (?, ?, ?, ?, 5.0, ?, ?, ?, ?, ?, 'sample.txt', ?)"_s))
+                      " VALUES (?, ?, ?, ?, 5.0, ?, ?, ?, ?, ?, ?, ?)"_s))
         return Fail(item, error);
+    // The items are seen in three decks, one of them learned for longer.
+    const QString decks[] = {u"/home/learner/decks/vocabulary.txt"_s,
+                             u"/home/learner/decks/四字熟語.txt"_s,
+                             u"/home/learner/decks/geography.txt"_s};
     for (const Item &seen : items) {
         item.addBindValue(seen.id);
         item.addBindValue(40 + seen.id % 60);
@@ -154,6 +158,7 @@ bool WriteSampleStudy(QSqlDatabase database, const SampleStudy &study, const QDa
         item.addBindValue(seen.lastMs);
         item.addBindValue(seen.reps);
         item.addBindValue(seen.lapses);
+        item.addBindValue(decks[seen.id % 7 < 4 ? 0 : seen.id % 7 < 6 ? 1 : 2]);
         item.addBindValue(seen.id * 80);
         if (!item.exec())
             return Fail(item, error);

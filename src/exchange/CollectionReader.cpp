@@ -1,0 +1,342 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/CollectionReader.h"
+
+#include "exchange/PackageReader.h"
+#include "reviewstore/SqliteStatement.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <unordered_map>
+
+using namespace Qt::StringLiterals;
+
+namespace exchange {
+
+namespace {
+
+constexpr int LegacySchema = 11;
+constexpr int FirstTableSchema = 15; // note types in tables of their own
+constexpr int LatestSchema = 18;
+constexpr std::int64_t DefaultDeckId = 1;
+// The review kinds of the log that are no review: set by hand, rescheduled.
+constexpr int ManualKind = 4;
+constexpr int RescheduledKind = 5;
+
+// The collation the newer collections name in their tables: text compared
+// without regard to case (ASCII letters; other characters as they are).
+int Unicase(void *, int leftLength, const void *left, int rightLength, const void *right)
+{
+    const auto *a = static_cast<const unsigned char *>(left);
+    const auto *b = static_cast<const unsigned char *>(right);
+    const int common = std::min(leftLength, rightLength);
+    for (int i = 0; i < common; ++i) {
+        const int x = a[i] >= 'A' && a[i] <= 'Z' ? a[i] + 32 : a[i];
+        const int y = b[i] >= 'A' && b[i] <= 'Z' ? b[i] + 32 : b[i];
+        if (x != y)
+            return x - y;
+    }
+    return leftLength - rightLength;
+}
+
+struct NoteType
+{
+    bool Cloze = false;
+    int Fields = 0;
+};
+
+struct Card
+{
+    std::int64_t Id = 0;
+    std::int64_t Deck = DefaultDeckId;
+    int Ord = 0;
+};
+
+class Reader
+{
+public:
+    Reader(QSqlDatabase &db, sqlite3 *handle, CollectionRead &read)
+        : m_db(db)
+        , m_handle(handle)
+        , m_read(read)
+    {}
+
+    bool Read(std::int64_t maximumNotes)
+    {
+        QSqlQuery query(m_db);
+        if (!Run(query, u"SELECT ver FROM col"_s) || !query.next())
+            return Fail(CollectionProblem::Damaged, query);
+        const int schema = query.value(0).toInt();
+        query.finish();
+        if (schema == LegacySchema) {
+            if (!ReadLegacyTypes())
+                return false;
+        } else if (schema >= FirstTableSchema && schema <= LatestSchema) {
+            if (!ReadTableTypes())
+                return false;
+        } else {
+            m_read.Problem = CollectionProblem::UnknownSchema;
+            m_read.Detail = QString::number(schema);
+            return false;
+        }
+        for (const auto &[id, type] : m_types) {
+            if (type.Fields == 0) {
+                m_read.Problem = CollectionProblem::NoFields;
+                m_read.Detail = QString::number(id);
+                return false;
+            }
+        }
+        if (!Run(query, u"SELECT COUNT(*) FROM notes"_s) || !query.next())
+            return Fail(CollectionProblem::Damaged, query);
+        if (query.value(0).toLongLong() > maximumNotes) {
+            m_read.Problem = CollectionProblem::TooManyNotes;
+            m_read.Detail = QString::number(query.value(0).toLongLong());
+            return false;
+        }
+        query.finish();
+        return ReadCards() && ReadLog() && ReadNotes();
+    }
+
+private:
+    bool Run(QSqlQuery &query, const QString &statement)
+    {
+        query.setForwardOnly(true);
+        return query.exec(statement);
+    }
+    bool Fail(CollectionProblem problem, const QSqlQuery &query)
+    {
+        const QSqlError error = query.lastError().isValid() ? query.lastError() : m_db.lastError();
+        m_read.Problem = problem;
+        m_read.Detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        return false;
+    }
+
+    bool ReadLegacyTypes()
+    {
+        QSqlQuery query(m_db);
+        if (!Run(query, u"SELECT models, decks FROM col"_s) || !query.next())
+            return Fail(CollectionProblem::Damaged, query);
+        const QJsonObject models = QJsonDocument::fromJson(query.value(0).toByteArray()).object();
+        for (auto it = models.begin(); it != models.end(); ++it) {
+            const QJsonObject model = it.value().toObject();
+            m_types[it.key().toLongLong()] = {
+                model.value(u"type"_s).toInt() == 1,
+                static_cast<int>(model.value(u"flds"_s).toArray().size())};
+        }
+        const QJsonObject decks = QJsonDocument::fromJson(query.value(1).toByteArray()).object();
+        for (auto it = decks.begin(); it != decks.end(); ++it)
+            m_deckNames[it.key().toLongLong()] =
+                it.value().toObject().value(u"name"_s).toString().toStdString();
+        return true;
+    }
+
+    bool ReadTableTypes()
+    {
+        QSqlQuery query(m_db);
+        if (!Run(query, u"SELECT id, config FROM notetypes"_s))
+            return Fail(CollectionProblem::Damaged, query);
+        while (query.next()) {
+            const QByteArray config = query.value(1).toByteArray();
+            const auto kind = VarintField(std::string_view(config.constData(), config.size()), 1);
+            m_types[query.value(0).toLongLong()] = {kind && *kind == 1, 0};
+        }
+        if (!Run(query, u"SELECT ntid, COUNT(*) FROM fields GROUP BY ntid"_s))
+            return Fail(CollectionProblem::Damaged, query);
+        while (query.next())
+            m_types[query.value(0).toLongLong()].Fields = query.value(1).toInt();
+        if (!Run(query, u"SELECT id, name FROM decks ORDER BY name"_s))
+            return Fail(CollectionProblem::Damaged, query);
+        while (query.next()) {
+            std::string name = query.value(1).toString().toStdString();
+            // Levels are parted by 0x1F here, by "::" in the older JSON.
+            for (std::size_t at = 0; (at = name.find('\x1f', at)) != std::string::npos;)
+                name.replace(at, 1, "::");
+            m_deckNames[query.value(0).toLongLong()] = std::move(name);
+        }
+        return true;
+    }
+
+    // The cards, the log and the notes are many: read through SQLite's own
+    // interface.
+    bool Failed()
+    {
+        m_read.Problem = CollectionProblem::Damaged;
+        m_read.Detail = QString::fromUtf8(sqlite3_errmsg(m_handle));
+        return false;
+    }
+    bool Finished(const SqliteStatement &statement) { return statement.Done() || Failed(); }
+
+    bool ReadCards()
+    {
+        SqliteStatement cards(m_handle, "SELECT id, nid, did, ord FROM cards");
+        if (!cards.IsValid())
+            return Failed();
+        while (cards.Next())
+            m_cards[cards.Integer(1)].push_back(
+                {cards.Integer(0), cards.Integer(2), static_cast<int>(cards.Integer(3))});
+        // In the order of their templates; sorted here, as a collection need
+        // have no index that would sort them.
+        for (auto &[note, ofNote] : m_cards)
+            std::sort(ofNote.begin(), ofNote.end(),
+                      [](const Card &a, const Card &b) { return a.Ord < b.Ord; });
+        return Finished(cards);
+    }
+
+    bool ReadLog()
+    {
+        SqliteStatement log(m_handle, "SELECT id, cid, ease, type FROM revlog");
+        if (!log.IsValid())
+            return Failed();
+        while (log.Next()) {
+            const qint64 rating = log.Integer(2);
+            const qint64 kind = log.Integer(3);
+            if (rating < 1 || rating > 4 || kind == ManualKind || kind == RescheduledKind)
+                continue;
+            m_log[log.Integer(1)].push_back({log.Integer(0), static_cast<int>(rating)});
+        }
+        // The log's ids are the times of its reviews.
+        for (auto &[card, reviews] : m_log)
+            std::sort(reviews.begin(), reviews.end(),
+                      [](const ImportedReview &a, const ImportedReview &b) { return a.Ms < b.Ms; });
+        return Finished(log);
+    }
+
+    bool ReadNotes()
+    {
+        SqliteStatement notes(m_handle, "SELECT id, mid, flds FROM notes ORDER BY id");
+        if (!notes.IsValid())
+            return Failed();
+        Collection &content = m_read.Content;
+        while (notes.Next()) {
+            ++content.Notes;
+            const std::int64_t noteId = notes.Integer(0);
+            const auto type = m_types.find(notes.Integer(1));
+            const bool cloze = type != m_types.end() && type->second.Cloze;
+            std::vector<std::string_view> fields;
+            for (std::string_view rest = notes.Text(2);;) {
+                const std::size_t separator = rest.find('\x1f');
+                fields.push_back(rest.substr(0, separator));
+                if (separator == std::string_view::npos)
+                    break;
+                rest.remove_prefix(separator + 1);
+            }
+            const std::vector<Card> &cards = m_cards[noteId];
+            const std::int64_t noteDeck = cards.empty() ? DefaultDeckId : cards.front().Deck;
+            if (cloze) {
+                // The first field with deletions holds the note's text.
+                LeftOut none;
+                const auto withDeletions =
+                    std::find_if(fields.begin(), fields.end(), [](auto field) {
+                        return field.find("{{c") != std::string_view::npos;
+                    });
+                const std::string_view field =
+                    withDeletions == fields.end() ? fields.front() : *withDeletions;
+                std::vector<ClozeLine> lines = ClozeLines(field, content.Media);
+                if (lines.empty())
+                    Add(noteId, noteDeck, FieldText(field, none), {});
+                for (ClozeLine &line : lines) {
+                    const auto card =
+                        std::find_if(cards.begin(), cards.end(),
+                                     [&line](const Card &c) { return c.Ord == line.Number - 1; });
+                    std::vector<ImportedReview> reviews;
+                    if (card != cards.end())
+                        reviews = m_log[card->Id];
+                    Add(noteId, card == cards.end() ? noteDeck : card->Deck, std::move(line.Text),
+                        std::move(reviews));
+                }
+            } else {
+                const std::string front = FieldText(fields.front(), content.Media);
+                const std::string back =
+                    fields.size() > 1 ? FieldText(fields[1], content.Media) : std::string();
+                std::vector<ImportedReview> reviews;
+                for (const Card &card : cards) {
+                    const std::vector<ImportedReview> &log = m_log[card.Id];
+                    reviews.insert(reviews.end(), log.begin(), log.end());
+                }
+                std::stable_sort(reviews.begin(), reviews.end(),
+                                 [](const auto &a, const auto &b) { return a.Ms < b.Ms; });
+                Add(noteId, noteDeck, back.empty() ? front : FrontBackLine(front, back),
+                    std::move(reviews));
+            }
+        }
+        return Finished(notes);
+    }
+
+    void Add(std::int64_t noteId, std::int64_t deckId, std::string line,
+             std::vector<ImportedReview> reviews)
+    {
+        Collection &content = m_read.Content;
+        auto [place, added] = m_deckIndex.try_emplace(deckId, content.Decks.size());
+        if (added) {
+            const auto name = m_deckNames.find(deckId);
+            content.Decks.push_back({name == m_deckNames.end() ? "Default" : name->second, {}});
+        }
+        ImportedDeck &deck = content.Decks[place->second];
+        if (const LineProblem problem = CheckLine(line); problem != LineProblem::Fits) {
+            content.Refused.push_back({deck.Name, noteId, std::move(line), problem});
+            return;
+        }
+        deck.Lines.push_back({std::move(line), std::move(reviews)});
+    }
+
+    QSqlDatabase &m_db;
+    sqlite3 *m_handle;
+    CollectionRead &m_read;
+    std::unordered_map<std::int64_t, NoteType> m_types;
+    std::unordered_map<std::int64_t, std::string> m_deckNames;
+    std::unordered_map<std::int64_t, std::vector<Card>> m_cards;
+    std::unordered_map<std::int64_t, std::vector<ImportedReview>> m_log;
+    std::unordered_map<std::int64_t, std::size_t> m_deckIndex;
+};
+
+} // namespace
+
+CollectionRead ReadCollection(const std::string &sqlite, std::int64_t maximumNotes)
+{
+    static std::atomic<int> readers{0};
+    const QString name = u"ankifuda-import-%1"_s.arg(++readers);
+    CollectionRead read;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        db.setDatabaseName(u":memory:"_s);
+        sqlite3 *handle = db.open() ? SqliteHandleOf(db) : nullptr;
+        auto *copy = handle != nullptr && !sqlite.empty()
+                         ? static_cast<unsigned char *>(sqlite3_malloc64(sqlite.size()))
+                         : nullptr;
+        if (copy == nullptr) {
+            read.Problem = CollectionProblem::Damaged;
+        } else {
+            std::memcpy(copy, sqlite.data(), sqlite.size());
+            const auto size = static_cast<sqlite3_int64>(sqlite.size());
+            // SQLite owns the copy from here, also when it refuses it.
+            if (sqlite3_deserialize(handle, "main", copy, size, size,
+                                    SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
+                    SQLITE_OK ||
+                sqlite3_create_collation(handle, "unicase", SQLITE_UTF8, nullptr, Unicase) !=
+                    SQLITE_OK) {
+                read.Problem = CollectionProblem::Damaged;
+                read.Detail = QString::fromUtf8(sqlite3_errmsg(handle));
+            } else {
+                Reader(db, handle, read).Read(maximumNotes);
+            }
+        }
+        if (read.Problem != CollectionProblem::None)
+            read.Content = {};
+    }
+    QSqlDatabase::removeDatabase(name);
+    return read;
+}
+
+} // namespace exchange

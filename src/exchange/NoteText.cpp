@@ -1,0 +1,403 @@
+// SPDX-FileCopyrightText: 2026 アンキフダ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/NoteText.h"
+
+#include "deck/Utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+
+namespace exchange {
+
+namespace {
+
+constexpr std::string_view OpenBracket = "\xE3\x80\x8C";  // 「
+constexpr std::string_view CloseBracket = "\xE3\x80\x8D"; // 」
+constexpr std::string_view OpenQuote = "\xE3\x80\x8E";    // 『
+constexpr std::string_view CloseQuote = "\xE3\x80\x8F";   // 』
+
+bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view prefix)
+{
+    if (text.size() - at < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[at + i])) != prefix[i])
+            return false;
+    }
+    return true;
+}
+
+// The tags after which the text goes on on a line of its own.
+bool BreaksLine(std::string_view name)
+{
+    static constexpr std::array<std::string_view, 14> breaking = {
+        "br", "div", "p", "li", "tr", "td", "hr", "h1", "h2", "h3", "h4", "ul", "ol", "table"};
+    return std::find(breaking.begin(), breaking.end(), name) != breaking.end();
+}
+
+struct Entity
+{
+    std::string_view name;
+    char32_t codePoint;
+};
+constexpr std::array<Entity, 8> NamedEntities = {{{"amp", U'&'},
+                                                  {"lt", U'<'},
+                                                  {"gt", U'>'},
+                                                  {"quot", U'"'},
+                                                  {"apos", U'\''},
+                                                  {"nbsp", U' '},
+                                                  {"ensp", U' '},
+                                                  {"emsp", U' '}}};
+
+// The entity at `at` (an '&'): its character and its length, or a length of 0.
+std::pair<char32_t, std::size_t> EntityAt(std::string_view html, std::size_t at)
+{
+    const std::size_t semicolon = html.find(';', at);
+    if (semicolon == std::string_view::npos || semicolon - at > 10)
+        return {0, 0};
+    const std::string_view body = html.substr(at + 1, semicolon - at - 1);
+    if (body.size() >= 2 && body[0] == '#') {
+        const bool hex = body[1] == 'x' || body[1] == 'X';
+        const std::string_view digits = body.substr(hex ? 2 : 1);
+        std::uint32_t value = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+        if (error != std::errc() || end != digits.data() + digits.size() || value == 0 ||
+            value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return {0, 0};
+        return {value == 0xA0 ? U' ' : static_cast<char32_t>(value), semicolon - at + 1};
+    }
+    for (const Entity &entity : NamedEntities) {
+        if (body == entity.name)
+            return {entity.codePoint, semicolon - at + 1};
+    }
+    return {0, 0};
+}
+
+// HTML to text, without the last steps (readings, spaces): tags dropped or
+// made spaces, entities decoded, sounds and images counted.
+std::string Untagged(std::string_view html, LeftOut &leftOut)
+{
+    std::string text;
+    text.reserve(html.size());
+    std::size_t i = 0;
+    while (i < html.size()) {
+        // Plain text up to the next character that may begin markup.
+        const std::size_t special = std::min(html.find_first_of("[<&", i), html.size());
+        text.append(html.substr(i, special - i));
+        i = special;
+        if (i == html.size())
+            break;
+        const char c = html[i];
+        if (c == '[' && html.substr(i, 7) == "[sound:") {
+            const std::size_t end = html.find(']', i);
+            if (end != std::string_view::npos) {
+                ++leftOut.Sounds;
+                text += ' ';
+                i = end + 1;
+                continue;
+            }
+        }
+        if (c == '<') {
+            const std::size_t end = html.find('>', i);
+            if (end != std::string_view::npos) {
+                std::size_t nameStart = i + 1;
+                if (nameStart < end && html[nameStart] == '/')
+                    ++nameStart;
+                std::size_t nameEnd = nameStart;
+                while (nameEnd < end && std::isalnum(static_cast<unsigned char>(html[nameEnd])))
+                    ++nameEnd;
+                std::string name(html.substr(nameStart, nameEnd - nameStart));
+                for (char &letter : name)
+                    letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+                const bool closing = html[i + 1] == '/';
+                i = end + 1;
+                if (name == "img") {
+                    ++leftOut.Images;
+                } else if (!closing && (name == "style" || name == "script")) {
+                    // Their content is no text; skip to their end.
+                    std::size_t close = i;
+                    while (close < html.size() && !StartsWithNoCase(html, close, "</" + name))
+                        ++close;
+                    const std::size_t closeEnd = html.find('>', close);
+                    i = closeEnd == std::string_view::npos ? html.size() : closeEnd + 1;
+                }
+                if (BreaksLine(name) || name == "img")
+                    text += ' ';
+                continue;
+            }
+        }
+        if (c == '&') {
+            if (const auto [codePoint, length] = EntityAt(html, i); length != 0) {
+                deck::AppendUtf8(text, codePoint);
+                i += length;
+                continue;
+            }
+        }
+        text += c;
+        ++i;
+    }
+    return text;
+}
+
+// Drops the readings written after a word in brackets, and the space that
+// opens the word: "私は 日本語[にほんご]を" reads "私は日本語を".
+std::string WithoutReadings(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t open = std::min(text.find('[', i), text.size());
+        out.append(text, i, open - i);
+        i = open;
+        if (i == text.size())
+            break;
+        if (text[i] == '[') {
+            const std::size_t close = text.find(']', i);
+            const bool reading = close != std::string::npos && close > i + 1 &&
+                                 text.find('[', i + 1) > close && !out.empty() && out.back() != ' ';
+            if (reading) {
+                const std::size_t space = out.rfind(' ');
+                if (space != std::string::npos)
+                    out.erase(space, 1);
+                i = close + 1;
+                continue;
+            }
+        }
+        out += text[i];
+        ++i;
+    }
+    return out;
+}
+
+// Control characters become spaces, and the deck's brackets quotes.
+// The bytes that Plain looks at: the rest it copies in runs.
+constexpr std::array<bool, 256> PlainSpecial = [] {
+    std::array<bool, 256> special{};
+    for (int byte = 0; byte < 0x20; ++byte)
+        special[static_cast<std::size_t>(byte)] = true;
+    special[0x7F] = true;
+    special[0xC2] = true; // a no-break space begins so
+    special[0xE3] = true; // and the deck's brackets
+    return special;
+}();
+
+std::string Plain(std::string_view html, LeftOut &leftOut)
+{
+    const std::string text = WithoutReadings(Untagged(html, leftOut));
+    const std::string_view view(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t run = i;
+        while (run < text.size() && !PlainSpecial[static_cast<unsigned char>(text[run])])
+            ++run;
+        out.append(view.substr(i, run - i));
+        if (run == text.size())
+            break;
+        i = run;
+        const std::string_view rest = view.substr(i);
+        if (rest.starts_with(OpenBracket) || rest.starts_with(CloseBracket)) {
+            out += rest.starts_with(OpenBracket) ? OpenQuote : CloseQuote;
+            i += OpenBracket.size();
+        } else if (rest.starts_with("\xC2\xA0")) {
+            out += ' '; // a no-break space
+            i += 2;
+        } else {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            out += byte < 0x20 || byte == 0x7F ? ' ' : text[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
+// Runs of spaces become one; none at either end.
+std::string Collapsed(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t space = std::min(text.find(' '), text.size());
+        out.append(text.substr(0, space));
+        text.remove_prefix(space);
+        const std::size_t word = std::min(text.find_first_not_of(' '), text.size());
+        if (word != 0 && !out.empty() && word != text.size())
+            out += ' ';
+        text.remove_prefix(word);
+    }
+    // A line that begins with ';' would be a comment of the deck.
+    if (!out.empty() && out.front() == ';')
+        out.replace(0, 1, "\xEF\xBC\x9B"); // ；
+    return out;
+}
+
+std::string Trimmed(std::string text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+// One piece of a cloze field: text shown as it is (Number 0) or a deletion.
+struct ClozePiece
+{
+    int Number = 0;
+    std::string_view Text;
+};
+
+// The deletion at `at` ("{{c"): its number, text without hint, and where it
+// ends; a number of 0 when there is none.
+struct Deletion
+{
+    int Number = 0;
+    std::string_view Text;
+    std::size_t End = 0;
+};
+Deletion DeletionAt(std::string_view field, std::size_t at)
+{
+    std::size_t i = at + 3;
+    int number = 0;
+    const auto [digitsEnd, error] =
+        std::from_chars(field.data() + i, field.data() + field.size(), number);
+    if (error != std::errc() || number <= 0)
+        return {};
+    i = static_cast<std::size_t>(digitsEnd - field.data());
+    if (field.substr(i, 2) != "::")
+        return {};
+    const std::size_t textStart = i + 2;
+    int depth = 0;
+    std::size_t hint = std::string_view::npos;
+    for (std::size_t j = textStart; j + 1 < field.size(); ++j) {
+        if (field[j] == '{' && field[j + 1] == '{') {
+            ++depth;
+            ++j;
+        } else if (field[j] == '}' && field[j + 1] == '}') {
+            if (depth == 0) {
+                const std::size_t textEnd = hint == std::string_view::npos ? j : hint;
+                return {number, field.substr(textStart, textEnd - textStart), j + 2};
+            }
+            --depth;
+            ++j;
+        } else if (depth == 0 && field[j] == ':' && field[j + 1] == ':' &&
+                   hint == std::string_view::npos) {
+            hint = j;
+            ++j;
+        }
+    }
+    return {};
+}
+
+std::vector<ClozePiece> ClozePieces(std::string_view field)
+{
+    std::vector<ClozePiece> pieces;
+    std::size_t plainStart = 0;
+    std::size_t i = 0;
+    while ((i = field.find("{{c", i)) != std::string_view::npos) {
+        const Deletion deletion = DeletionAt(field, i);
+        if (deletion.Number == 0) {
+            i += 3;
+            continue;
+        }
+        if (i > plainStart)
+            pieces.push_back({0, field.substr(plainStart, i - plainStart)});
+        pieces.push_back({deletion.Number, deletion.Text});
+        i = plainStart = deletion.End;
+    }
+    if (plainStart < field.size())
+        pieces.push_back({0, field.substr(plainStart)});
+    return pieces;
+}
+
+} // namespace
+
+std::string FieldText(std::string_view html, LeftOut &leftOut)
+{
+    return Collapsed(Plain(html, leftOut));
+}
+
+std::vector<int> ClozeNumbers(std::string_view field)
+{
+    std::vector<int> numbers;
+    for (const ClozePiece &piece : ClozePieces(field)) {
+        if (piece.Number != 0)
+            numbers.push_back(piece.Number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+std::vector<ClozeLine> ClozeLines(std::string_view field, LeftOut &leftOut)
+{
+    // Every piece is made text once, whatever the number of lines.
+    const std::vector<ClozePiece> pieces = ClozePieces(field);
+    std::vector<std::string> texts;
+    texts.reserve(pieces.size());
+    std::vector<int> numbers;
+    for (const ClozePiece &piece : pieces) {
+        // A deletion's own text may hold deletions of other numbers.
+        std::string text;
+        for (const ClozePiece &inner : ClozePieces(piece.Text))
+            text += Plain(inner.Text, leftOut);
+        if (piece.Number != 0) {
+            text = Trimmed(std::move(text));
+            numbers.push_back(piece.Number);
+        }
+        texts.push_back(std::move(text));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::vector<ClozeLine> lines;
+    lines.reserve(numbers.size());
+    for (const int number : numbers) {
+        std::string line;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i].Number == number) {
+                line += OpenBracket;
+                line += texts[i];
+                line += CloseBracket;
+            } else {
+                line += texts[i];
+            }
+        }
+        lines.push_back({number, Collapsed(line)});
+    }
+    return lines;
+}
+
+std::string FrontBackLine(std::string_view front, std::string_view back)
+{
+    std::string line(front);
+    if (!line.empty())
+        line += ' ';
+    line += OpenBracket;
+    line += back;
+    line += CloseBracket;
+    return line;
+}
+
+LineProblem CheckLine(std::string_view line)
+{
+    if (line.size() > MaximumLineBytes)
+        return LineProblem::TooLong;
+    std::size_t at = 0;
+    while ((at = line.find(OpenBracket, at)) != std::string_view::npos) {
+        at += OpenBracket.size();
+        const std::size_t close = line.find(CloseBracket, at);
+        if (close == std::string_view::npos)
+            break;
+        if (close > at)
+            return LineProblem::Fits;
+        at = close + CloseBracket.size();
+    }
+    return LineProblem::NothingHidden;
+}
+
+} // namespace exchange
