@@ -6,6 +6,7 @@
 // platform; the sound goes to the tests' platform). The card never waits for
 // the voice: speech on <= 1.1 x speech off, medians.
 
+#include "BenchReport.h"
 #include "PaintWatch.h"
 #include "SpeechBench.h"
 
@@ -95,10 +96,11 @@ double Step(Card &card)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::Report report(argc, argv);
     QApplication app(argc, argv);
     if (!speech::OpenJTalkEngine::Load().Engine) {
-        std::fprintf(stderr, "speech_key_to_paint: the engine is not installed\n");
-        return 77;
+        report.Failed("speech.key_to_paint", "the voice engine is not installed");
+        return report.Finish();
     }
     QTemporaryDir folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
@@ -131,8 +133,8 @@ int main(int argc, char **argv)
         settings.Speech = speaks ? 1 : 0;
         const double ms = Step(card);
         if (ms < 0) {
-            std::fprintf(stderr, "speech_key_to_paint: the card was never painted\n");
-            return 1;
+            report.Failed("speech.key_to_paint", "the card was never painted");
+            return report.Finish();
         }
         // The first rounds load the analyser and the engine: not counted.
         if (round >= 4)
@@ -145,12 +147,12 @@ int main(int argc, char **argv)
         spoken += speaks && card.window->Speaking() ? 1 : 0;
     }
     if (spoken < 150 || platform.callsOf(FakePlatform::Kind::PlaySound).isEmpty()) {
-        std::fprintf(stderr, "speech_key_to_paint: the cards were not spoken (%d)\n", spoken);
-        return 1;
+        report.Failed("speech.key_to_paint",
+                      "the cards were not spoken (" + std::to_string(spoken) + ")");
+        return report.Finish();
     }
     const double offMs = Percentile(off, 0.5);
     const double onMs = Percentile(on, 0.5);
-    PrintFigure("key > to the next card painted, speech on (anchor: speech off), median", onMs,
-                "ms", offMs, onMs / offMs, "<= 1.1 x", onMs <= 1.1 * offMs);
-    return 0;
+    report.Figure("speech.key_to_paint", onMs, offMs);
+    return report.Finish();
 }

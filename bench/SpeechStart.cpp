@@ -8,6 +8,7 @@
 // that loaded the analyser's library or started the engine before its
 // paint fails the figure.
 
+#include "BenchReport.h"
 #include "SpeechBench.h"
 
 #include "PaintWatch.h"
@@ -72,6 +73,9 @@ int Child(int argc, char **argv, const QString &folder, double startedAt)
     SettingsStore store;
     Settings settings;
     CCardDlg card(settings, store, platform);
+    // As the program's start has it: what the first card does not need
+    // waits for its paint.
+    card.PaintFirstCardFirst();
     FirstPaint watch(&card);
     card.show();
     if (!watch.Wait())
@@ -86,6 +90,7 @@ int main(int argc, char **argv)
 {
     if (argc == 4 && QByteArray(argv[1]) == "--child")
         return Child(1, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toDouble());
+    bench::Report report(argc, argv);
     QCoreApplication app(argc, argv);
     QTemporaryDir on;
     QTemporaryDir off;
@@ -116,9 +121,9 @@ int main(int argc, char **argv)
                         {QStringLiteral("--child"), (speaks ? on : off).path(),
                          QString::number(MonotonicMs(), 'f', 3)});
             if (!child.waitForFinished(20000) || child.exitCode() != 0) {
-                std::fprintf(stderr, "speech_start: a start failed: %s\n",
-                             child.readAllStandardError().constData());
-                return 1;
+                report.Failed("speech.start",
+                              "a start failed: " + child.readAllStandardError().toStdString());
+                return report.Finish();
             }
             const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
             if (fields.size() != 2)
@@ -132,9 +137,8 @@ int main(int argc, char **argv)
     const double onMedian = Percentile(onMs, 0.5);
     const double offMedian = Percentile(offMs, 0.5);
     if (loadedEarly)
-        std::fprintf(stderr, "speech_start: the analyser was loaded before the first paint\n");
-    PrintFigure("start to the first paint, speech on (anchor: speech off), median", onMedian, "ms",
-                offMedian, onMedian / offMedian, "<= 1.02 x",
-                !loadedEarly && onMedian <= 1.02 * offMedian);
-    return 0;
+        report.Failed("speech.start", "the analyser was loaded before the first paint");
+    else
+        report.Figure("speech.start", onMedian, offMedian);
+    return report.Finish();
 }
