@@ -135,9 +135,13 @@ class CardSpeechTest : public CardWindowFixture
     std::shared_ptr<TextVoice> m_voice = std::make_shared<TextVoice>();
     QStringList m_missing; // the engine cannot be loaded: these are missing
     int m_loads = 0;
-    qsizetype m_heardUpTo = 0; // calls looked at by NewlyHeard
+    bool m_loadedBeforePaint = false; // the engine was loaded before the first card's paint
+    qsizetype m_heardUpTo = 0;        // calls looked at by NewlyHeard
 
-    void OpenSpeaking(int speech, const QByteArray &deck = ThreeItems())
+    // asTheProgramStarts: what the first card does not need waits for its
+    // paint, as at the program's start.
+    void OpenSpeaking(int speech, const QByteArray &deck = ThreeItems(),
+                      bool asTheProgramStarts = false)
     {
         WriteFile(u"deck.txt"_s, deck);
         StoreDeck(Path(u"deck.txt"_s));
@@ -152,12 +156,15 @@ class CardSpeechTest : public CardWindowFixture
         });
         m_card->UseVoiceEngine([this] {
             ++m_loads;
+            m_loadedBeforePaint = !m_card->Session().FirstCardWasPainted();
             speech::LoadedEngine loaded;
             loaded.MissingPackages = m_missing;
             if (m_missing.isEmpty())
                 loaded.Engine = m_voice;
             return loaded;
         });
+        if (asTheProgramStarts)
+            m_card->PaintFirstCardFirst();
         PaintSeen paint;
         m_card->installEventFilter(&paint);
         m_card->show();
@@ -222,6 +229,7 @@ private Q_SLOTS:
         m_voice = std::make_shared<TextVoice>();
         m_missing.clear();
         m_loads = 0;
+        m_loadedBeforePaint = false;
         m_heardUpTo = 0;
     }
 
@@ -397,6 +405,14 @@ private Q_SLOTS:
         m_platform->finishSound();
         QVERIFY(!m_card->Speaking());
         QVERIFY(NewlyHeard().isEmpty());
+    }
+
+    void atTheProgramsStartTheFirstCardSpeaksOnceItHasBeenPainted()
+    {
+        OpenSpeaking(1, ThreeItems(), true);
+        QCOMPARE(NewlyHeard().size(), 1);
+        QCOMPARE(m_loads, 1);
+        QVERIFY(!m_loadedBeforePaint);
     }
 
     void automaticDisplayTurnsTheCardOnceItIsSpoken()
