@@ -70,6 +70,19 @@ double TimedMs(const QStringList &command)
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
+// The best wall time of the program's rounds, when every one ran.
+std::optional<double> BestTimedMs(const QStringList &command)
+{
+    std::optional<double> best;
+    for (int round = 0; round < TimedRounds; ++round) {
+        const double ms = TimedMs(command);
+        if (ms < 0)
+            return std::nullopt;
+        best = std::min(best.value_or(ms), ms);
+    }
+    return best;
+}
+
 // The medians of every benchmark of the program, in ns.
 std::optional<QHash<QString, double>> BenchmarkMedians(const QStringList &command)
 {
@@ -215,6 +228,8 @@ int main(int argc, char **argv)
         if (bestAnchor != std::numeric_limits<double>::max())
             anchorOf = bestAnchor;
     }
+    if (anchor && anchor->kind == u"time" && value->kind != u"time")
+        anchorOf = BestTimedMs(anchor->command);
     Sources sources;
     if (!valueOf && value->kind != u"time")
         valueOf = sources.Value(*value);

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     exchange::PackageLimits limits;
-    limits.MaximumMemberBytes = 1 << 20;
+    limits.MaximumMemberBytes = 64 << 10; // room for what a small input inflates to
     limits.MaximumMembers = 64;
     const exchange::PackageRead package = exchange::ReadPackage(bytes, limits);
     Require(package.Collection.size() <= limits.MaximumMemberBytes);

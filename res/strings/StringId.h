@@ -195,6 +195,16 @@ inline constexpr int ReviewStoreReplaced = 34007;
 inline constexpr int DueToday = 34010;
 // What stands in the number's place while an item due for review is shown.
 inline constexpr int DueItemNumber = 34011;
+// Told once, the first time items due come first.
+inline constexpr int DueFirstIntroduced = 34012;
+// Under the deck's path while items due come first: %1 items due today.
+inline constexpr int DueCountInPath = 34013;
+// Told once a run, as the last item due today is passed.
+inline constexpr int DueItemsDone = 34014;
+// A button's tooltip with its key: %1 the tooltip, %2 the key.
+inline constexpr int TipWithKey = 34015;
+// Added to the tooltip of the check-file button: what marking means for a review.
+inline constexpr int TipMarkedForgotten = 34016;
 // A list of the scheduler's weights that is refused: %1 how many numbers it
 // has; %1 the place of a number and %2 the number, with %3 .. %4 its range.
 inline constexpr int WeightsCount = 34020;

@@ -20,6 +20,8 @@ inline constexpr int Accent = 1073;          // check box: Accent
 inline constexpr int DueFirst = 1065;        // check box: DueFirst
 inline constexpr int Retention = 1066;       // list: Retention 80 .. 97, in that order
 inline constexpr int ReviewWeights = 1067;   // edit: ReviewWeights
+inline constexpr int AgainInSession = 1068;  // check box: AgainInSession
+inline constexpr int AgainAfter = 1069;      // list: AgainAfter, the numbers of its entries
 } // namespace StudyOptionControl
 
 const DialogTemplate &StudyOptionDialogTemplate();

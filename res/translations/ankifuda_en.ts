@@ -446,6 +446,26 @@ You can go on studying in the usual order. Reviews that cannot be recorded are k
         <source> 復習 </source>
         <translation> Due </translation>
     </message>
+    <message id="s34012">
+        <source>復習の時期が来た項目を先に表示します。やめるには、オプションの設定の学習オプションで「復習の時期が来た項目を先に表示する」を外して下さい。</source>
+        <translation>Items due for review today come first. To turn this off, clear "Show items due for review first" in the study options (Options).</translation>
+    </message>
+    <message id="s34013">
+        <source>今日の復習 %1</source>
+        <translation>Due today: %1</translation>
+    </message>
+    <message id="s34014">
+        <source>今日の復習は終わりました。ここからはいつもの順に表示します。</source>
+        <translation>Today's reviews are done. The deck goes on in its usual order.</translation>
+    </message>
+    <message id="s34015">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="s34016">
+        <source>復習では「忘れた」の印になります。Ctrl+Z で取り消せます。</source>
+        <translation>For the review it also means "forgotten". Ctrl+Z takes the review back.</translation>
+    </message>
     <message id="s34020">
         <source>パラメータは 21 個の数をコンマで区切って入力して下さい（今は %1 個です）。空欄にすると標準の値を使います。</source>
         <translation>Enter the parameters as 21 numbers separated by commas (there are %1 now). Leave the field empty to use the standard values.</translation>
@@ -979,6 +999,14 @@ The cards are shown without readings.</translation>
     <message id="c195_1db9d88d">
         <source>復習</source>
         <translation>Review</translation>
+    </message>
+    <message id="c195_fdf76c70">
+        <source>忘れた項目を学習中にもう一度出す</source>
+        <translation>Show forgotten items again in this session</translation>
+    </message>
+    <message id="c195_cd9ee723">
+        <source>間に出す項目数</source>
+        <translation>Items in between</translation>
     </message>
     <message id="c195_55644107">
         <source>復習の時期が来た項目を先に表示する</source>

@@ -446,6 +446,26 @@
         <source> 復習 </source>
         <translation> 復習 </translation>
     </message>
+    <message id="s34012">
+        <source>復習の時期が来た項目を先に表示します。やめるには、オプションの設定の学習オプションで「復習の時期が来た項目を先に表示する」を外して下さい。</source>
+        <translation>復習の時期が来た項目を先に表示します。やめるには、オプションの設定の学習オプションで「復習の時期が来た項目を先に表示する」を外して下さい。</translation>
+    </message>
+    <message id="s34013">
+        <source>今日の復習 %1</source>
+        <translation>今日の復習 %1</translation>
+    </message>
+    <message id="s34014">
+        <source>今日の復習は終わりました。ここからはいつもの順に表示します。</source>
+        <translation>今日の復習は終わりました。ここからはいつもの順に表示します。</translation>
+    </message>
+    <message id="s34015">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="s34016">
+        <source>復習では「忘れた」の印になります。Ctrl+Z で取り消せます。</source>
+        <translation>復習では「忘れた」の印になります。Ctrl+Z で取り消せます。</translation>
+    </message>
     <message id="s34020">
         <source>パラメータは 21 個の数をコンマで区切って入力して下さい（今は %1 個です）。空欄にすると標準の値を使います。</source>
         <translation>パラメータは 21 個の数をコンマで区切って入力して下さい（今は %1 個です）。空欄にすると標準の値を使います。</translation>
@@ -979,6 +999,14 @@
     <message id="c195_1db9d88d">
         <source>復習</source>
         <translation>復習</translation>
+    </message>
+    <message id="c195_fdf76c70">
+        <source>忘れた項目を学習中にもう一度出す</source>
+        <translation>忘れた項目を学習中にもう一度出す</translation>
+    </message>
+    <message id="c195_cd9ee723">
+        <source>間に出す項目数</source>
+        <translation>間に出す項目数</translation>
     </message>
     <message id="c195_55644107">
         <source>復習の時期が来た項目を先に表示する</source>

@@ -446,6 +446,26 @@
         <source> 復習 </source>
         <translation> 复习 </translation>
     </message>
+    <message id="s34012">
+        <source>復習の時期が来た項目を先に表示します。やめるには、オプションの設定の学習オプションで「復習の時期が来た項目を先に表示する」を外して下さい。</source>
+        <translation>今天到期复习的项目先显示。若要关闭，请在选项设置的学习选项中取消“先显示到期复习的项目”。</translation>
+    </message>
+    <message id="s34013">
+        <source>今日の復習 %1</source>
+        <translation>今天复习 %1</translation>
+    </message>
+    <message id="s34014">
+        <source>今日の復習は終わりました。ここからはいつもの順に表示します。</source>
+        <translation>今天的复习已完成。接下来按通常的顺序显示。</translation>
+    </message>
+    <message id="s34015">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="s34016">
+        <source>復習では「忘れた」の印になります。Ctrl+Z で取り消せます。</source>
+        <translation>在复习中也表示“忘记了”。按 Ctrl+Z 可撤销复习。</translation>
+    </message>
     <message id="s34020">
         <source>パラメータは 21 個の数をコンマで区切って入力して下さい（今は %1 個です）。空欄にすると標準の値を使います。</source>
         <translation>请输入以逗号分隔的 21 个数作为参数（现在有 %1 个）。留空则使用标准值。</translation>
@@ -979,6 +999,14 @@
     <message id="c195_1db9d88d">
         <source>復習</source>
         <translation>复习</translation>
+    </message>
+    <message id="c195_fdf76c70">
+        <source>忘れた項目を学習中にもう一度出す</source>
+        <translation>在本次学习中再次显示忘记的项目</translation>
+    </message>
+    <message id="c195_cd9ee723">
+        <source>間に出す項目数</source>
+        <translation>间隔项目数</translation>
     </message>
     <message id="c195_55644107">
         <source>復習の時期が来た項目を先に表示する</source>

@@ -101,10 +101,14 @@ void COptionDlg::OnOK()
         StoreSpeech(m_store, m_settings);
     }
     if (m_study.DueFirst != m_settings.DueFirst || m_study.Retention != m_settings.Retention ||
-        m_study.ReviewWeights != m_settings.ReviewWeights) {
+        m_study.ReviewWeights != m_settings.ReviewWeights ||
+        m_study.AgainInSession != m_settings.AgainInSession ||
+        m_study.AgainAfter != m_settings.AgainAfter) {
         m_settings.DueFirst = m_study.DueFirst;
         m_settings.Retention = m_study.Retention;
         m_settings.ReviewWeights = m_study.ReviewWeights;
+        m_settings.AgainInSession = m_study.AgainInSession;
+        m_settings.AgainAfter = m_study.AgainAfter;
         StoreReviewOptions(m_store, m_settings);
     }
     accept();

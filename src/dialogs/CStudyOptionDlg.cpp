@@ -65,6 +65,14 @@ CStudyOptionDlg::CStudyOptionDlg(Settings &settings, Platform &platform, QWidget
     retention->setEditable(false);
     retention->setCurrentIndex(m_settings.Retention - LowestRetention);
     Edit(Id::ReviewWeights)->setText(m_settings.ReviewWeights);
+    Button(Id::AgainInSession)->setChecked(m_settings.AgainInSession == 1);
+    auto *againAfter = qobject_cast<QComboBox *>(Control(Id::AgainAfter));
+    againAfter->setEditable(false);
+    // A number written into the settings file by hand joins the list.
+    const QString after = QString::number(m_settings.AgainAfter);
+    if (againAfter->findText(after) < 0)
+        againAfter->addItem(after);
+    againAfter->setCurrentIndex(againAfter->findText(after));
     Edit(Id::ReviewWeights)->setPlaceholderText(res::LoadString(res::StringId::WeightsPlaceholder));
 }
 
@@ -118,5 +126,8 @@ void CStudyOptionDlg::OnOK()
     const int percent = qobject_cast<QComboBox *>(Control(Id::Retention))->currentIndex();
     m_settings.Retention = percent < 0 ? m_settings.Retention : LowestRetention + percent;
     m_settings.ReviewWeights = weights;
+    m_settings.AgainInSession = Button(Id::AgainInSession)->isChecked() ? 1 : 0;
+    const int after = qobject_cast<QComboBox *>(Control(Id::AgainAfter))->currentText().toInt();
+    m_settings.AgainAfter = after > 0 ? after : m_settings.AgainAfter;
     accept();
 }

@@ -51,10 +51,38 @@ constexpr std::array<Entity, 8> NamedEntities = {{{"amp", U'&'},
                                                   {"ensp", U' '},
                                                   {"emsp", U' '}}};
 
+// Where the next `wanted` byte of a text is from a place on, for a reader
+// that moves forward: the text after a byte not found is not read again.
+class NextByte
+{
+public:
+    NextByte(std::string_view text, char wanted)
+        : m_text(text)
+        , m_wanted(wanted)
+    {}
+    std::size_t From(std::size_t from)
+    {
+        if (!m_known || from < m_from || (m_at != std::string_view::npos && m_at < from)) {
+            m_at = m_text.find(m_wanted, from);
+            m_from = from;
+            m_known = true;
+        }
+        return m_at;
+    }
+
+private:
+    std::string_view m_text;
+    char m_wanted;
+    bool m_known = false;
+    std::size_t m_from = 0;
+    std::size_t m_at = std::string_view::npos;
+};
+
 // The entity at `at` (an '&'): its character and its length, or a length of 0.
 std::pair<char32_t, std::size_t> EntityAt(std::string_view html, std::size_t at)
 {
-    const std::size_t semicolon = html.find(';', at);
+    // No entity is longer than ten bytes before its ';'.
+    const std::size_t semicolon = html.substr(0, at + 11).find(';', at);
     if (semicolon == std::string_view::npos || semicolon - at > 10)
         return {0, 0};
     const std::string_view body = html.substr(at + 1, semicolon - at - 1);
@@ -82,6 +110,8 @@ std::string Untagged(std::string_view html, LeftOut &leftOut)
 {
     std::string text;
     text.reserve(html.size());
+    NextByte tagEnd(html, '>');
+    NextByte soundEnd(html, ']');
     std::size_t i = 0;
     while (i < html.size()) {
         // Plain text up to the next character that may begin markup.
@@ -92,7 +122,7 @@ std::string Untagged(std::string_view html, LeftOut &leftOut)
             break;
         const char c = html[i];
         if (c == '[' && html.substr(i, 7) == "[sound:") {
-            const std::size_t end = html.find(']', i);
+            const std::size_t end = soundEnd.From(i);
             if (end != std::string_view::npos) {
                 ++leftOut.Sounds;
                 text += ' ';
@@ -101,7 +131,7 @@ std::string Untagged(std::string_view html, LeftOut &leftOut)
             }
         }
         if (c == '<') {
-            const std::size_t end = html.find('>', i);
+            const std::size_t end = tagEnd.From(i);
             if (end != std::string_view::npos) {
                 std::size_t nameStart = i + 1;
                 if (nameStart < end && html[nameStart] == '/')
@@ -118,8 +148,9 @@ std::string Untagged(std::string_view html, LeftOut &leftOut)
                     ++leftOut.Images;
                 } else if (!closing && (name == "style" || name == "script")) {
                     // Their content is no text; skip to their end.
+                    const std::string closeTag = "</" + name;
                     std::size_t close = i;
-                    while (close < html.size() && !StartsWithNoCase(html, close, "</" + name))
+                    while (close < html.size() && !StartsWithNoCase(html, close, closeTag))
                         ++close;
                     const std::size_t closeEnd = html.find('>', close);
                     i = closeEnd == std::string_view::npos ? html.size() : closeEnd + 1;
@@ -148,17 +179,19 @@ std::string WithoutReadings(const std::string &text)
 {
     std::string out;
     out.reserve(text.size());
+    NextByte nextOpen(text, '[');
+    NextByte nextClose(text, ']');
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t open = std::min(text.find('[', i), text.size());
+        const std::size_t open = std::min(nextOpen.From(i), text.size());
         out.append(text, i, open - i);
         i = open;
         if (i == text.size())
             break;
         if (text[i] == '[') {
-            const std::size_t close = text.find(']', i);
+            const std::size_t close = nextClose.From(i);
             const bool reading = close != std::string::npos && close > i + 1 &&
-                                 text.find('[', i + 1) > close && !out.empty() && out.back() != ' ';
+                                 nextOpen.From(i + 1) > close && !out.empty() && out.back() != ' ';
             if (reading) {
                 const std::size_t space = out.rfind(' ');
                 if (space != std::string::npos)

@@ -5,6 +5,7 @@
 #include <zip.h>
 #include <zstd.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -54,21 +55,29 @@ PackageProblem ReadMember(zip_t *archive, zip_uint64_t index, const PackageLimit
     const std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen_index(archive, index, 0));
     if (!file)
         return PackageProblem::Damaged;
-    out.clear();
-    if (stat.valid & ZIP_STAT_SIZE)
-        out.reserve(static_cast<std::size_t>(stat.size));
-    // The size the directory states may lie: the bound holds for what comes.
-    std::array<char, 64 * 1024> chunk;
+    // The size the directory states may lie: the bound holds for what comes,
+    // inflated straight into `out`, one more byte than the bound at most.
+    constexpr std::uint64_t Chunk = 64 * 1024;
+    const std::uint64_t bound = limits.MaximumMemberBytes + 1;
+    const std::uint64_t stated = (stat.valid & ZIP_STAT_SIZE) ? stat.size + 1 : Chunk;
+    out.resize(static_cast<std::size_t>(std::min(stated, bound)));
+    std::size_t size = 0;
     for (;;) {
-        const zip_int64_t read = zip_fread(file.get(), chunk.data(), chunk.size());
+        if (size == out.size()) {
+            if (out.size() >= bound)
+                return PackageProblem::TooLarge;
+            out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(out.size() * 2, bound)));
+        }
+        const zip_int64_t read = zip_fread(file.get(), out.data() + size, out.size() - size);
         if (read < 0)
             return PackageProblem::Damaged;
         if (read == 0)
             break;
-        if (out.size() + static_cast<std::uint64_t>(read) > limits.MaximumMemberBytes)
-            return PackageProblem::TooLarge;
-        out.append(chunk.data(), static_cast<std::size_t>(read));
+        size += static_cast<std::size_t>(read);
     }
+    if (size > limits.MaximumMemberBytes)
+        return PackageProblem::TooLarge;
+    out.resize(size);
     return PackageProblem::None;
 }
 
@@ -81,22 +90,28 @@ PackageProblem Unzstd(const std::string &compressed, const PackageLimits &limits
     const std::unique_ptr<ZSTD_DStream, StreamFree> stream(ZSTD_createDStream());
     if (!stream)
         return PackageProblem::Damaged;
-    out.clear();
+    // Inflated straight into `out`, in steps of the stream's own size.
     ZSTD_inBuffer in{compressed.data(), compressed.size(), 0};
-    std::string chunk(ZSTD_DStreamOutSize(), '\0');
+    const std::size_t step = ZSTD_DStreamOutSize();
+    std::size_t size = 0;
+    const auto finish = [&out, &size](PackageProblem problem) {
+        out.resize(size);
+        return problem;
+    };
     for (;;) {
-        ZSTD_outBuffer output{chunk.data(), chunk.size(), 0};
+        out.resize(size + step);
+        ZSTD_outBuffer output{out.data() + size, step, 0};
         const std::size_t left = ZSTD_decompressStream(stream.get(), &output, &in);
         if (ZSTD_isError(left))
-            return PackageProblem::Damaged;
-        if (out.size() + output.pos > limits.MaximumMemberBytes)
-            return PackageProblem::TooLarge;
-        out.append(chunk.data(), output.pos);
+            return finish(PackageProblem::Damaged);
+        if (size + output.pos > limits.MaximumMemberBytes)
+            return finish(PackageProblem::TooLarge);
+        size += output.pos;
         if (left == 0 && in.pos == in.size)
-            return PackageProblem::None;
+            return finish(PackageProblem::None);
         // All read, room left, and still the frame wants more: it is cut.
         if (in.pos == in.size && output.pos < output.size)
-            return PackageProblem::Damaged;
+            return finish(PackageProblem::Damaged);
     }
 }
 

@@ -15,7 +15,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <string>
+#include <thread>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +36,78 @@ struct LogEntry
     bool Stored = false; // in the store already
 };
 
+// A review of the import, to be written once its item has an id.
+struct NewReview
+{
+    qint64 Ms;
+    review::Rating Rating;
+    review::ItemState StateBefore;
+    int ElapsedDays;
+    review::MemoryState Memory;
+};
+
+// What an item's whole history gives: its memory after the last review and
+// the rows of the reviews it brings.
+struct Replayed
+{
+    std::vector<NewReview> Rows;
+    review::Scheduler::Outcome Outcome;
+    review::ItemState State = review::ItemState::New;
+    int Lapses = 0;
+    std::size_t Reps = 0;
+    qint64 LastMs = 0;
+    qint64 DueMs = 0;
+};
+
+// Adds to `log` the imported reviews the store does not hold (its first
+// `stored` entries), in time order with them.
+void MergeImported(const ImportedItem &imported, std::vector<LogEntry> &log, std::size_t stored)
+{
+    for (const ImportedReviewEntry &review : imported.Reviews) {
+        const bool known =
+            std::any_of(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(stored),
+                        [&review](const LogEntry &entry) { return entry.Ms == review.Ms; });
+        if (!known)
+            log.push_back({review.Ms, review.Rating, false});
+    }
+    if (log.size() != stored)
+        std::stable_sort(log.begin(), log.end(),
+                         [](const LogEntry &a, const LogEntry &b) { return a.Ms < b.Ms; });
+}
+
+// The memory the whole history gives, as the store's own reviews would have
+// made it: whole days by the local calendar.
+void Replay(const std::vector<LogEntry> &log, const LocalDays &days,
+            const review::Scheduler &scheduler, Replayed &out)
+{
+    std::optional<review::MemoryState> memory;
+    review::ItemState state = review::ItemState::New;
+    review::Scheduler::Outcome outcome;
+    QDate lastDay;
+    int lapses = 0;
+    out.Rows.clear();
+    for (const LogEntry &entry : log) {
+        const QDate day = days.DayOf(entry.Ms);
+        const int elapsedDays =
+            memory ? static_cast<int>(std::max<qint64>(lastDay.daysTo(day), 0)) : 0;
+        const review::ItemState before = state;
+        outcome = scheduler.Review(memory, elapsedDays, entry.Rating);
+        if (memory && entry.Rating == review::Rating::Again)
+            ++lapses;
+        if (!entry.Stored)
+            out.Rows.push_back({entry.Ms, entry.Rating, before, elapsedDays, outcome.Memory});
+        memory = outcome.Memory;
+        state = outcome.State;
+        lastDay = day;
+    }
+    out.Outcome = outcome;
+    out.State = state;
+    out.Lapses = lapses;
+    out.Reps = log.size();
+    out.LastMs = log.back().Ms;
+    out.DueMs = days.DueMsOf(out.LastMs, outcome.IntervalDays);
+}
+
 class Writer
 {
 public:
@@ -47,83 +123,84 @@ public:
         , m_updateItem(db, "UPDATE item SET stability = ?, difficulty = ?, state = ?, due_ms = ?,"
                            " last_ms = ?, reps = ?, lapses = ?, deck_path = ?, deck_offset = ?"
                            " WHERE id = ?")
-        , m_insertReview(db, "INSERT INTO review (item_id, reviewed_ms, rating, state,"
-                             " elapsed_days, stability, difficulty) VALUES (?, ?, ?, ?, ?, ?, ?)")
+        , m_insertReview(db, InsertReviewsSql(1).c_str())
+        , m_insertReviews(db, InsertReviewsSql(ReviewsAtOnce).c_str())
     {}
 
     bool IsValid() const
     {
         return m_findItem.IsValid() && m_storedReviews.IsValid() && m_insertItem.IsValid() &&
-               m_updateItem.IsValid() && m_insertReview.IsValid();
+               m_updateItem.IsValid() && m_insertReview.IsValid() && m_insertReviews.IsValid();
     }
 
-    // Writes one item's reviews; the number written, or nothing.
-    std::optional<int> Write(const ImportedItem &imported, const review::Scheduler &scheduler)
+    // Writes the reviews still held back; true when it went well.
+    bool Flush()
+    {
+        for (const PendingReview &row : m_pending) {
+            if (!Bind(m_insertReview, row).Run())
+                return false;
+        }
+        m_pending.clear();
+        return true;
+    }
+
+    // Whether an item is found in the store as it was before the import.
+    bool IsStored(const ReviewedItem &item)
+    {
+        m_findItem.Bind(static_cast<qint64>(item.Fingerprint.Length))
+            .Bind(static_cast<qint64>(item.Fingerprint.Hash));
+        const bool found = m_findItem.Next();
+        m_findItem.Reset();
+        return found;
+    }
+
+    // Writes one item's reviews; the number written, or nothing. `ahead`
+    // is its history replayed already, for an item that is new to the store
+    // and comes once in the import.
+    std::optional<int> Write(const ImportedItem &imported, const review::Scheduler &scheduler,
+                             const Replayed *ahead = nullptr)
     {
         const ReviewedItem &item = imported.Item;
         std::optional<qint64> id;
-        m_findItem.Bind(static_cast<qint64>(item.Fingerprint.Length))
-            .Bind(static_cast<qint64>(item.Fingerprint.Hash));
-        if (m_findItem.Next())
-            id = m_findItem.Integer(0);
-        m_findItem.Reset();
+        if (ahead == nullptr) {
+            m_findItem.Bind(static_cast<qint64>(item.Fingerprint.Length))
+                .Bind(static_cast<qint64>(item.Fingerprint.Hash));
+            if (m_findItem.Next())
+                id = m_findItem.Integer(0);
+            m_findItem.Reset();
 
-        m_log.clear();
-        if (id) {
-            m_storedReviews.Bind(*id);
-            while (m_storedReviews.Next())
-                m_log.push_back({m_storedReviews.Integer(0),
-                                 static_cast<review::Rating>(m_storedReviews.Integer(1)), true});
+            m_log.clear();
+            if (id) {
+                // What it holds includes the reviews held back.
+                if (!Flush())
+                    return std::nullopt;
+                m_storedReviews.Bind(*id);
+                while (m_storedReviews.Next())
+                    m_log.push_back({m_storedReviews.Integer(0),
+                                     static_cast<review::Rating>(m_storedReviews.Integer(1)),
+                                     true});
+            }
+            const std::size_t stored = m_log.size();
+            MergeImported(imported, m_log, stored);
+            if (m_log.size() == stored)
+                return 0;
+            Replay(m_log, m_days, scheduler, m_replayed);
+            ahead = &m_replayed;
         }
-        const std::size_t stored = m_log.size();
-        for (const ImportedReviewEntry &review : imported.Reviews) {
-            const bool known =
-                std::any_of(m_log.begin(), m_log.begin() + static_cast<std::ptrdiff_t>(stored),
-                            [&review](const LogEntry &entry) { return entry.Ms == review.Ms; });
-            if (!known)
-                m_log.push_back({review.Ms, review.Rating, false});
-        }
-        if (m_log.size() == stored)
-            return 0;
-        std::stable_sort(m_log.begin(), m_log.end(),
-                         [](const LogEntry &a, const LogEntry &b) { return a.Ms < b.Ms; });
-
-        // The memory the whole history gives, as the store's own reviews
-        // would have made it: whole days by the local calendar.
-        std::optional<review::MemoryState> memory;
-        review::ItemState state = review::ItemState::New;
-        review::Scheduler::Outcome outcome;
-        QDate lastDay;
-        int lapses = 0;
-        m_rows.clear();
-        for (const LogEntry &entry : m_log) {
-            const QDate day = m_days.DayOf(entry.Ms);
-            const int elapsedDays =
-                memory ? static_cast<int>(std::max<qint64>(lastDay.daysTo(day), 0)) : 0;
-            const review::ItemState before = state;
-            outcome = scheduler.Review(memory, elapsedDays, entry.Rating);
-            if (memory && entry.Rating == review::Rating::Again)
-                ++lapses;
-            if (!entry.Stored)
-                m_rows.push_back({entry.Ms, entry.Rating, before, elapsedDays, outcome.Memory});
-            memory = outcome.Memory;
-            state = outcome.State;
-            lastDay = day;
-        }
+        const Replayed &replayed = *ahead;
 
         // The item with its memory after the last review, written once.
-        const qint64 lastMs = m_log.back().Ms;
         SqliteStatement &write = id ? m_updateItem : m_insertItem;
         if (!id)
             write.Bind(static_cast<qint64>(item.Fingerprint.Length))
                 .Bind(static_cast<qint64>(item.Fingerprint.Hash));
-        write.Bind(outcome.Memory.Stability)
-            .Bind(outcome.Memory.Difficulty)
-            .Bind(static_cast<qint64>(state))
-            .Bind(m_days.DueMsOf(lastMs, outcome.IntervalDays))
-            .Bind(lastMs)
-            .Bind(static_cast<qint64>(m_log.size()))
-            .Bind(static_cast<qint64>(lapses))
+        write.Bind(replayed.Outcome.Memory.Stability)
+            .Bind(replayed.Outcome.Memory.Difficulty)
+            .Bind(static_cast<qint64>(replayed.State))
+            .Bind(replayed.DueMs)
+            .Bind(replayed.LastMs)
+            .Bind(static_cast<qint64>(replayed.Reps))
+            .Bind(static_cast<qint64>(replayed.Lapses))
             .Bind(item.DeckPath.toUtf8())
             .Bind(static_cast<qint64>(item.Offset));
         if (id)
@@ -133,31 +210,63 @@ public:
         if (!id)
             id = sqlite3_last_insert_rowid(m_db);
 
-        for (const NewReview &row : m_rows) {
-            m_insertReview.Bind(*id)
-                .Bind(static_cast<qint64>(row.Ms))
-                .Bind(static_cast<qint64>(row.Rating))
-                .Bind(static_cast<qint64>(row.StateBefore))
-                .Bind(static_cast<qint64>(row.ElapsedDays))
-                .Bind(row.Memory.Stability)
-                .Bind(row.Memory.Difficulty);
-            if (!m_insertReview.Run())
-                return std::nullopt;
+        // The rows go in as they came, many to a statement: the log gets
+        // the same ids in the same order as one by one.
+        for (const NewReview &row : replayed.Rows) {
+            m_pending.push_back({*id, row});
+            if (m_pending.size() == ReviewsAtOnce) {
+                for (const PendingReview &pending : m_pending)
+                    Bind(m_insertReviews, pending);
+                if (!m_insertReviews.Run())
+                    return std::nullopt;
+                m_pending.clear();
+            }
         }
-        const int written = static_cast<int>(m_rows.size());
+        const int written = static_cast<int>(replayed.Rows.size());
         return written;
     }
 
-private:
-    // A review of the import, to be written once its item has an id.
-    struct NewReview
+    // The history of an item new to the store and once in the import,
+    // replayed as Write() would.
+    static void ReplayNew(const ImportedItem &imported, const LocalDays &days,
+                          const review::Scheduler &scheduler, std::vector<LogEntry> &log,
+                          Replayed &out)
     {
-        qint64 Ms;
-        review::Rating Rating;
-        review::ItemState StateBefore;
-        int ElapsedDays;
-        review::MemoryState Memory;
+        log.clear();
+        MergeImported(imported, log, 0);
+        Replay(log, days, scheduler, out);
+    }
+
+private:
+    // Rows of the log written by one statement.
+    static constexpr std::size_t ReviewsAtOnce = 32;
+
+    static std::string InsertReviewsSql(std::size_t rows)
+    {
+        std::string sql = "INSERT INTO review (item_id, reviewed_ms, rating, state, elapsed_days,"
+                          " stability, difficulty) VALUES (?, ?, ?, ?, ?, ?, ?)";
+        for (std::size_t row = 1; row < rows; ++row)
+            sql += ", (?, ?, ?, ?, ?, ?, ?)";
+        return sql;
+    }
+
+    struct PendingReview
+    {
+        qint64 ItemId;
+        NewReview Row;
     };
+
+    static SqliteStatement &Bind(SqliteStatement &insert, const PendingReview &pending)
+    {
+        const NewReview &row = pending.Row;
+        return insert.Bind(pending.ItemId)
+            .Bind(static_cast<qint64>(row.Ms))
+            .Bind(static_cast<qint64>(row.Rating))
+            .Bind(static_cast<qint64>(row.StateBefore))
+            .Bind(static_cast<qint64>(row.ElapsedDays))
+            .Bind(row.Memory.Stability)
+            .Bind(row.Memory.Difficulty);
+    }
 
     sqlite3 *m_db;
     const LocalDays &m_days;
@@ -166,9 +275,84 @@ private:
     SqliteStatement m_insertItem;
     SqliteStatement m_updateItem;
     SqliteStatement m_insertReview;
+    SqliteStatement m_insertReviews;
     std::vector<LogEntry> m_log;
-    std::vector<NewReview> m_rows;
+    Replayed m_replayed;
+    std::vector<PendingReview> m_pending;
 };
+
+// Replays, on a thread of its own, the histories of the items that are new
+// to the store and come once in the import, while the store is written with
+// those before them. The others are replayed in order by the writer, as they
+// depend on what is written before them.
+class ReplayAhead
+{
+public:
+    ReplayAhead(const std::vector<ImportedItem> &items, std::vector<bool> ahead,
+                const LocalDays &days, const review::Scheduler &scheduler)
+        : m_items(items)
+        , m_ahead(std::move(ahead))
+        , m_results(items.size())
+        , m_thread([this, &days, &scheduler](const std::stop_token &stop) {
+            Run(stop, days, scheduler);
+        })
+    {}
+
+    // The history of item `index` replayed, or null when it is not replayed
+    // ahead.
+    const Replayed *Of(std::size_t index)
+    {
+        if (!m_ahead[index])
+            return nullptr;
+        for (std::size_t done = m_done.load(std::memory_order_acquire); done <= index;
+             done = m_done.load(std::memory_order_acquire))
+            m_done.wait(done, std::memory_order_acquire);
+        return &m_results[index];
+    }
+
+private:
+    void Run(const std::stop_token &stop, const LocalDays &days, const review::Scheduler &scheduler)
+    {
+        constexpr std::size_t Batch = 256; // items told done at once
+        std::vector<LogEntry> log;
+        for (std::size_t i = 0; i < m_items.size() && !stop.stop_requested(); ++i) {
+            if (m_ahead[i])
+                Writer::ReplayNew(m_items[i], days, scheduler, log, m_results[i]);
+            if ((i + 1) % Batch == 0 || i + 1 == m_items.size()) {
+                m_done.store(i + 1, std::memory_order_release);
+                m_done.notify_one();
+            }
+        }
+    }
+
+    const std::vector<ImportedItem> &m_items;
+    const std::vector<bool> m_ahead;
+    std::vector<Replayed> m_results; // freed together at the end, by the thread that writes
+    std::atomic<std::size_t> m_done{0};
+    std::jthread m_thread; // last: it starts when all else is there, and is joined first
+};
+
+// Which items can be replayed ahead: those with reviews that the store does
+// not hold and that no item before them in the import is.
+std::vector<bool> NewOnce(const std::vector<ImportedItem> &items, Writer &writer)
+{
+    struct FingerprintHash
+    {
+        std::size_t operator()(const deck::ItemFingerprint &f) const
+        {
+            return std::hash<std::uint64_t>()(f.Hash ^ (std::uint64_t{f.Length} << 40));
+        }
+    };
+    std::unordered_set<deck::ItemFingerprint, FingerprintHash> seen;
+    std::vector<bool> ahead(items.size(), false);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ReviewedItem &item = items[i].Item;
+        if (items[i].Reviews.empty() || !seen.insert(item.Fingerprint).second)
+            continue;
+        ahead[i] = !writer.IsStored(item);
+    }
+    return ahead;
+}
 
 } // namespace
 
@@ -242,14 +426,17 @@ std::optional<int> ReviewImport::Write(const std::vector<ImportedItem> &items,
         Writer writer(handle, days);
         if (!writer.IsValid())
             return failed(QString::fromUtf8(sqlite3_errmsg(handle)));
-        for (const ImportedItem &item : items) {
-            if (item.Reviews.empty())
+        ReplayAhead ahead(items, NewOnce(items, writer), days, scheduler);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].Reviews.empty())
                 continue;
-            const std::optional<int> count = writer.Write(item, scheduler);
+            const std::optional<int> count = writer.Write(items[i], scheduler, ahead.Of(i));
             if (!count)
                 return failed(QString::fromUtf8(sqlite3_errmsg(handle)));
             written += *count;
         }
+        if (!writer.Flush())
+            return failed(QString::fromUtf8(sqlite3_errmsg(handle)));
         for (qsizetype i = 1; i < indexes.size(); i += 2) {
             if (QSqlQuery make(db); !make.exec(indexes[i]))
                 return failed(make.lastError().databaseText());

@@ -348,7 +348,8 @@ bool ReviewStore::Open()
         return false;
     };
     const bool prepared =
-        prepare(c.findItem, u"SELECT id, stability, difficulty, state, last_ms"
+        prepare(c.findItem, u"SELECT id, stability, difficulty, state, last_ms,"
+                            " due_ms, reps, lapses, deck_path, deck_offset"
                             " FROM item WHERE length = ? AND hash = ?"_s) &&
         prepare(
             c.insertItem,
@@ -411,10 +412,9 @@ bool ReviewStore::Migrate(int version)
     return true;
 }
 
-std::optional<review::Scheduler::Outcome> ReviewStore::Record(const ReviewedItem &item,
-                                                              review::Rating rating,
-                                                              const QDateTime &when,
-                                                              const review::Scheduler &scheduler)
+std::optional<review::Scheduler::Outcome>
+ReviewStore::Record(const ReviewedItem &item, review::Rating rating, const QDateTime &when,
+                    const review::Scheduler &scheduler, RecordedReview *recorded)
 {
     if (!Open())
         return std::nullopt;
@@ -442,10 +442,16 @@ std::optional<review::Scheduler::Outcome> ReviewStore::Record(const ReviewedItem
         return failed(c.findItem);
     std::optional<qint64> id;
     std::optional<review::MemoryState> memory;
+    std::optional<RecordedReview::ItemRow> before;
     int stateBefore = static_cast<int>(review::ItemState::New);
     int elapsedDays = 0;
     if (c.findItem.next()) {
         id = c.findItem.value(0).toLongLong();
+        const QSqlQuery &row = c.findItem;
+        before = RecordedReview::ItemRow{
+            row.value(1).toDouble(),   row.value(2).toDouble(),   row.value(3).toInt(),
+            row.value(5).toLongLong(), row.value(4).toLongLong(), row.value(6).toInt(),
+            row.value(7).toInt(),      row.value(8).toString(),   row.value(9).toLongLong()};
         memory =
             review::MemoryState{c.findItem.value(1).toDouble(), c.findItem.value(2).toDouble()};
         stateBefore = c.findItem.value(3).toInt();
@@ -490,11 +496,81 @@ std::optional<review::Scheduler::Outcome> ReviewStore::Record(const ReviewedItem
         log.addBindValue(value);
     if (!log.exec())
         return failed(log);
+    const qint64 reviewId = log.lastInsertId().toLongLong();
     if (const QSqlError error = c.Exec(u"COMMIT"_s); error.isValid())
         return failedWith(error);
     NoteOwnWrite();
     c.due.reset();
+    if (recorded != nullptr)
+        *recorded = {reviewId, *id, item.Fingerprint, std::move(before)};
     return outcome;
+}
+
+bool ReviewStore::CommitOwnWrite()
+{
+    Connection &c = *m_connection;
+    if (const QSqlError error = c.Exec(u"COMMIT"_s); error.isValid()) {
+        c.Exec(u"ROLLBACK"_s);
+        return FailWith(error);
+    }
+    NoteOwnWrite();
+    return true;
+}
+
+bool ReviewStore::TakeBack(const RecordedReview &review)
+{
+    if (!Open())
+        return false;
+    if (!StillAtItsPath())
+        return FailReplaced();
+    Connection &c = *m_connection;
+    if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid())
+        return FailWith(error);
+    const auto failed = [this, &c](const QSqlQuery &query) {
+        const QSqlError error = c.LastError(query);
+        c.Exec(u"ROLLBACK"_s);
+        return FailWith(error);
+    };
+    const auto run = [&c](QSqlQuery &query, const QString &statement, const QVariantList &values) {
+        query = QSqlQuery(c.db);
+        if (!query.prepare(statement))
+            return false;
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        return query.exec();
+    };
+    // Only the item's last review goes: one written after it (by another
+    // program) would be left reading a memory state that no longer is.
+    QSqlQuery query(c.db);
+    const QVariant itemId(static_cast<qint64>(review.ItemId));
+    if (!run(query, u"SELECT MAX(id) FROM review WHERE item_id = ?"_s, {itemId}))
+        return failed(query);
+    const bool last = query.next() && query.value(0).toLongLong() == review.ReviewId;
+    query.finish();
+    if (!last) {
+        c.Exec(u"ROLLBACK"_s);
+        m_failure = {};
+        return false;
+    }
+    if (!run(query, u"DELETE FROM review WHERE id = ?"_s,
+             {QVariant(static_cast<qint64>(review.ReviewId))}))
+        return failed(query);
+    if (const std::optional<RecordedReview::ItemRow> &row = review.Before) {
+        if (!run(query,
+                 u"UPDATE item SET stability = ?, difficulty = ?, state = ?, due_ms = ?,"
+                 " last_ms = ?, reps = ?, lapses = ?, deck_path = ?, deck_offset = ?"
+                 " WHERE id = ?"_s,
+                 {row->Stability, row->Difficulty, row->State, QVariant(qint64(row->DueMs)),
+                  QVariant(qint64(row->LastMs)), row->Reps, row->Lapses, row->DeckPath,
+                  QVariant(qint64(row->Offset)), itemId}))
+            return failed(query);
+    } else if (!run(query, u"DELETE FROM item WHERE id = ?"_s, {itemId})) {
+        return failed(query);
+    }
+    if (!CommitOwnWrite())
+        return false;
+    c.due.reset();
+    return true;
 }
 
 bool ReviewStore::NoteDueVersion()
@@ -608,11 +684,8 @@ bool ReviewStore::ForgetPlaces(const std::vector<std::int64_t> &itemIds)
             return FailWith(error);
         }
     }
-    if (const QSqlError error = c.Exec(u"COMMIT"_s); error.isValid()) {
-        c.Exec(u"ROLLBACK"_s);
-        return FailWith(error);
-    }
-    NoteOwnWrite();
+    if (!CommitOwnWrite())
+        return false;
     c.due.reset();
     return true;
 }

@@ -16,6 +16,30 @@
 
 class QSqlError;
 
+// What a review changed, so that it can be taken back exactly: the row it
+// added to the log, and the item's row as it was before (none when the
+// review made it).
+struct RecordedReview
+{
+    struct ItemRow
+    {
+        double Stability = 0;
+        double Difficulty = 0;
+        int State = 0;
+        std::int64_t DueMs = 0;
+        std::int64_t LastMs = 0;
+        int Reps = 0;
+        int Lapses = 0;
+        QString DeckPath;
+        std::int64_t Offset = 0;
+    };
+
+    std::int64_t ReviewId = 0;
+    std::int64_t ItemId = 0;
+    deck::ItemFingerprint Fingerprint;
+    std::optional<ItemRow> Before;
+};
+
 // Why the review store could not do what it was asked.
 enum class ReviewStoreProblem
 {
@@ -105,9 +129,16 @@ public:
     // Records one review of item at `when` in one transaction: its next
     // memory state from scheduler, when it is due, and where it was seen.
     // Nothing when it could not be written; then nothing of it was.
+    // recorded: what the review changed, for TakeBack.
     std::optional<review::Scheduler::Outcome> Record(const ReviewedItem &item,
                                                      review::Rating rating, const QDateTime &when,
-                                                     const review::Scheduler &scheduler);
+                                                     const review::Scheduler &scheduler,
+                                                     RecordedReview *recorded = nullptr);
+    // Takes a review back in one transaction: its row leaves the log and
+    // the item's row is as it was before it (gone, when the review made it).
+    // Refused (false, nothing changed) when the item was reviewed again
+    // since, or the review is no longer in the log.
+    bool TakeBack(const RecordedReview &review);
 
     // The items last seen in the deck that are due before dueBeforeMs, most
     // overdue first, at most limit of them; after: only those that come after
@@ -141,6 +172,9 @@ private:
     // After a commit: moves the log into the file when it has grown, and
     // notes the file as the store left it.
     void NoteOwnWrite();
+    // Commits the transaction open and notes the write; rolled back when
+    // the commit fails.
+    bool CommitOwnWrite();
     bool FailWith(const QSqlError &error);
     bool Migrate(int version);
     void Close();

@@ -36,7 +36,10 @@ struct Settings
     int Speech = 0;
     int Accent = 0;
     // Reviews, also of their own value names.
-    int DueFirst = 0;        // 1: opening a deck shows its items due for review first
+    int DueFirst = 1;        // 1: opening a deck shows its items due for review first
+    int DueFirstTold = 0;    // 1: the learner was told that due items come first
+    int AgainInSession = 0;  // 1: an item answered "again" comes back later in the run
+    int AgainAfter = 10;     // after how many other items it comes back, 1 .. 100
     int Retention = 90;      // per cent of items to be recalled when they come back, 80 .. 97
     QString ReviewWeights{}; // the scheduler's 21 weights as the optimizer prints them;
                              // empty: its own

@@ -48,7 +48,10 @@ constexpr IntOption IntOptions[] = {
     {"ReadingsOn", &Settings::ReadingsOn, 2, 1, 2},
     {"Speech", &Settings::Speech, 0, 0, 3},
     {"Accent", &Settings::Accent, 0, 0, 1},
-    {"DueFirst", &Settings::DueFirst, 0, 0, 1},
+    {"DueFirst", &Settings::DueFirst, 1, 0, 1},
+    {"DueFirstTold", &Settings::DueFirstTold, 0, 0, 1},
+    {"AgainInSession", &Settings::AgainInSession, 0, 0, 1},
+    {"AgainAfter", &Settings::AgainAfter, 10, 1, 100},
     {"Retention", &Settings::Retention, 90, 80, 97},
 };
 
@@ -215,6 +218,13 @@ void StoreReviewOptions(SettingsStore &store, const Settings &settings)
     store.WriteProfileInt(section, QStringLiteral("DueFirst"), settings.DueFirst);
     store.WriteProfileInt(section, QStringLiteral("Retention"), settings.Retention);
     store.WriteProfileString(section, ReviewWeightsEntry, settings.ReviewWeights);
+    store.WriteProfileInt(section, QStringLiteral("AgainInSession"), settings.AgainInSession);
+    store.WriteProfileInt(section, QStringLiteral("AgainAfter"), settings.AgainAfter);
+}
+
+void StoreDueFirstTold(SettingsStore &store)
+{
+    store.WriteProfileInt(SettingsStore::Section, QStringLiteral("DueFirstTold"), 1);
 }
 
 void StoreTextSize(SettingsStore &store, int textSize)

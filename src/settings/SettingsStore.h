@@ -78,10 +78,12 @@ void StoreTextSize(SettingsStore &store, int textSize);
 void StoreSpeech(SettingsStore &store, const Settings &settings);
 // Stores when readings are shown above the kanji (Readings, ReadingsOn).
 void StoreReadings(SettingsStore &store, const Settings &settings);
-// Stores the options of reviews (due items first, the retention and the
-// scheduler's weights); the options dialog does so after the study options
-// when they changed.
+// Stores the options of reviews (due items first, the retention, the
+// scheduler's weights, and failed items again in the run); the options dialog does so after the
+// study options when they changed.
 void StoreReviewOptions(SettingsStore &store, const Settings &settings);
+// Stores that the learner was told, once, that due items come first.
+void StoreDueFirstTold(SettingsStore &store);
 // Stores the random pass in progress (its seed and the place of the seed's
 // order it starts at), the place in it and the number of items it passes,
 // beside the position.

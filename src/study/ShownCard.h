@@ -36,6 +36,8 @@ struct ShownCard
     // The item's pieces as shown, each hidden one covered; none for a
     // message.
     std::vector<deck::ShownPiece> Pieces;
+    // The learner marked the item on show for the check file: not known.
+    bool Marked = false;
     // The readings over Text, and whether every line keeps room for them.
     QList<Ruby> Readings;
     bool ReadingsRoom = false;

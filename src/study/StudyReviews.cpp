@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 QString ReasonOf(const ReviewStoreFailure &failure)
@@ -99,7 +101,10 @@ bool StudyReviews::Leave()
     // The deck the item was shown in, which another may have replaced by now.
     const QString deckKey =
         m_shownDeckPath == m_deckPath ? DeckKey() : ReviewStore::DeckPathKey(m_shownDeckPath);
-    m_kept.push_back({{*shown, deckKey, m_shownOffset}, *rating, m_platform.Now()});
+    m_lastRating = rating;
+    const std::uint64_t number = ++m_reviewNumber;
+    m_undoable.push_back({number, std::nullopt});
+    m_kept.push_back({{*shown, deckKey, m_shownOffset}, *rating, m_platform.Now(), number});
     if (WriteKept()) {
         m_retry.reset(); // outside its own tick
         return true;
@@ -115,10 +120,41 @@ bool StudyReviews::WriteKept()
     // In order: each review reads the memory state the one before it wrote.
     while (!m_kept.empty()) {
         const KeptReview &kept = m_kept.front();
-        if (!Store().Record(kept.Item, kept.Rating, kept.When, Scheduler()))
+        RecordedReview recorded;
+        if (!Store().Record(kept.Item, kept.Rating, kept.When, Scheduler(), &recorded))
             return false;
+        const auto undoable = std::find_if(
+            m_undoable.rbegin(), m_undoable.rend(),
+            [&kept](const UndoableReview &review) { return review.Number == kept.Number; });
+        if (undoable != m_undoable.rend())
+            undoable->Written = std::move(recorded);
         m_kept.pop_front();
     }
+    return true;
+}
+
+bool StudyReviews::DropPending()
+{
+    const bool pending = m_signal.Leave().has_value();
+    m_signal.Show();
+    return pending;
+}
+
+bool StudyReviews::TakeBackLast()
+{
+    if (m_undoable.empty())
+        return false;
+    const UndoableReview &last = m_undoable.back();
+    if (last.Written) {
+        if (!Store().TakeBack(*last.Written))
+            return false;
+    } else {
+        // Still kept in memory, the newest of them: it is never written.
+        if (m_kept.empty() || m_kept.back().Number != last.Number)
+            return false;
+        m_kept.pop_back();
+    }
+    m_undoable.pop_back();
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class Platform;
 class RepeatingTimer;
@@ -62,6 +63,23 @@ public:
     // The learner leaves the item on show: its review, if it was one, is
     // recorded now (after those kept). True when a review was recorded.
     bool Leave();
+    // The rating of the review recorded (or kept) last.
+    std::optional<review::Rating> LastRating() const { return m_lastRating; }
+    // Where the item on show was read from.
+    std::int64_t ShownOffset() const { return m_shownOffset; }
+
+    // --- Taking reviews back, within the run ---
+    // Forgets the review the item on show would be when left; true when it
+    // was one.
+    bool DropPending();
+    // The reviews of this run that may be taken back, the last one last.
+    std::size_t Undoable() const { return m_undoable.size(); }
+    // Takes back the last review: the store forgets it and the item's
+    // memory is as before; one still kept in memory is dropped. False when
+    // there is none, or the store could not take it back.
+    bool TakeBackLast();
+    // Reviews left before now are no longer taken back.
+    void ClearUndo() { m_undoable.clear(); }
 
     // Where today ends by the platform's clock, in ms since the epoch: items
     // due before then are due today.
@@ -85,6 +103,13 @@ private:
         ReviewedItem Item;
         review::Rating Rating;
         QDateTime When;
+        std::uint64_t Number; // of the review, in the run
+    };
+    // A review that may be taken back: what it wrote, once written.
+    struct UndoableReview
+    {
+        std::uint64_t Number;
+        std::optional<RecordedReview> Written;
     };
 
     // Writes the kept reviews, oldest first, until one fails; true when
@@ -110,6 +135,9 @@ private:
     QString m_schedulerWeights;
     bool m_reported = false;
     std::deque<KeptReview> m_kept;
+    std::vector<UndoableReview> m_undoable;
+    std::uint64_t m_reviewNumber = 0;
+    std::optional<review::Rating> m_lastRating;
     std::unique_ptr<RepeatingTimer> m_retry;
     // The local day EndOfToday worked out last, in ms since the epoch; the
     // day ends before it begins until then.

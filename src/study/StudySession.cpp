@@ -142,6 +142,20 @@ void StudySession::OpenDeck()
     if (!m_ended)
         EnterDeckState(m_deckMissing ? DeckState::Missing : DeckState::Shown);
     Publish();
+    // At the program's start, over the card once it is painted.
+    if (m_firstCardPainted)
+        TellDueFirstOnce();
+}
+
+void StudySession::TellDueFirstOnce()
+{
+    // The first time due items come first, the learner hears why the deck
+    // does not begin where it used to, and where that is turned off.
+    if (!ShowsDueItems() || m_settings.DueFirstTold != 0)
+        return;
+    m_settings.DueFirstTold = 1;
+    StoreDueFirstTold(m_store);
+    Tell(res::StringId::DueFirstIntroduced);
 }
 
 void StudySession::OpenDeckAt(bool resume)
@@ -158,6 +172,7 @@ void StudySession::OpenDeckAt(bool resume)
     m_randomOrder->Stop();
     if (!m_reader->IsOpen()) {
         ShowUnreadableDeck(result.Outcome);
+        ForgetWaitingItems();
         return;
     }
     // A deck resumed far into it is shown at once; the bytes in front of the
@@ -172,6 +187,8 @@ void StudySession::OpenDeckAt(bool resume)
     m_reviews->SetDeck(m_settings.FileName, m_reader->Identity());
     if (!ShowFirstDueItem(result, path))
         ShowRead(result);
+    // What was left of the deck before is not taken back nor shown again.
+    ForgetWaitingItems();
     StartRandomOrder(resume);
 }
 
@@ -200,6 +217,7 @@ void StudySession::CloseForEditing()
         m_reader->Close();
     m_deckEmpty = false;
     ShowMessage(res::StringId::RedisplayAfterEditing);
+    ForgetWaitingItems(); // the deck may change
     EnterDeckState(DeckState::OutForEditing);
     Publish();
 }
@@ -321,6 +339,7 @@ void StudySession::PutOnCard(const deck::ReadResult &result, const QString &numb
     m_card.Item.Raw = result.Text;
     m_card.Item.Encoding = result.Encoding();
     m_card.Uncovered = 0;
+    m_card.Marked = false;
     m_card.AsItIs = m_settings.DispMode != 0;
     m_card.NumberText = numberText;
     if (m_card.AsItIs) {
@@ -378,6 +397,7 @@ void StudySession::ShowMessage(int stringId)
     // The message takes the place of the item; number and path stay.
     LeaveShownItem();
     m_card.Item = {};
+    m_card.Marked = false;
     m_card.Text = res::LoadString(stringId);
     UpdateReadings();
     m_cardPending = true;
@@ -401,6 +421,7 @@ void StudySession::ShowEmptyDeck()
     LeaveShownItem();
     m_deckEmpty = true;
     m_card.Item = {};
+    m_card.Marked = false;
     m_card.NumberText.clear();
     m_card.Text = res::LoadString(res::StringId::DeckHasNoItem);
     m_card.Progress = 0;
@@ -416,6 +437,7 @@ void StudySession::ShowEmptyDeck()
 
 void StudySession::First()
 {
+    m_returnTo.clear();
     SwitchToDeckOrder();
     // The first item of the pass in progress, or of the file.
     if (InRandomPass() ? ShowRandomOrderItem(m_randomOrder->Order().First())
@@ -426,6 +448,10 @@ void StudySession::First()
 
 void StudySession::Next()
 {
+    if (ShowWaitingItem()) {
+        Publish();
+        return;
+    }
     if (ShowsDueItems()) {
         StepThroughDueItems();
         m_previousOffered = CanGoBack();
@@ -436,21 +462,27 @@ void StudySession::Next()
         m_previousOffered = m_reader->Index() > 0;
     }
     Publish();
+    TellDueItemsDone();
 }
 
 void StudySession::StepOn()
 {
-    if (ShowsDueItems())
+    if (ShowWaitingItem()) {
+        // an item taken back, or answered "again"
+    } else if (ShowsDueItems()) {
         StepThroughDueItems();
-    else if (InRandomOrder())
+    } else if (InRandomOrder()) {
         ShowRandomOrderItem(m_randomOrder->Order().Next().item);
-    else
+    } else {
         ShowRead(m_reader->Next());
+    }
+    m_dueItemsPassed = false; // nothing was reviewed
     Publish();
 }
 
 void StudySession::Previous()
 {
+    m_returnTo.clear();
     if (ShowsDueItems()) {
         StepBackThroughDueItems();
         m_previousOffered = CanGoBack();
@@ -469,6 +501,7 @@ void StudySession::Previous()
 void StudySession::GoToNumber(int number)
 {
     // The reader's table of offsets finds the item: no pass from the start.
+    m_returnTo.clear();
     SwitchToDeckOrder();
     // A jump to the first item takes the way back away; any other leaves
     // it as it was.
@@ -548,11 +581,91 @@ bool StudySession::ShowRandomOrderItem(std::size_t item)
 
 void StudySession::LeaveShownItem()
 {
-    if (!m_reviews->Leave())
+    const std::size_t undoable = m_reviews->Undoable();
+    ShownItem left = ItemOnShow();
+    const bool written = m_reviews->Leave();
+    if (m_reviews->Undoable() > undoable) {
+        // Answered "again": it comes back after as many other items as the
+        // options say, when they ask for it.
+        left.Again =
+            m_settings.AgainInSession == 1 && m_reviews->LastRating() == review::Rating::Again;
+        if (left.Again)
+            m_again.push_back({left, m_settings.AgainAfter});
+        m_undoItems.push_back(std::move(left));
+    }
+    if (!written)
         return;
     Q_EMIT ItemReviewed();
     if (m_settings.DueFirst == 1)
         UpdateDueCount();
+}
+
+StudySession::ShownItem StudySession::ItemOnShow() const
+{
+    ShownItem item;
+    item.Read.Outcome = deck::ReadOutcome::Item;
+    item.Read.Text = m_card.Item.Raw;
+    item.Read.Lean = m_reader->Lean();
+    item.NumberText = m_card.NumberText;
+    item.Offset = m_reviews->ShownOffset();
+    item.Progress = m_card.Progress.value_or(0);
+    return item;
+}
+
+void StudySession::ShowAgain(const ShownItem &item)
+{
+    PutOnCard(item.Read, item.NumberText, item.Offset, item.Progress);
+}
+
+bool StudySession::ShowWaitingItem()
+{
+    if (!m_returnTo.empty()) {
+        const ShownItem item = std::move(m_returnTo.back());
+        m_returnTo.pop_back();
+        ShowAgain(item);
+        m_previousOffered = m_returnTo.empty() && CanGoBack();
+        return true;
+    }
+    for (AgainItem &again : m_again)
+        again.Remaining = std::max(again.Remaining - 1, 0);
+    if (m_again.empty() || m_again.front().Remaining > 0)
+        return false;
+    const ShownItem item = std::move(m_again.front().Item);
+    m_again.pop_front();
+    ShowAgain(item);
+    return true;
+}
+
+void StudySession::ForgetWaitingItems()
+{
+    m_undoItems.clear();
+    m_returnTo.clear();
+    m_again.clear();
+    m_reviews->ClearUndo();
+}
+
+void StudySession::UndoReview()
+{
+    if (!ItemShown() || m_autoDisplay.IsAutomatic())
+        return;
+    // Uncovered, not left yet: nothing is recorded, the item is covered.
+    if (m_reviews->DropPending()) {
+        ShowAgain(ItemOnShow());
+        Publish();
+        return;
+    }
+    if (m_undoItems.empty() || !m_reviews->TakeBackLast())
+        return;
+    ShownItem undone = std::move(m_undoItems.back());
+    m_undoItems.pop_back();
+    // Answered "again", it waits no longer: it is on show.
+    if (undone.Again && !m_again.empty())
+        m_again.pop_back();
+    m_returnTo.push_back(ItemOnShow());
+    ShowAgain(undone);
+    m_previousOffered = false;
+    Publish();
+    UpdateDueCount();
 }
 
 bool StudySession::ShowFirstDueItem(const deck::ReadResult &opened,
@@ -623,6 +736,18 @@ void StudySession::StepThroughDueItems()
     if (InRandomPass())
         number = m_randomOrder->Order().Current() + 1;
     ShowRead(opened, number);
+    m_dueItemsPassed = true;
+}
+
+void StudySession::TellDueItemsDone()
+{
+    // Said as the learner passes the last item due, once nothing is due any
+    // more: the deck's own order that follows is no surprise. Items stepped
+    // over stay due, and automatic display reviews nothing.
+    if (!std::exchange(m_dueItemsPassed, false) || m_autoDisplay.IsAutomatic() ||
+        m_dueCountShown != 0)
+        return;
+    Tell(res::StringId::DueItemsDone);
 }
 
 void StudySession::StepBackThroughDueItems()
@@ -704,9 +829,14 @@ void StudySession::UncoverNextBlank()
 
 void StudySession::AddToCheckFile()
 {
-    // The learner wants to see it again: they did not know it.
-    if (ItemShown())
+    // The learner wants to see it again: they did not know it. The card
+    // says so while the item is on show.
+    if (ItemShown()) {
         m_reviews->Marked();
+        m_card.Marked = true;
+        m_cardPending = true;
+        Publish();
+    }
     if (const std::optional<QString> notWritten =
             m_checkFileCommand.AddItem(m_card.Item, m_settings))
         Tell(res::StringId::CheckFileNotWritten, {*notWritten});
@@ -735,6 +865,7 @@ void StudySession::FirstCardPainted()
     m_cardPending = true;
     Publish();
     UpdateDueCount();
+    TellDueFirstOnce();
 }
 
 void StudySession::ToggleReadings()

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -118,6 +119,10 @@ public:
     void StepOn();
     // The item of the given number (1 ..), found through the reader's table.
     void GoToNumber(int number);
+    // Takes back the last review of the run and shows its item again,
+    // covered; Next comes back to where the learner was. An item uncovered
+    // but not left yet is only covered again.
+    void UndoReview();
 
     // --- Uncovering, check files, readings ---
     // The original text of the item on show, by the learner's hand.
@@ -184,7 +189,33 @@ Q_SIGNALS:
     void RunEnded();
 
 private:
+    // An item shown once, to be shown again as it was read: out of the
+    // order, which stays where it is.
+    struct ShownItem
+    {
+        deck::ReadResult Read;
+        QString NumberText;
+        std::int64_t Offset = 0;
+        int Progress = 0;
+        bool Again = false; // its review was "again", and it waits in m_again
+    };
+    // An item answered "again", and how many other items come before it.
+    struct AgainItem
+    {
+        ShownItem Item;
+        int Remaining = 0;
+    };
+    ShownItem ItemOnShow() const;
+    void ShowAgain(const ShownItem &item);
+    // Next shows an item taken back, or one answered "again" whose turn it
+    // is; true when it did.
+    bool ShowWaitingItem();
+    // The deck changes: nothing of it is taken back or shown again.
+    void ForgetWaitingItems();
     void OpenDeckAt(bool resume);
+    // Tells, the first time ever that due items are shown first, what is
+    // happening and where to turn it off.
+    void TellDueFirstOnce();
     // Random order: index the open deck when the option is on; the order
     // begins (or resumes its pass) once the index is complete.
     void StartRandomOrder(bool resumePass);
@@ -204,6 +235,8 @@ private:
     // order after the last.
     void StepThroughDueItems();
     void StepBackThroughDueItems();
+    // Tells the learner that today's reviews are done, as the due items end.
+    void TellDueItemsDone();
     // The deck's own order from here on; the remaining items stay due.
     void SwitchToDeckOrder();
     // No due items any more: the queue stops too.
@@ -275,6 +308,16 @@ private:
     // While due items are shown: the item the deck opened with, where the
     // deck's own order begins after them.
     std::optional<deck::ReadResult> m_deckOrderStart;
+    // The last due item was just passed: Next tells whether today's reviews
+    // are done.
+    bool m_dueItemsPassed = false;
+    // The items of the reviews that may be taken back, the last one last
+    // (as StudyReviews keeps the reviews); the items Next comes back to
+    // after taking reviews back, the last one first; and the items answered
+    // "again" that come back later in the run.
+    std::vector<ShownItem> m_undoItems;
+    std::vector<ShownItem> m_returnTo;
+    std::deque<AgainItem> m_again;
 
     std::unique_ptr<deck::DeckReader> m_reader;
     // After m_reader: it stops before the reader goes.

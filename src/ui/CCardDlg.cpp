@@ -53,6 +53,8 @@
 #include <memory>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace Id = res::CardControl;
 using res::IconId;
 using namespace Qt::StringLiterals;
@@ -96,6 +98,8 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
         }
     }
     m_buttons = std::make_unique<CardButtons>(m_controls);
+    // The tick stays pressed while the item on show is marked.
+    Button(Id::AddToCheckFile)->setCheckable(true);
     m_indicatorRect = built.mapDialogRect(res::CardIndicatorRect);
     m_indicator = new ModeIndicator([this] { return m_session->Automatic().IsAutomatic(); }, this);
     m_indicator->setGeometry(m_indicatorRect);
@@ -190,6 +194,7 @@ void CCardDlg::AddStudyShortcuts()
     add({QKeySequence(Qt::Key_Y), QKeySequence(Qt::ALT | Qt::Key_Y)}, &CCardDlg::OnToggleReadings);
     add({QKeySequence(Qt::Key_S), QKeySequence(Qt::ALT | Qt::Key_S)}, &CCardDlg::OnStatistics);
     add({QKeySequence(Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}, &CCardDlg::OnSpeak);
+    add({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &CCardDlg::OnUndoReview);
 }
 
 // --- What the session shows ---
@@ -198,7 +203,7 @@ void CCardDlg::Render()
 {
     const ShownCard &card = m_session->Card();
     m_textLabel->setText(card.Text);
-    m_pathLabel->setText(card.DeckPath);
+    ShowPathLine();
     if (card.DeckPathToolTip)
         m_pathLabel->setToolTip(*card.DeckPathToolTip);
     m_numberLabel->setText(card.NumberText);
@@ -215,6 +220,7 @@ void CCardDlg::Render()
 
     Enable(Id::Previous, m_session->PreviousOffered());
     Enable(Id::ShowOriginal, m_session->OriginalOffered());
+    Button(Id::AddToCheckFile)->setChecked(card.Marked);
     // What remains of a deck without items is to edit it, choose another,
     // and everything that needs no item.
     if (m_session->DeckEmpty() && m_session->State() == DeckState::Shown)
@@ -231,6 +237,18 @@ void CCardDlg::EnterDeckState(DeckState state)
 void CCardDlg::ShowDueCount(std::optional<int> due)
 {
     m_numberLabel->setToolTip(due ? res::LoadString(res::StringId::DueToday).arg(*due) : QString());
+    m_dueCount = due;
+    ShowPathLine();
+}
+
+void CCardDlg::ShowPathLine()
+{
+    // The items due today stand under the deck's path while there are any:
+    // the learner sees them without hovering over the number.
+    QString line = m_session->Card().DeckPath;
+    if (m_dueCount && *m_dueCount > 0)
+        line += u'\n' + res::LoadString(res::StringId::DueCountInPath).arg(*m_dueCount);
+    m_pathLabel->setText(line);
 }
 
 void CCardDlg::Tell(const StudyNotice &notice)
@@ -271,6 +289,14 @@ void CCardDlg::OnInitDialog()
         return;
     m_buttons->SetStartIcons();
     m_buttons->SetToolTips();
+    ExplainMarkInToolTip();
+}
+
+void CCardDlg::ExplainMarkInToolTip()
+{
+    // The tick's tooltip also says what marking means for the review.
+    QAbstractButton *mark = Button(Id::AddToCheckFile);
+    mark->setToolTip(mark->toolTip() + u'\n' + res::LoadString(res::StringId::TipMarkedForgotten));
 }
 
 void CCardDlg::PaintFirstCardFirst()
@@ -332,6 +358,11 @@ void CCardDlg::OnShowOriginal()
 void CCardDlg::OnUncoverNextBlank()
 {
     m_session->UncoverNextBlank();
+}
+
+void CCardDlg::OnUndoReview()
+{
+    m_session->UndoReview();
 }
 
 void CCardDlg::OnAddToCheckFile()

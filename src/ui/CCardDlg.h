@@ -110,6 +110,8 @@ public:
     void OnSmallerText();
     void OnTemplateTextSize();
     void OnAddToCheckFile();
+    // Ctrl+Z: the last review taken back, its item shown again covered.
+    void OnUndoReview();
     // Opens a file the user picks in the editor; help contents.
     void OnEditFile();
     void OnHelpContents();
@@ -172,6 +174,9 @@ private:
     void EnterDeckState(DeckState state);
     void ShowAutomatic(bool automatic);
     void ShowDueCount(std::optional<int> due);
+    // The deck's path, and beside it the items due today while there are any.
+    void ShowPathLine();
+    void ExplainMarkInToolTip();
     void Tell(const StudyNotice &notice);
     // Tells the learner that the review store cannot be used, over the
     // window once it is on screen.
@@ -201,4 +206,5 @@ private:
     QRect m_indicatorRect;
     ModeIndicator *m_indicator = nullptr;
     bool m_initialised = false;
+    std::optional<int> m_dueCount; // as the session counted them last
 };

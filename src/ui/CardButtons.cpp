@@ -98,11 +98,13 @@ void CardButtons::SetToolTips()
     for (const ToolTip &tip : ToolTips) {
         QAbstractButton *button = Button(tip.control);
         const QString text = res::LoadString(tip.string);
-        button->setToolTip(text);
-        // The buttons show no caption: a screen reader names each by its
-        // tooltip and its key.
+        // The buttons show no caption: the tooltip names the key, and a
+        // screen reader names each button as its tooltip does.
         const QChar key = res::MnemonicOf(button->property("caption").toString());
-        button->setAccessibleName(key.isNull() ? text : text + u" (" + key + u')');
+        const QString named =
+            key.isNull() ? text : res::LoadString(res::StringId::TipWithKey).arg(text, key);
+        button->setToolTip(named);
+        button->setAccessibleName(named);
     }
 }
 

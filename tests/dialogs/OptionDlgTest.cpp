@@ -461,14 +461,21 @@ private Q_SLOTS:
         const auto dialog = Open();
         m_platform->queueRunModal([](QDialog &study) {
             [&] {
-                // Off, 90 % and the scheduler's own weights at first.
-                QVERIFY(!Checked(study, res::StudyOptionControl::DueFirst));
+                // On, 90 % and the scheduler's own weights at first.
+                QVERIFY(Checked(study, res::StudyOptionControl::DueFirst));
                 QCOMPARE(List(study, res::StudyOptionControl::Retention)->currentText(), u"90%"_s);
                 QCOMPARE(TextOf(study, res::StudyOptionControl::ReviewWeights), QString());
+            }();
+            [&] {
+                // Failed items again in the run: off, after ten others.
+                QVERIFY(!Checked(study, res::StudyOptionControl::AgainInSession));
+                QCOMPARE(List(study, res::StudyOptionControl::AgainAfter)->currentText(), u"10"_s);
             }();
             Click(study, res::StudyOptionControl::DueFirst);
             List(study, res::StudyOptionControl::Retention)->setCurrentIndex(5);
             Type(study, res::StudyOptionControl::ReviewWeights, u"  [" + OwnWeights + u"]\n"_s);
+            Click(study, res::StudyOptionControl::AgainInSession);
+            List(study, res::StudyOptionControl::AgainAfter)->setCurrentIndex(2);
             Click(study, res::IdOk);
             return study.result();
         });
@@ -476,16 +483,21 @@ private Q_SLOTS:
         Click(*dialog, res::IdOk);
 
         QCOMPARE(m_store->written.mid(8),
-                 (QStringList{u"Option/DueFirst=1"_s, u"Option/Retention=85"_s,
-                              u"Option/ReviewWeights=["_s + OwnWeights + u"]"_s}));
-        QCOMPARE(m_settings.DueFirst, 1);
+                 (QStringList{u"Option/DueFirst=0"_s, u"Option/Retention=85"_s,
+                              u"Option/ReviewWeights=["_s + OwnWeights + u"]"_s,
+                              u"Option/AgainInSession=1"_s, u"Option/AgainAfter=3"_s}));
+        QCOMPARE(m_settings.DueFirst, 0);
+        QCOMPARE(m_settings.AgainInSession, 1);
+        QCOMPARE(m_settings.AgainAfter, 3);
         QCOMPARE(m_settings.Retention, 85);
 
         // Opened again, the study dialog shows them.
         const auto again = Open();
         m_platform->queueRunModal([](QDialog &study) {
             [&] {
-                QVERIFY(Checked(study, res::StudyOptionControl::DueFirst));
+                QVERIFY(!Checked(study, res::StudyOptionControl::DueFirst));
+                QVERIFY(Checked(study, res::StudyOptionControl::AgainInSession));
+                QCOMPARE(List(study, res::StudyOptionControl::AgainAfter)->currentText(), u"3"_s);
                 QCOMPARE(List(study, res::StudyOptionControl::Retention)->currentText(), u"85%"_s);
                 QCOMPARE(TextOf(study, res::StudyOptionControl::ReviewWeights),
                          u"["_s + OwnWeights + u"]"_s);
@@ -537,7 +549,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.front().text, message);
         Click(*dialog, res::IdOk);
-        QCOMPARE(m_settings.DueFirst, 1);
+        QCOMPARE(m_settings.DueFirst, 0);
         QCOMPARE(m_settings.ReviewWeights, QString());
     }
 };

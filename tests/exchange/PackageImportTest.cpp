@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +71,55 @@ fixture::Collection SmallCollection()
     return c;
 }
 
+// What a store holds of its items' memory and their logs, item by item
+// (by fingerprint), without where in which deck they are.
+QStringList StoredMemory(const QString &store)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"look"_s);
+        db.setDatabaseName(store);
+        for (const QString &select :
+             {u"SELECT length, hash, stability, difficulty, state, due_ms, last_ms, reps, lapses"
+              " FROM item ORDER BY length, hash"_s,
+              u"SELECT i.length, i.hash, r.reviewed_ms, r.rating, r.state, r.elapsed_days,"
+              " r.stability, r.difficulty FROM review r JOIN item i ON i.id = r.item_id"
+              " ORDER BY i.length, i.hash, r.id"_s}) {
+            QSqlQuery query(db);
+            if (!db.open() || !query.exec(select)) {
+                rows.clear();
+                break;
+            }
+            while (query.next()) {
+                QStringList row;
+                for (int i = 0; i < query.record().count(); ++i)
+                    row.append(query.value(i).toString());
+                rows.append(row.join(u' '));
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(u"look"_s);
+    return rows;
+}
+
+// Basic notes of the given texts in the default deck, a card each, with
+// reviews on days after a start (one review a day in a package; the grade
+// goes by the day).
+fixture::Collection
+NotesReviewed(const std::vector<std::pair<std::string, std::vector<int>>> &notes)
+{
+    fixture::Collection c;
+    const std::int64_t start = 1'700'000'000'000;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const int id = static_cast<int>(i) + 1;
+        c.Notes.push_back({id, BasicType, notes[i].first + "\x1fx"});
+        c.Cards.push_back({id, id, 1, 0});
+        for (const int day : notes[i].second)
+            c.Log.push_back({start + std::int64_t{day} * 86'400'000, id, 1 + day % 4, 1});
+    }
+    return c;
+}
+
 qint64 EndOf(const QDate &day)
 {
     return day.addDays(1).startOfDay().toMSecsSinceEpoch();
@@ -82,6 +132,7 @@ Q_DECLARE_METATYPE(exchange::ImportProblem)
 Q_DECLARE_METATYPE(exchange::PackageProblem)
 Q_DECLARE_METATYPE(exchange::CollectionProblem)
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(std::vector<fixture::Collection>)
 
 // Packages of the other program and tab-separated files become decks in a
 // folder, and their reviews records of the review store.
@@ -247,6 +298,39 @@ private Q_SLOTS:
         QCOMPARE(again.Problem, ImportProblem::None);
         QCOMPARE(again.Reviews, 0);
         QCOMPARE(StoredRatings(m_store).size(), 3);
+    }
+
+    // An item that comes twice, in one package or in the store and the
+    // package, gets the memory and the log that its whole history gives at
+    // once, and the items new to the store theirs, as a single package of
+    // every review makes them.
+    void itemsMetAgainGetTheirWholeHistory_data()
+    {
+        QTest::addColumn<std::vector<fixture::Collection>>("steps");
+        QTest::addColumn<fixture::Collection>("whole");
+        QTest::newRow("a line twice in one package")
+            << std::vector<fixture::Collection>{NotesReviewed(
+                   {{"new", {0, 2}}, {"same", {1, 3}}, {"other", {4}}, {"same", {5, 9}}})}
+            << NotesReviewed({{"new", {0, 2}}, {"same", {1, 3, 5, 9}}, {"other", {4}}});
+        QTest::newRow("later reviews of an item in the store, beside new ones")
+            << std::vector<fixture::Collection>{NotesReviewed({{"kept", {0, 1}}}),
+                                                NotesReviewed({{"first", {2, 4}},
+                                                               {"kept", {0, 1, 3, 8}},
+                                                               {"last", {5}}})}
+            << NotesReviewed({{"first", {2, 4}}, {"kept", {0, 1, 3, 8}}, {"last", {5}}});
+    }
+    void itemsMetAgainGetTheirWholeHistory()
+    {
+        QFETCH(std::vector<fixture::Collection>, steps);
+        QFETCH(fixture::Collection, whole);
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            QCOMPARE(Import(fixture::Package(steps[i], 2), u"step%1.apkg"_s.arg(i)).Problem,
+                     ImportProblem::None);
+        const QStringList stepwise = StoredMemory(m_store);
+        QVERIFY(!stepwise.isEmpty());
+        m_store = m_dir->filePath(u"whole.sqlite"_s);
+        QCOMPARE(Import(fixture::Package(whole, 2), u"whole.apkg"_s).Problem, ImportProblem::None);
+        QCOMPARE(stepwise, StoredMemory(m_store));
     }
 
     // A log larger than the store's goes in without the log's indexes,

@@ -123,6 +123,56 @@ private Q_SLOTS:
         QCOMPARE(Value(u"SELECT stability FROM review"_s).toDouble(), expected.Memory.Stability);
     }
 
+    // A review taken back leaves the store as it was before it: the log
+    // without it, the item's memory, its place and the due items as they
+    // were, or no item at all when the review made it.
+    void aReviewTakenBackLeavesTheStoreAsItWas()
+    {
+        const QString everything =
+            u"SELECT (SELECT group_concat(stability || difficulty || state || due_ms || last_ms"
+            " || reps || lapses || deck_path || deck_offset, '/') FROM item)"
+            " || '|' || (SELECT group_concat(id || item_id || rating, '/') FROM review)"_s;
+        ReviewStore store(m_file);
+        RecordedReview first;
+        QVERIFY(store.Record(Item(5, 7, u"/d/a.txt"_s, 10), Rating::Good, At(2024, 3, 1),
+                             m_scheduler, &first));
+        QVERIFY(!first.Before);
+        QVERIFY(store.Record(Item(6, 8), Rating::Again, At(2024, 3, 1), m_scheduler));
+        QCOMPARE(store.CountDue(u"/d/a.txt"_s, At(2024, 3, 9).toMSecsSinceEpoch()), 2);
+        const QString before = Value(everything).toString();
+
+        RecordedReview second;
+        QVERIFY(store.Record(Item(5, 7, u"/d/b.txt"_s, 20), Rating::Again, At(2024, 3, 4),
+                             m_scheduler, &second));
+        QVERIFY(second.Before);
+        QCOMPARE(store.CountDue(u"/d/a.txt"_s, At(2024, 3, 9).toMSecsSinceEpoch()), 1);
+        QVERIFY(store.TakeBack(second));
+        QCOMPARE(Value(everything).toString(), before);
+        QCOMPARE(store.CountDue(u"/d/a.txt"_s, At(2024, 3, 9).toMSecsSinceEpoch()), 2);
+        // Once is all: it is no longer in the log.
+        QVERIFY(!store.TakeBack(second));
+
+        QVERIFY(store.TakeBack(first));
+        QCOMPARE(Value(u"SELECT count(*) FROM item WHERE length = 5"_s).toInt(), 0);
+        QCOMPARE(Value(u"SELECT count(*) FROM review"_s).toInt(), 1);
+        QCOMPARE(store.CountDue(u"/d/a.txt"_s, At(2024, 3, 9).toMSecsSinceEpoch()), 1);
+    }
+
+    // A review of the item written after it (by another program) keeps it.
+    void aReviewWithALaterOneIsNotTakenBack()
+    {
+        ReviewStore store(m_file);
+        RecordedReview first;
+        QVERIFY(store.Record(Item(5, 7), Rating::Good, At(2024, 3, 1), m_scheduler, &first));
+        {
+            ReviewStore other(m_file);
+            QVERIFY(other.Record(Item(5, 7), Rating::Good, At(2024, 3, 2), m_scheduler));
+        }
+        QVERIFY(!store.TakeBack(first));
+        QCOMPARE(Value(u"SELECT count(*) FROM review"_s).toInt(), 2);
+        QCOMPARE(Value(u"SELECT reps FROM item"_s).toInt(), 2);
+    }
+
     void elapsedDaysAreCalendarDays_data()
     {
         QTest::addColumn<QDateTime>("first");

@@ -148,7 +148,9 @@ private Q_SLOTS:
             << QByteArray("ReadingsOn=0") << &Settings::ReadingsOn << 2;
         QTest::newRow("ReadingsOn on the words uncovered")
             << QByteArray("ReadingsOn=1") << &Settings::ReadingsOn << 1;
-        QTest::newRow("DueFirst of 2") << QByteArray("DueFirst=2") << &Settings::DueFirst << 0;
+        QTest::newRow("DueFirst of 2") << QByteArray("DueFirst=2") << &Settings::DueFirst << 1;
+        QTest::newRow("AgainAfter of 0")
+            << QByteArray("AgainAfter=0") << &Settings::AgainAfter << 10;
         QTest::newRow("Retention below 80")
             << QByteArray("Retention=79") << &Settings::Retention << 90;
         QTest::newRow("Retention above 97")

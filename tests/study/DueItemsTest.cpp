@@ -5,6 +5,8 @@
 #include "deck/ItemFingerprint.h"
 #include "review/FsrsScheduler.h"
 #include "reviewstore/ReviewStore.h"
+#include "strings/LoadString.h"
+#include "strings/StringId.h"
 #include "support/LocalTimeZone.h"
 
 #include <QDir>
@@ -18,6 +20,14 @@ using namespace Qt::StringLiterals;
 class DueItemsTest : public SessionFixture
 {
     Q_OBJECT
+
+    static QList<int> StringIds(const QList<StudyNotice> &notices)
+    {
+        QList<int> ids;
+        for (const StudyNotice &notice : notices)
+            ids.append(notice.StringId);
+        return ids;
+    }
 
     // Day 1 with due items first: the deck of facts 1 to 5 studied, facts 2
     // and 4 failed.
@@ -33,6 +43,51 @@ class DueItemsTest : public SessionFixture
     void ChooseTheDeckAgain() { m_session->ChangeDeck(Path("deck.txt")); }
 
 private Q_SLOTS:
+    // A new learner's reviews change the order from the next day on, unless
+    // the settings file says the option is off; the first time, the
+    // learner is told, and never again.
+    void aNewLearnersReviewsBringDueItemsFirst_data()
+    {
+        QTest::addColumn<QVariant>("dueFirst"); // as stored; none: nothing stored
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<int>("due"); // -1: no count
+        QTest::newRow("nothing stored") << QVariant() << FactItem(2) << 1;
+        QTest::newRow("stored on") << QVariant(1) << FactItem(2) << 1;
+        QTest::newRow("stored off") << QVariant(0) << FactItem(1) << -1;
+    }
+
+    void aNewLearnersReviewsBringDueItemsFirst()
+    {
+        QFETCH(QVariant, dueFirst);
+        QFETCH(QByteArray, first);
+        QFETCH(int, due);
+        ForgetStoredOptions();
+        if (dueFirst.isValid())
+            Store(u"DueFirst"_s, dueFirst);
+        WriteFile(u"deck.txt"_s, Facts(3));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(1, u"N>NB>N>"_s); // fact 2 failed
+        QVERIFY(m_notices.isEmpty());
+
+        // The program's start: the notice comes once the card is painted.
+        m_platform->setNow(Day(2));
+        Start(true);
+        QCOMPARE(Shown(), first);
+        QVERIFY(m_notices.isEmpty());
+        m_session->FirstCardPainted();
+        QCOMPARE(m_dueCount, due < 0 ? std::nullopt : std::optional<int>(due));
+        const QList<int> told = {res::StringId::DueFirstIntroduced};
+        QCOMPARE(StringIds(m_notices), due < 0 ? QList<int>() : told);
+        Do(u"Q"_s);
+
+        // Another day with an item due: nothing more is said of it.
+        StudyDay(2, u"NB>Q"_s);
+        m_platform->setNow(Day(3));
+        Start();
+        QCOMPARE(Shown(), first);
+        QVERIFY(m_notices.isEmpty());
+    }
+
     void aReviewBelongsToTheDeckItWasShownIn()
     {
         WriteFile(u"other.txt"_s, Fact(5));
@@ -270,6 +325,57 @@ private Q_SLOTS:
         QCOMPARE(Shown(), first);
         QCOMPARE(m_session->ShowsDueItems(), due > 0);
         QCOMPARE(m_dueCount, std::optional<int>(due));
+    }
+
+    // Passing the last item due says once that today's reviews are done,
+    // when they are; the deck's own order follows.
+    void passingTheLastDueItemSaysTodaysReviewsAreDone_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("both known now") << u"N>N>"_s << true;
+        QTest::newRow("both failed again") << u"NB>NB>"_s << true;
+        QTest::newRow("the last stepped over") << u"N>>"_s << false;
+        QTest::newRow("on in the deck's order") << u"N>N>>>"_s << true;
+        QTest::newRow("by automatic display") << u"J"_s << false;
+    }
+
+    void passingTheLastDueItemSaysTodaysReviewsAreDone()
+    {
+        QFETCH(QString, moves);
+        QFETCH(bool, told);
+        StudyFiveFactsFailingTwoAndFour();
+        m_platform->setNow(Day(2));
+        Start();
+        Do(moves);
+        if (m_session->Automatic().IsAutomatic())
+            Do(u"TTTJ"_s);
+        QVERIFY(!m_session->ShowsDueItems());
+        QCOMPARE(StringIds(m_notices),
+                 told ? QList<int>{res::StringId::DueItemsDone} : QList<int>());
+    }
+
+    // A due item's review taken back: it is due again, counted, and shown
+    // covered; the due items go on where the learner was.
+    void aDueItemTakenBackIsDueAgain()
+    {
+        StudyFiveFactsFailingTwoAndFour();
+        m_platform->setNow(Day(2));
+        Start();
+        Do(u"N>"_s);
+        QCOMPARE(Shown(), FactItem(4));
+        QCOMPARE(m_dueCount, std::optional<int>(1));
+        Do(u"Z"_s);
+        QCOMPARE(Shown(), FactItem(2));
+        QCOMPARE(m_dueCount, std::optional<int>(2));
+        QCOMPARE(Number(), res::LoadString(res::StringId::DueItemNumber));
+        Do(u">"_s);
+        QCOMPARE(Shown(), FactItem(4));
+        Do(u">"_s);
+        QCOMPARE(Shown(), FactItem(1));
+        QVERIFY(!m_session->ShowsDueItems());
+        ChooseTheDeckAgain();
+        QCOMPARE(Shown(), FactItem(2));
     }
 
     // The program's start shows the first due item at once, and counts the

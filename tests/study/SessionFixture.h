@@ -71,7 +71,8 @@ protected:
 
     // The learner's moves, a letter each: N reveal, . the next blank, B
     // mark, > next, < previous, M first, J automatic display on or off, T a
-    // tick of its timer, K its originals on or off, Q the end of the run.
+    // tick of its timer, K its originals on or off, Z the last review taken
+    // back, Q the end of the run.
     void Do(const QString &moves)
     {
         for (const QChar move : moves) {
@@ -108,6 +109,9 @@ protected:
                 break;
             case 'T':
                 m_platform->tickTimers();
+                break;
+            case 'Z':
+                m_session->UndoReview();
                 break;
             case 'Q':
                 m_session->EndRun();

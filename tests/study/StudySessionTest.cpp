@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionFixture.h"
 
+#include "review/FsrsScheduler.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 #include "study/RandomOrder.h"
@@ -124,6 +125,134 @@ private Q_SLOTS:
         QCOMPARE(shownAtReview, FactItem(1));
         QCOMPARE(Column(u"SELECT deck_path FROM item"_s).value(0).toString(),
                  QFileInfo(Path("deck.txt")).canonicalFilePath());
+    }
+
+    // --- Taking reviews back ---
+
+    // Z takes back the last review: the store forgets it, its item is shown
+    // again, covered, and Next comes back to where the learner was.
+    void theLastReviewsAreTakenBackAndTheirItemsShownCovered_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QList<int>>("ratings");
+        QTest::addColumn<QList<int>>("shown"); // the fact on show, then after each Next
+        const QList<int> none;
+        QTest::newRow("nothing to take back") << u"Z"_s << none << QList<int>{1, 2};
+        QTest::newRow("the last review") << u"N>Z"_s << none << QList<int>{1, 2, 3};
+        QTest::newRow("a marked one") << u"NB>Z"_s << none << QList<int>{1, 2, 3};
+        QTest::newRow("two steps back") << u"N>NB>ZZ"_s << none << QList<int>{1, 2, 3, 1};
+        QTest::newRow("one of two") << u"N>NB>Z"_s << QList<int>{3} << QList<int>{2, 3, 1};
+        QTest::newRow("uncovered, not left: covered again")
+            << u"N>NZ"_s << QList<int>{3} << QList<int>{2, 3};
+        QTest::newRow("taken back, reviewed again")
+            << u"N>ZNB>"_s << QList<int>{1} << QList<int>{2, 3};
+        QTest::newRow("more steps than reviews") << u"N>ZZZ"_s << none << QList<int>{1, 2};
+    }
+
+    void theLastReviewsAreTakenBackAndTheirItemsShownCovered()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QList<int>, ratings);
+        QFETCH(QList<int>, shown);
+        StartOn(u"deck.txt"_s, Facts(3));
+        Do(moves);
+        QCOMPARE(Ratings(), ratings);
+        QCOMPARE(Column(u"SELECT count(*) FROM item"_s).value(0).toInt(), ratings.size());
+        QCOMPARE(m_session->Card().Uncovered, std::size_t{0});
+        QVERIFY(!m_session->Card().Marked);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (i > 0)
+                Do(u">"_s);
+            QCOMPARE(Shown(), FactItem(shown[i]));
+        }
+        Do(u"Q"_s);
+        QCOMPARE(Ratings(), ratings);
+    }
+
+    // The item's memory is as it was before the review taken back, as the
+    // next day's review reads it.
+    void anItemTakenBackHasItsMemoryAsBefore()
+    {
+        const QString memory = u"SELECT stability || ' ' || difficulty || ' ' || state || ' ' ||"
+                               " due_ms || ' ' || last_ms || ' ' || reps || ' ' || lapses"
+                               " FROM item"_s;
+        WriteFile(u"deck.txt"_s, Facts(3));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(1, u"N>"_s);
+        const QList<QVariant> before = Column(memory);
+        StudyDay(5, u"NB>ZQ"_s);
+        QCOMPARE(Column(memory), before);
+        QCOMPARE(Ratings(), QList<int>{3});
+    }
+
+    // A review the store could not take yet is only dropped from those kept.
+    void aReviewKeptInMemoryIsDropped()
+    {
+        const QString folder = QFileInfo(StoreFile()).path();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        WriteFile(QDir(m_dir->path()).relativeFilePath(folder), "no folder");
+        StartOn(u"deck.txt"_s, Facts(3));
+        m_platform->queueStartTimer(true); // the timer that writes kept reviews
+        Do(u"N>N>Z"_s);
+        QCOMPARE(Shown(), FactItem(2));
+        QVERIFY(QFile::remove(folder));
+        Do(u"Q"_s);
+        m_session.reset(); // the kept reviews are written a last time
+        QCOMPARE(Ratings(), QList<int>{3});
+        QCOMPARE(m_notices.size(), 1); // the store that could not be used
+    }
+
+    // --- Again within the run ---
+
+    void anItemAnsweredAgainComesBackLaterInTheRun_data()
+    {
+        QTest::addColumn<int>("againInSession");
+        QTest::addColumn<int>("againAfter");
+        QTest::addColumn<QString>("moves");    // on fact 1
+        QTest::addColumn<QList<int>>("shown"); // after each Next
+        QTest::newRow("off: the deck's order") << 0 << 2 << u"NB"_s << QList<int>{2, 3, 4, 5, 6};
+        QTest::newRow("after two others") << 1 << 2 << u"NB"_s << QList<int>{2, 3, 1, 4, 5};
+        QTest::newRow("after the next") << 1 << 1 << u"NB"_s << QList<int>{2, 1, 3, 4, 5};
+        QTest::newRow("known: no again") << 1 << 1 << u"N"_s << QList<int>{2, 3, 4, 5, 6};
+        QTest::newRow("not reviewed") << 1 << 1 << u"B"_s << QList<int>{2, 3, 4, 5, 6};
+        QTest::newRow("taken back") << 1 << 1 << u"NB>Z"_s << QList<int>{2, 3, 4, 5, 6};
+    }
+
+    // With the option on, an item answered "again" comes back after as many
+    // other items as the options say, as a review of the same day.
+    void anItemAnsweredAgainComesBackLaterInTheRun()
+    {
+        QFETCH(int, againInSession);
+        QFETCH(int, againAfter);
+        QFETCH(QString, moves);
+        QFETCH(QList<int>, shown);
+        Store(u"AgainInSession"_s, againInSession);
+        Store(u"AgainAfter"_s, againAfter);
+        StartOn(u"deck.txt"_s, Facts(6));
+        Do(moves);
+        QList<int> after;
+        for (int i = 0; i < shown.size(); ++i) {
+            Do(u">"_s);
+            after.append(Shown().mid(5, 1).toInt());
+        }
+        QCOMPARE(after, shown);
+    }
+
+    // The second answer of the day is a review 0 days after the first, and
+    // the scheduler counts it as a review of the same day.
+    void theSecondAnswerIsAReviewOfTheSameDay()
+    {
+        Store(u"AgainInSession"_s, 1);
+        Store(u"AgainAfter"_s, 1);
+        StartOn(u"deck.txt"_s, Facts(3));
+        Do(u"NB>>N>Q"_s); // fact 1 again, fact 2, fact 1 known
+        QCOMPARE(Ratings(), (QList<int>{1, 3}));
+        QCOMPARE(Column(u"SELECT elapsed_days FROM review"_s), (QList<QVariant>{0, 0}));
+        const review::Scheduler scheduler;
+        const auto first = scheduler.Review(std::nullopt, 0, review::Rating::Again);
+        const auto second = scheduler.Review(first.Memory, 0, review::Rating::Good);
+        QCOMPARE(Column(u"SELECT stability FROM item"_s).value(0).toDouble(),
+                 second.Memory.Stability);
     }
 
     // --- Items due first, then the deck's order ---

@@ -128,5 +128,16 @@ protected:
         // The user's data folder, where the review store lives, is the
         // test's own.
         qputenv("XDG_DATA_HOME", Path(QStringLiteral("data")).toLocal8Bit());
+        // A learner who turned items due first off, and was told of them
+        // before: a test that wants them turns them on.
+        Store(QStringLiteral("DueFirst"), 0);
+        Store(QStringLiteral("DueFirstTold"), 1);
+    }
+
+    // A learner on a fresh machine: no option stored at all.
+    void ForgetStoredOptions()
+    {
+        QSettings stored(m_stored->file(), QSettings::IniFormat);
+        stored.clear();
     }
 };

@@ -83,7 +83,12 @@ private Q_SLOTS:
             QVERIFY(Button(id)->text().isEmpty());
             QVERIFY(!Button(id)->toolTip().isEmpty());
         }
-        QCOMPARE(Button(Id::AutoManual)->toolTip(), QStringLiteral("自動手動の切替"));
+        // Each names its key; the tick also what marking means for a review.
+        QCOMPARE(Button(Id::AutoManual)->toolTip(), QStringLiteral("自動手動の切替 (J)"));
+        QCOMPARE(Button(Id::Next)->toolTip(), QStringLiteral("次の項目の表示 (>)"));
+        QCOMPARE(Button(Id::AddToCheckFile)->toolTip(),
+                 QStringLiteral("表示項目をチェックファイルに追加 (B)\n"
+                                "復習では「忘れた」の印になります。Ctrl+Z で取り消せます。"));
         QVERIFY(m_card->Control(Id::ItemText)->toolTip().isEmpty());
     }
 
@@ -98,7 +103,8 @@ private Q_SLOTS:
         OpenCard(QStringLiteral("deck.txt"), twoBlanks + ThreeItems());
         for (const int id : AllButtons()) {
             const QString key = res::MnemonicOf(Button(id)->property("caption").toString());
-            QCOMPARE(spoken(Button(id)), Button(id)->toolTip() + u" (" + key + u')');
+            QVERIFY(spoken(Button(id)).endsWith(QStringLiteral(" (") + key + u')'));
+            QVERIFY(Button(id)->toolTip().startsWith(spoken(Button(id))));
         }
         QCOMPARE(spoken(Button(Id::Next)), res::LoadString(res::StringId::TipNext) + u" (>)");
 

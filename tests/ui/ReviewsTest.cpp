@@ -67,6 +67,72 @@ class ReviewsTest : public CardWindowFixture
     }
 
 private Q_SLOTS:
+    // Ctrl+Z takes the last review back and draws its item again, covered.
+    void ctrlZTakesTheLastReviewBack()
+    {
+        OpenCard(u"deck.txt"_s, Facts(3));
+        const QString covered = Text(Id::ItemText);
+        Do(u"NB>"_s);
+        QCOMPARE(Ratings(), QList<int>{1});
+        QTest::keyClick(m_card.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Ratings(), QList<int>());
+        QCOMPARE(Shown(), Item(1));
+        QCOMPARE(Text(Id::ItemText), covered);
+        QVERIFY(!Button(Id::AddToCheckFile)->isChecked());
+        QVERIFY(!Button(Id::Previous)->isEnabled());
+        Do(u">"_s);
+        QCOMPARE(Shown(), Item(2));
+        Do(u"Q"_s);
+    }
+
+    // B shows at once that the item on show is marked: the tick is drawn
+    // pressed until another item is shown.
+    void theTickIsDrawnPressedWhileTheMarkedItemIsShown()
+    {
+        OpenCard(u"deck.txt"_s, Facts(3));
+        const QImage unmarked = Button(Id::AddToCheckFile)->grab().toImage();
+        QTest::keyClick(m_card.get(), Qt::Key_B, Qt::AltModifier);
+        QVERIFY(Button(Id::AddToCheckFile)->isChecked());
+        QVERIFY(Button(Id::AddToCheckFile)->grab().toImage() != unmarked);
+        Do(u"B"_s); // marked twice: still marked
+        QVERIFY(Button(Id::AddToCheckFile)->isChecked());
+        Do(u">"_s);
+        QVERIFY(!Button(Id::AddToCheckFile)->isChecked());
+        QCOMPARE(Button(Id::AddToCheckFile)->grab().toImage(), unmarked);
+    }
+
+    // A new learner on a fresh machine reviews a few items; the next day the
+    // window opens on the items due, says once why, and shows how many
+    // there are under the deck's path, without hovering or any dialog.
+    void aNewLearnerSeesTheNextDayHowManyAreDue()
+    {
+        ForgetStoredOptions();
+        WriteFile(u"deck.txt"_s, Facts(5));
+        StoreDeck(Path("deck.txt"));
+        StudyDay(Day(1), u"N>NB>N>NB>Q"_s); // facts 2 and 4 failed
+        const QString deckPath = QDir::toNativeSeparators(Path("deck.txt"));
+        QCOMPARE(Text(Id::DeckPath), deckPath);
+
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        StudyDay(Day(2), QString());
+        QCOMPARE(Shown(), Item(2));
+        const auto boxes = m_platform->callsOf(FakePlatform::Kind::MessageBox);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front().text, res::LoadString(res::StringId::DueFirstIntroduced));
+        const QString dueTwo = res::LoadString(res::StringId::DueCountInPath).arg(2);
+        QVERIFY2(Text(Id::DeckPath).startsWith(deckPath) && Text(Id::DeckPath).endsWith(dueTwo),
+                 qPrintable(Text(Id::DeckPath)));
+        QCOMPARE(Number(), res::LoadString(res::StringId::DueItemNumber));
+        // Both known now: nothing due stands under the path.
+        Do(u"N>"_s);
+        QVERIFY(Text(Id::DeckPath).endsWith(res::LoadString(res::StringId::DueCountInPath).arg(1)));
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        Do(u"N>"_s);
+        QCOMPARE(Text(Id::DeckPath), deckPath);
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).back().text,
+                 res::LoadString(res::StringId::DueItemsDone));
+        Do(u"Q"_s);
+    }
 
     // Facts 2, 3 and 4 are due; an edit takes fact 4 out and leaves the
     // others where they were. The count leaves it out as soon as the deck
