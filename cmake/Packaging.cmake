@@ -31,6 +31,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # desktop the program runs natively with Qt's Wayland plugin, else through
 # XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-translations-l10n, qt6-wayland, libmecab2, mecab-ipadic-utf8 | mecab-naist-jdic, fonts-noto-cjk | fonts-wqy-microhei")
+    "qt6-translations-l10n, qt6-wayland, libmecab2, mecab-ipadic-utf8 | mecab-naist-jdic, fonts-noto-cjk | fonts-wqy-microhei, open-jtalk, open-jtalk-mecab-naist-jdic")
+# The card speaks with the voice engine, whose voice Debian has in contrib
+# only (scripts/setup fetches it); without it the program names it when
+# asked to speak.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hts-voice-nitech-jp-atr503-m001")
 
 include(CPack)

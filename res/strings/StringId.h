@@ -53,6 +53,7 @@ inline constexpr int MenuUncoverNextBlank = 32776;
 inline constexpr int MenuStatistics = 32777;
 inline constexpr int MenuImport = 32778;
 inline constexpr int MenuExport = 32779;
+inline constexpr int MenuSpeak = 32780;
 
 // The card's text when a deck holds no item at all.
 inline constexpr int DeckHasNoItem = 33000;
@@ -174,6 +175,11 @@ inline constexpr int HiddenWord = 35100;
 // The display-mode picture, in words: its tooltip and its name.
 inline constexpr int ManualDisplayIndicator = 35101;
 inline constexpr int AutomaticDisplayIndicator = 35102;
+// Speech: %1 the packages to install; a sound that could not be made, %1
+// the engine's words; the card's tooltip naming the speech key.
+inline constexpr int SpeechNeedsPackages = 35200;
+inline constexpr int SpeechFailed = 35201;
+inline constexpr int TipSpeak = 35202;
 // The review store that cannot be used, and what becomes of reviews it
 // cannot take: %1 the file, %2 one of the reasons after it
 // (ReviewStoreOther: %1 what the database said).

@@ -11,7 +11,7 @@ const MenuTemplate &ContextMenuTemplate()
         .items = {Command::StartEditor, MenuTemplate::Separator, Command::HelpButtons,
                   Command::HelpDataNotes, MenuTemplate::Separator, Command::HomePage,
                   MenuTemplate::Separator, Command::UncoverNextBlank, Command::Statistics,
-                  MenuTemplate::Separator, Command::Import, Command::Export},
+                  Command::Speak, MenuTemplate::Separator, Command::Import, Command::Export},
     };
     return menu;
 }

@@ -19,6 +19,7 @@ inline constexpr int UncoverNextBlank = 32776; // "次の空欄を表示"; the c
 inline constexpr int Statistics = 32777;       // "学習の記録..."; the card window's own
 inline constexpr int Import = 32778;           // "取り込み..."; the card window's own
 inline constexpr int Export = 32779; // "パッケージに書き出し..."; the card window's own
+inline constexpr int Speak = 32780;  // "読み上げる"; the card window's own
 } // namespace Command
 
 const MenuTemplate &ContextMenuTemplate();

@@ -1170,5 +1170,55 @@
         <source>%1 を書き出せませんでした: %2</source>
         <translation>%1 を書き出せませんでした: %2</translation>
     </message>
+    <message id="s32780">
+        <source>読み上げる	R</source>
+        <extracomment>A command of the card&apos;s right-click menu. After the tab comes its key, which stays &quot;R&quot;.</extracomment>
+        <translation>読み上げる	R</translation>
+    </message>
+    <message id="s35200">
+        <source>カードを読み上げるには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み上げなしで表示します。</source>
+        <translation>カードを読み上げるには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み上げなしで表示します。</translation>
+    </message>
+    <message id="s35201">
+        <source>読み上げの音声を作れませんでした。
+%1</source>
+        <translation>読み上げの音声を作れませんでした。
+%1</translation>
+    </message>
+    <message id="s35202">
+        <source>R キーで読み上げ（隠れた語は無音）</source>
+        <extracomment>Tooltip of the card&apos;s text.</extracomment>
+        <translation>R キーで読み上げ（隠れた語は無音）</translation>
+    </message>
+    <message id="c195_8315bfb7">
+        <source>読み上げ</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>読み上げ</translation>
+    </message>
+    <message id="c195_aa96ed1c">
+        <source>キーでだけ読み上げる</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>キーでだけ読み上げる</translation>
+    </message>
+    <message id="c195_b80a63d8">
+        <source>表示したとき読み上げる</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>表示したとき読み上げる</translation>
+    </message>
+    <message id="c195_c780b113">
+        <source>空欄を開いたとき読み上げる</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>空欄を開いたとき読み上げる</translation>
+    </message>
+    <message id="c195_a55b945e">
+        <source>表示したときと空欄を開いたとき</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>表示したときと空欄を開いたとき</translation>
+    </message>
+    <message id="c195_7cab7a9b">
+        <source>見えている語のアクセントを表示する</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>見えている語のアクセントを表示する</translation>
+    </message>
 </context>
 </TS>

@@ -1170,5 +1170,55 @@
         <source>%1 を書き出せませんでした: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
+    <message id="s32780">
+        <source>読み上げる	R</source>
+        <extracomment>A command of the card&apos;s right-click menu. After the tab comes its key, which stays &quot;R&quot;.</extracomment>
+        <translation>朗读	R</translation>
+    </message>
+    <message id="s35200">
+        <source>カードを読み上げるには、パッケージ %1 が必要です（sudo apt install %1）。このまま読み上げなしで表示します。</source>
+        <translation>朗读卡片需要软件包 %1（sudo apt install %1）。现在将不朗读显示。</translation>
+    </message>
+    <message id="s35201">
+        <source>読み上げの音声を作れませんでした。
+%1</source>
+        <translation>无法生成朗读的声音。
+%1</translation>
+    </message>
+    <message id="s35202">
+        <source>R キーで読み上げ（隠れた語は無音）</source>
+        <extracomment>Tooltip of the card&apos;s text.</extracomment>
+        <translation>按 R 键朗读（隐藏的词不发声）</translation>
+    </message>
+    <message id="c195_8315bfb7">
+        <source>読み上げ</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>朗读</translation>
+    </message>
+    <message id="c195_aa96ed1c">
+        <source>キーでだけ読み上げる</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>仅按键时朗读</translation>
+    </message>
+    <message id="c195_b80a63d8">
+        <source>表示したとき読み上げる</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>显示卡片时朗读</translation>
+    </message>
+    <message id="c195_c780b113">
+        <source>空欄を開いたとき読み上げる</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>打开空栏时朗读</translation>
+    </message>
+    <message id="c195_a55b945e">
+        <source>表示したときと空欄を開いたとき</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>显示时和打开空栏时</translation>
+    </message>
+    <message id="c195_7cab7a9b">
+        <source>見えている語のアクセントを表示する</source>
+        <extracomment>Caption in the study options window.</extracomment>
+        <translation>显示可见词语的音调</translation>
+    </message>
 </context>
 </TS>

@@ -95,6 +95,11 @@ void COptionDlg::OnOK()
         StoreReadings(m_store, m_settings);
     }
     // And those of reviews after them, likewise.
+    if (m_study.Speech != m_settings.Speech || m_study.Accent != m_settings.Accent) {
+        m_settings.Speech = m_study.Speech;
+        m_settings.Accent = m_study.Accent;
+        StoreSpeech(m_store, m_settings);
+    }
     if (m_study.DueFirst != m_settings.DueFirst || m_study.Retention != m_settings.Retention ||
         m_study.ReviewWeights != m_settings.ReviewWeights ||
         m_study.AgainInSession != m_settings.AgainInSession ||

@@ -57,6 +57,11 @@ CStudyOptionDlg::CStudyOptionDlg(Settings &settings, Platform &platform, QWidget
     auto *readings = qobject_cast<QComboBox *>(Control(Id::Readings));
     readings->setEditable(false);
     readings->setCurrentIndex(m_settings.Readings);
+    auto *speech = qobject_cast<QComboBox *>(Control(Id::Speech));
+    speech->setEditable(false);
+    speech->setCurrentIndex(m_settings.Speech);
+    speech->setToolTip(res::LoadString(res::StringId::TipSpeak)); // names the speech key
+    Button(Id::Accent)->setChecked(m_settings.Accent == 1);
     Button(Id::DueFirst)->setChecked(m_settings.DueFirst == 1);
     auto *retention = qobject_cast<QComboBox *>(Control(Id::Retention));
     retention->setEditable(false);
@@ -128,6 +133,8 @@ void CStudyOptionDlg::OnOK()
         std::max(0, qobject_cast<QComboBox *>(Control(Id::Readings))->currentIndex());
     if (m_settings.Readings != 0)
         m_settings.ReadingsOn = m_settings.Readings;
+    m_settings.Speech = std::max(0, qobject_cast<QComboBox *>(Control(Id::Speech))->currentIndex());
+    m_settings.Accent = Button(Id::Accent)->isChecked() ? 1 : 0;
     m_settings.DueFirst = Button(Id::DueFirst)->isChecked() ? 1 : 0;
     const int percent = qobject_cast<QComboBox *>(Control(Id::Retention))->currentIndex();
     m_settings.Retention = percent < 0 ? m_settings.Retention : LowestRetention + percent;

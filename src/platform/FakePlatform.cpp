@@ -3,6 +3,7 @@
 #include "platform/FakePlatform.h"
 
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -297,6 +298,29 @@ std::unique_ptr<RepeatingTimer> FakePlatform::StartTimer(std::chrono::millisecon
     slot->tick = std::move(tick);
     m_timers.push_back(slot);
     return std::make_unique<FakeTimer>(std::move(slot));
+}
+
+bool FakePlatform::PlaySound(const QByteArray &wav, std::function<void()> finished)
+{
+    Call call = NewCall(Kind::PlaySound, nullptr, QString());
+    call.sound = wav;
+    record(call);
+    m_soundFinished = m_soundAvailable ? std::move(finished) : std::function<void()>();
+    return m_soundAvailable;
+}
+
+void FakePlatform::StopSound()
+{
+    record(NewCall(Kind::StopSound, nullptr, QString()));
+    m_soundFinished = {};
+}
+
+void FakePlatform::finishSound()
+{
+    // Taken first: finished may well play the next sound.
+    const std::function<void()> finished = std::exchange(m_soundFinished, {});
+    if (finished)
+        finished();
 }
 
 void FakePlatform::PostQuit(int code)

@@ -40,6 +40,8 @@ public:
         RemoveFile,
         RunModal,
         StartTimer,
+        PlaySound,
+        StopSound,
         PostQuit,
     };
 
@@ -58,6 +60,7 @@ public:
         HelpCommand helpCommand = HelpCommand::Contents; // Help
         int number = 0;             // help context, quit code, timer period in milliseconds
         bool ownerOnScreen = false; // MessageBox: the owner's window was shown when asked
+        QByteArray sound;           // PlaySound
     };
 
     // A scripted modal run: it may fill in or press the dialog's controls
@@ -84,6 +87,13 @@ public:
     void tickTimers(int times = 1);
     // The periods of the timers running now, oldest first.
     QList<int> runningTimerPeriods() const;
+
+    // Sound: played unless this says there is no sound device. A sound
+    // played goes on until finishSound() says it has ended (its finished
+    // runs), or until it is stopped or replaced.
+    void setSoundAvailable(bool available) { m_soundAvailable = available; }
+    bool soundPlaying() const { return static_cast<bool>(m_soundFinished); }
+    void finishSound();
 
     // Help needs no answer: it is shown unless this says it cannot be.
     void setHelpAvailable(bool available) { m_helpAvailable = available; }
@@ -124,6 +134,8 @@ public:
     int RunModal(QDialog &dialog) override;
     std::unique_ptr<RepeatingTimer> StartTimer(std::chrono::milliseconds period,
                                                std::function<void()> tick) override;
+    bool PlaySound(const QByteArray &wav, std::function<void()> finished) override;
+    void StopSound() override;
     void PostQuit(int code) override;
 
 private:
@@ -160,4 +172,6 @@ private:
     QRandomGenerator m_random{1};
     std::optional<int> m_quitCode;
     bool m_helpAvailable = true;
+    bool m_soundAvailable = true;
+    std::function<void()> m_soundFinished; // of the sound playing
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -18,7 +19,7 @@ class QWidget;
 
 // Everything the windows ask of the desktop that a test cannot do headless:
 // message boxes, file dialogs (to open and to save), other programs, help, the
-// clock, chance, timers,
+// clock, chance, timers, playing sound,
 // deleting a file, running a dialog modally and ending the program. The windows take a
 // Platform & and never call the desktop themselves; the program runs on a
 // QtPlatform, the tests on a FakePlatform.
@@ -183,6 +184,15 @@ public:
     // Nothing when no timer can be started.
     virtual std::unique_ptr<RepeatingTimer> StartTimer(std::chrono::milliseconds period,
                                                        std::function<void()> tick) = 0;
+
+    // Plays a sound, the bytes of a WAV file of 16-bit PCM, at once, ending
+    // the sound playing before. finished runs on this thread once it has all
+    // been played, never when it was stopped or replaced. False when it
+    // cannot be played (no sound device, a sound it cannot read): then
+    // finished never runs.
+    virtual bool PlaySound(const QByteArray &wav, std::function<void()> finished) = 0;
+    // Ends the sound playing, if any, at once.
+    virtual void StopSound() = 0;
 
     // Ends the program with code once control returns to the running event
     // loop, without anything the windows would do when they are closed;

@@ -3,6 +3,7 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/HelpWindow.h"
+#include "platform/SoundOutput.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
 
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -293,6 +295,39 @@ std::unique_ptr<RepeatingTimer> QtPlatform::StartTimer(std::chrono::milliseconds
     if (!timer->IsRunning())
         return nullptr;
     return timer;
+}
+
+bool QtPlatform::PlaySound(const QByteArray &wav, std::function<void()> finished)
+{
+    if (!m_soundLoaded) {
+        m_soundLoaded = true;
+        // Beside the program (the build tree), or in its module folder.
+        const QDir programFolder = QFileInfo(ProgramFilePath()).absoluteDir();
+        const QString name = QStringLiteral(ANKIFUDA_SOUND_MODULE);
+        for (const QString &candidate :
+             {programFolder.filePath(name),
+              QDir::cleanPath(
+                  programFolder.filePath(QStringLiteral(ANKIFUDA_MODULE_FOLDER) + u'/' + name))}) {
+            if (!QFileInfo(candidate).isFile())
+                continue;
+            auto module = std::make_unique<QLibrary>(candidate);
+            const auto entry =
+                module->load()
+                    ? reinterpret_cast<SoundOutputEntry>(module->resolve(SoundOutputEntryName))
+                    : nullptr;
+            if (entry != nullptr)
+                m_soundOutput.reset(entry(ANKIFUDA_VERSION));
+            m_soundModule = std::move(module);
+            break;
+        }
+    }
+    return m_soundOutput && m_soundOutput->Play(wav, std::move(finished));
+}
+
+void QtPlatform::StopSound()
+{
+    if (m_soundOutput)
+        m_soundOutput->Stop();
 }
 
 void QtPlatform::PostQuit(int code)

@@ -7,9 +7,11 @@
 #include <memory>
 
 class HelpWindow;
+class QLibrary;
+class SoundOutput;
 
 // The Platform of the running program, on Qt's own dialogs, QProcess,
-// QDesktopServices and our help window.
+// QDesktopServices, our help window and the sound module.
 class QtPlatform final : public Platform
 {
 public:
@@ -49,11 +51,17 @@ public:
     int RunModal(QDialog &dialog) override;
     std::unique_ptr<RepeatingTimer> StartTimer(std::chrono::milliseconds period,
                                                std::function<void()> tick) override;
+    bool PlaySound(const QByteArray &wav, std::function<void()> finished) override;
+    void StopSound() override;
     void PostQuit(int code) override;
 
 private:
     QString m_caption;
     std::unique_ptr<HelpWindow> m_helpWindow;
+    // The sound module, loaded at the first sound, and its output.
+    std::unique_ptr<QLibrary> m_soundModule;
+    std::unique_ptr<SoundOutput> m_soundOutput;
+    bool m_soundLoaded = false; // tried to load it
     int m_exitCode = 0;
     // How far the clock is set ahead of the system's (ANKIFUDA_CLOCK_START).
     qint64 m_clockShiftMs = 0;

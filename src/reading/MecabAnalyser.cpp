@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/MecabAnalyser.h"
 
+#include "reading/AccentDictionary.h"
 #include "reading/IterationMarks.h"
 #include "reading/Kana.h"
 #include "reading/MecabLibrary.h"
@@ -185,6 +186,18 @@ std::vector<KanjiReading> MecabAnalyser::ReadingsOf(std::string_view utf8)
     ReadIterationMarksAgain(m_buffer, morphemes,
                             [this](std::string_view part) { return Words(part); });
     return ReadingsOfMorphemes(m_buffer, morphemes);
+}
+
+std::vector<WordAccent> MecabAnalyser::AccentsOf(std::string_view utf8)
+{
+    if (!m_accents && !m_accentsFailed) {
+        std::string error;
+        m_accents = AccentDictionary::Load(AccentDictionaryFolder(), error);
+        m_accentsFailed = !m_accents;
+    }
+    if (!m_accents || utf8.size() > LongestText)
+        return {};
+    return m_accents->AccentsOf(utf8);
 }
 
 std::vector<Morpheme> MecabAnalyser::Words(std::string_view text)

@@ -17,6 +17,7 @@ struct mecab_t;
 
 namespace reading {
 
+class AccentDictionary;
 class MecabLibrary;
 
 // A dictionary of the analyser as a Debian package installs it.
@@ -85,6 +86,8 @@ public:
     MecabAnalyser &operator=(const MecabAnalyser &) = delete;
 
     std::vector<KanjiReading> ReadingsOf(std::string_view utf8) override;
+    // From the accent dictionary (AccentDictionary), loaded the first time.
+    std::vector<WordAccent> AccentsOf(std::string_view utf8) override;
 
 private:
     MecabAnalyser(std::unique_ptr<MecabLibrary> library, mecab_t *tagger);
@@ -96,6 +99,8 @@ private:
                                const std::filesystem::path &folder, const DictionaryTrial &trial);
 
     std::unique_ptr<MecabLibrary> m_library;
+    std::unique_ptr<AccentDictionary> m_accents;
+    bool m_accentsFailed = false;
     mecab_t *m_tagger;
     std::string m_buffer;
 };

@@ -31,6 +31,10 @@ struct Settings
     // the whole card. ReadingsOn is what the readings key turns them on to.
     int Readings = 0;
     int ReadingsOn = 2;
+    // Speech: 0 only by its key, 1 each card when shown, 2 when its words are
+    // uncovered, 3 both. Accent: 1 shows the pitch accent with the readings.
+    int Speech = 0;
+    int Accent = 0;
     // Reviews, also of their own value names.
     int DueFirst = 1;        // 1: opening a deck shows its items due for review first
     int DueFirstTold = 0;    // 1: the learner was told that due items come first

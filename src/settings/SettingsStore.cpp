@@ -46,6 +46,8 @@ constexpr IntOption IntOptions[] = {
     {"TextSize", &Settings::TextSize, 0, 0, MaxTextSize},
     {"Readings", &Settings::Readings, 0, 0, 2},
     {"ReadingsOn", &Settings::ReadingsOn, 2, 1, 2},
+    {"Speech", &Settings::Speech, 0, 0, 3},
+    {"Accent", &Settings::Accent, 0, 0, 1},
     {"DueFirst", &Settings::DueFirst, 1, 0, 1},
     {"DueFirstTold", &Settings::DueFirstTold, 0, 0, 1},
     {"AgainInSession", &Settings::AgainInSession, 0, 0, 1},
@@ -204,6 +206,13 @@ void StoreStudyOptions(SettingsStore &store, const Settings &settings)
     store.WriteProfileInt(section, QStringLiteral("RandomOrder"), settings.RandomOrder);
     store.WriteProfileInt(section, QStringLiteral("MaskWidth"), settings.MaskWidth);
     StoreTextSize(store, settings.TextSize);
+}
+
+void StoreSpeech(SettingsStore &store, const Settings &settings)
+{
+    const QString &section = SettingsStore::Section;
+    store.WriteProfileInt(section, QStringLiteral("Speech"), settings.Speech);
+    store.WriteProfileInt(section, QStringLiteral("Accent"), settings.Accent);
 }
 
 void StoreReviewOptions(SettingsStore &store, const Settings &settings)

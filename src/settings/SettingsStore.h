@@ -73,6 +73,9 @@ void StoreOptions(SettingsStore &store, const Settings &settings);
 // dialog does so after its eight values when they changed.
 void StoreStudyOptions(SettingsStore &store, const Settings &settings);
 void StoreTextSize(SettingsStore &store, int textSize);
+// Stores when the card speaks and whether the pitch accent is shown
+// (Speech, Accent).
+void StoreSpeech(SettingsStore &store, const Settings &settings);
 // Stores when readings are shown above the kanji (Readings, ReadingsOn).
 void StoreReadings(SettingsStore &store, const Settings &settings);
 // Stores the options of reviews (due items first, the retention, the

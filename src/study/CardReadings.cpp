@@ -117,6 +117,64 @@ bool CardReadings::Load()
     return false;
 }
 
+QList<Accent> CardReadings::AccentsOver(const QString &shownText,
+                                        const std::vector<deck::ShownPiece> &pieces,
+                                        deck::LineEncoding encoding, ReadingsShown shown)
+{
+    if (shown == ReadingsShown::Off)
+        return {};
+    QString text;
+    for (const deck::ShownPiece &piece : pieces)
+        text += DeckText(piece.Bytes, encoding);
+    if (text != shownText || !Load())
+        return {};
+    QList<Accent> accents;
+    // One run of pieces shown: its text, where it begins, and whether each
+    // of its characters is of an uncovered piece.
+    QString run;
+    int runBegin = 0;
+    QList<bool> uncovered;
+    const auto endRun = [&] {
+        const QByteArray utf8 = run.toUtf8();
+        const std::string_view bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        const std::vector<int> positions = PositionsOf(utf8);
+        for (const reading::WordAccent &word : m_analyser->AccentsOf(bytes)) {
+            if (word.End > bytes.size() || positions[word.Begin] < 0 || positions[word.End] < 0)
+                continue;
+            const int begin = positions[word.Begin];
+            const int end = positions[word.End];
+            const bool onUncovered = std::any_of(uncovered.begin() + begin, uncovered.begin() + end,
+                                                 [](bool isUncovered) { return isUncovered; });
+            if (end > begin && (shown != ReadingsShown::Uncovered || onUncovered))
+                accents.append({runBegin + begin, runBegin + end, word.Type, word.Morae});
+        }
+        run.clear();
+        uncovered.clear();
+    };
+    int at = 0;
+    for (const deck::ShownPiece &piece : pieces) {
+        const QString shownPiece = DeckText(piece.Bytes, encoding);
+        if (piece.Kind == deck::ShownKind::Covered) {
+            endRun();
+            runBegin = at + static_cast<int>(shownPiece.size());
+        } else {
+            run += shownPiece;
+            for (qsizetype i = 0; i < shownPiece.size(); ++i)
+                uncovered.append(piece.Kind == deck::ShownKind::Uncovered);
+        }
+        at += static_cast<int>(shownPiece.size());
+    }
+    endRun();
+    return accents;
+}
+
+std::vector<reading::KanjiReading> CardReadings::ReadingsOfText(std::string_view utf8)
+{
+    if (!Load())
+        return {};
+    return m_analyser->ReadingsOf(utf8);
+}
+
 std::optional<StudyNotice> CardReadings::TakeProblem()
 {
     return std::exchange(m_problem, std::nullopt);

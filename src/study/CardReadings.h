@@ -25,6 +25,18 @@ struct Ruby
     bool operator==(const Ruby &) const = default;
 };
 
+// The pitch accent of a word shown on the card: the characters of the word
+// (UTF-16 positions) and its accent (reading::WordAccent).
+struct Accent
+{
+    int Begin = 0;
+    int End = 0;
+    int Type = 0;
+    int Morae = 0;
+
+    bool operator==(const Accent &) const = default;
+};
+
 // Where readings are shown (the Readings setting).
 enum class ReadingsShown
 {
@@ -59,6 +71,17 @@ public:
     // pieces do not make shownText.
     QList<Ruby> ReadingsOver(const QString &shownText, const std::vector<deck::ShownPiece> &pieces,
                              deck::LineEncoding encoding, ReadingsShown shown);
+
+    // The pitch accent of the words the learner can see on shownText, made
+    // of pieces as for ReadingsOver: the words of the pieces shown, each run
+    // between covered pieces analysed alone, so that nothing hidden takes
+    // part; on the uncovered pieces alone when shown is Uncovered.
+    QList<Accent> AccentsOver(const QString &shownText, const std::vector<deck::ShownPiece> &pieces,
+                              deck::LineEncoding encoding, ReadingsShown shown);
+
+    // The readings of the kanji runs of a UTF-8 text, as the analyser gives
+    // them (loaded now if need be); none without it.
+    std::vector<reading::KanjiReading> ReadingsOfText(std::string_view utf8);
 
     // Loads the analyser unless it was loaded or failed; true when it reads.
     bool Load();

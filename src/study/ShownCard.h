@@ -41,4 +41,7 @@ struct ShownCard
     // The readings over Text, and whether every line keeps room for them.
     QList<Ruby> Readings;
     bool ReadingsRoom = false;
+    // The pitch accent over the words in view, with the readings, when the
+    // Accent setting asks for it.
+    QList<Accent> Accents;
 };

@@ -960,6 +960,7 @@ void StudySession::UpdateReadings()
                                             m_card.AsItIs ? deck::AllUncovered : m_card.Uncovered,
                                             item.Encoding, m_card.AsItIs);
     // Messages in the text area are the program's own: no readings.
+    m_card.Accents.clear();
     if (shown == ReadingsShown::Off || m_card.Pieces.empty()) {
         m_card.Readings.clear();
         m_card.ReadingsRoom = false;
@@ -978,7 +979,20 @@ void StudySession::UpdateReadings()
     // The room for readings depends on nothing hidden: every line has it
     // while readings are on.
     m_card.ReadingsRoom = m_readings.Available();
+    // The pitch accent, with the readings, over the words in view.
+    if (m_settings.Accent == 1)
+        m_card.Accents = m_readings.AccentsOver(m_card.Text, m_card.Pieces, item.Encoding, shown);
     TellReadingsProblem();
+}
+
+void StudySession::HoldAutomaticStepsWhile(std::function<bool()> held)
+{
+    m_automaticStepHeld = std::move(held);
+}
+
+std::vector<reading::KanjiReading> StudySession::ReadingsOfText(std::string_view utf8)
+{
+    return m_readings.ReadingsOfText(utf8);
 }
 
 void StudySession::OptionsChanged(const Settings &before)
@@ -1043,7 +1057,7 @@ void StudySession::SetAutomaticShowsOriginal(bool showsOriginal)
 
 void StudySession::AutomaticStep()
 {
-    if (m_ended)
+    if (m_ended || (m_automaticStepHeld && m_automaticStepHeld()))
         return;
     switch (m_autoDisplay.NextStep(m_settings.DispMode)) {
     case AutoDisplay::Step::NextItem:

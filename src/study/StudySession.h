@@ -17,8 +17,10 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class DueQueue;
@@ -145,6 +147,9 @@ public:
     void WaitForFirstCardPaint() { m_firstCardPainted = false; }
     void FirstCardPainted();
     bool FirstCardWasPainted() const { return m_firstCardPainted; }
+    // The readings of the kanji runs of a UTF-8 text, as the card's analyser
+    // gives them (what the card's speech reads aloud).
+    std::vector<reading::KanjiReading> ReadingsOfText(std::string_view utf8);
     // The options dialog changed the settings from before.
     void OptionsChanged(const Settings &before);
 
@@ -152,8 +157,10 @@ public:
     void StartAutomatic();
     void StopAutomatic();
     void SetAutomaticShowsOriginal(bool showsOriginal);
-    // One tick of automatic display: the next item, or the original.
+    // One tick of automatic display: the next item, or the original; none
+    // while held says so (the card's speech, until it has been spoken).
     void AutomaticStep();
+    void HoldAutomaticStepsWhile(std::function<bool()> held);
 
     // --- The review store ---
     // Tells the learner, once a run, why the review store cannot be used.
@@ -329,6 +336,7 @@ private:
     EndMarkInFrontCheck m_frontCheck;
     CheckFileCommand m_checkFileCommand;
     AutoDisplay m_autoDisplay;
+    std::function<bool()> m_automaticStepHeld;
     DeckEncodingNote m_encodingNote;
     bool m_deckMissing = false;
     bool m_deckEmpty = false;

@@ -22,6 +22,7 @@
 #include "study/SpokenCardText.h"
 #include "study/StudyNotice.h"
 #include "study/StudyReviews.h"
+#include "study/StudySpeech.h"
 #include "templates/CardDialogTemplate.h"
 #include "templates/ContextMenuTemplate.h"
 #include "templates/Mnemonic.h"
@@ -79,6 +80,11 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
 {
     LoadSettings(m_settings, m_store);
     m_session = std::make_unique<StudySession>(m_settings, m_store, m_platform, std::move(reader));
+    // The card speaks as the session shows it; the engine is loaded at the
+    // first speech.
+    m_speech = std::make_unique<StudySpeech>(*m_session, m_settings, m_platform);
+    connect(m_speech.get(), &StudySpeech::Problem, this,
+            [this](const QString &text) { m_platform.MessageBox(this, text, MessageStyle::Ok()); });
 
     const res::BuiltDialog built = res::DialogBuilder::build(res::CardDialogTemplate(), this);
     for (const auto &[id, widget] : built.byId())
@@ -187,6 +193,7 @@ void CCardDlg::AddStudyShortcuts()
     add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &CCardDlg::OnTemplateTextSize);
     add({QKeySequence(Qt::Key_Y), QKeySequence(Qt::ALT | Qt::Key_Y)}, &CCardDlg::OnToggleReadings);
     add({QKeySequence(Qt::Key_S), QKeySequence(Qt::ALT | Qt::Key_S)}, &CCardDlg::OnStatistics);
+    add({QKeySequence(Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_R)}, &CCardDlg::OnSpeak);
     add({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &CCardDlg::OnUndoReview);
 }
 
@@ -205,6 +212,7 @@ void CCardDlg::Render()
     if (card.Progress)
         m_progress->setValue(*card.Progress);
     m_textPainter->SetReadings(card.Readings, card.ReadingsRoom);
+    m_textPainter->SetAccents(card.Accents);
     // A screen reader reads the card as shown, a hidden word as hidden; a
     // message of the program's own is read as it stands.
     m_textLabel->setAccessibleName(
@@ -308,6 +316,21 @@ void CCardDlg::OnFirstTextPaint()
 void CCardDlg::UseReadingAnalyser(CardReadings::Loader load)
 {
     m_session->UseReadingAnalyser(std::move(load));
+}
+
+void CCardDlg::OnSpeak()
+{
+    m_speech->SpeakCard();
+}
+
+void CCardDlg::UseVoiceEngine(speech::Speaker::Loader load)
+{
+    m_speech->UseVoiceEngine(std::move(load));
+}
+
+bool CCardDlg::Speaking() const
+{
+    return m_speech->Speaking();
 }
 
 // --- Moves and study aids ---
@@ -526,6 +549,7 @@ void CCardDlg::StoreDeckAndPosition()
 void CCardDlg::OnCancel()
 {
     m_session->EndRun();
+    m_speech->Stop();
     m_platform.Help(this, HelpFilePath(m_platform.ProgramFilePath()), HelpCommand::Quit);
     QDialog::reject();
 }
@@ -717,6 +741,8 @@ void CCardDlg::contextMenuEvent(QContextMenuEvent *event)
         OnUncoverNextBlank();
     else if (chosen->data().toInt() == res::Command::Statistics)
         OnStatistics();
+    else if (chosen->data().toInt() == res::Command::Speak)
+        OnSpeak();
     else if (chosen->data().toInt() == res::Command::Import)
         OnImport();
     else if (chosen->data().toInt() == res::Command::Export)

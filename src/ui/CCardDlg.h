@@ -8,6 +8,7 @@
 #include "study/AutoDisplay.h"
 #include "study/CardReadings.h"
 #include "study/StudySession.h"
+#include "study/StudySpeech.h"
 #include "ui/CardButtons.h"
 
 #include <QColor>
@@ -98,6 +99,12 @@ public:
     void OnUncoverNextBlank();
     // Readings above the kanji off, or on to where they were last shown.
     void OnToggleReadings();
+    // Speech ("R", and the context menu): speaks the card as it is shown,
+    // a hidden word as a silence. The engine is loaded by load (the one
+    // installed unless a test gives another) at the first speech.
+    void OnSpeak();
+    void UseVoiceEngine(speech::Speaker::Loader load);
+    bool Speaking() const;
     // The card's text a step larger or smaller, or back to the template's size.
     void OnLargerText();
     void OnSmallerText();
@@ -183,6 +190,7 @@ private:
     SettingsStore &m_store;
     Platform &m_platform;
     std::unique_ptr<StudySession> m_session;
+    std::unique_ptr<StudySpeech> m_speech;
 
     QHash<int, QWidget *> m_controls;
     std::unique_ptr<CardButtons> m_buttons;

@@ -42,6 +42,7 @@ qreal ItemTextPainter::LayOutAt(int width)
     }
     m_layout.endLayout();
     PlaceReadings();
+    PlaceAccents();
     return y;
 }
 
@@ -144,6 +145,54 @@ void ItemTextPainter::PlaceReadings()
     }
 }
 
+void ItemTextPainter::SetAccents(QList<Accent> accents)
+{
+    if (accents == m_accents)
+        return;
+    m_accents = std::move(accents);
+    m_readingsChanged = true;
+    m_label->update();
+}
+
+void ItemTextPainter::PlaceAccents()
+{
+    m_accentLines.clear();
+    if (!m_rubyLine)
+        return;
+    const int length = static_cast<int>(m_layout.text().size());
+    const qreal band = m_kanaWidths.Metrics().height();
+    for (const Accent &accent : std::as_const(m_accents)) {
+        if (accent.Begin < 0 || accent.End > length || accent.End <= accent.Begin ||
+            accent.Morae <= 0)
+            continue;
+        // A word the wrapping split is drawn on its first line only.
+        const QTextLine line = m_layout.lineForTextPosition(accent.Begin);
+        if (!line.isValid())
+            continue;
+        const int end = std::min(accent.End, line.textStart() + line.textLength());
+        const qreal left = line.cursorToX(accent.Begin);
+        const qreal right = line.cursorToX(end);
+        const qreal mora = (right - left) / accent.Morae;
+        const qreal top = line.y() - band + 1;
+        // High: the first mora alone when the pitch falls after it, else
+        // from the second mora to the fall (to the end when it never falls).
+        const int firstHigh = accent.Type == 1 ? 0 : 1;
+        const int lastHigh = accent.Type == 0 ? accent.Morae : accent.Type;
+        if (lastHigh > firstHigh)
+            m_accentLines.append(QLineF(left + firstHigh * mora, top, left + lastHigh * mora, top));
+        if (accent.Type > 0) {
+            const qreal x = left + accent.Type * mora;
+            m_accentLines.append(QLineF(x, top, x, top + band / 3));
+        }
+    }
+}
+
+QList<QLineF> ItemTextPainter::AccentLines()
+{
+    Layout();
+    return m_accentLines;
+}
+
 QList<ItemTextPainter::PlacedRuby> ItemTextPainter::PlacedReadings()
 {
     Layout();
@@ -224,6 +273,8 @@ bool ItemTextPainter::eventFilter(QObject *watched, QEvent *event)
         painter.setFont(RubyFont());
         for (const PlacedRuby &ruby : std::as_const(m_placed))
             painter.drawText(ruby.Origin + offset, ruby.Kana);
+        for (const QLineF &mark : std::as_const(m_accentLines))
+            painter.drawLine(mark.translated(offset));
         Q_EMIT Painted();
         return true;
     }

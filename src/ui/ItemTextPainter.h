@@ -6,6 +6,7 @@
 #include "ui/TextWidths.h"
 
 #include <QFont>
+#include <QLineF>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -60,6 +61,16 @@ public:
     };
     QList<PlacedRuby> PlacedReadings();
 
+    // The pitch accent of words of the label's text, drawn as dictionaries
+    // draw it: a line over the high morae, a mark down where the pitch
+    // falls. Only in the room of the readings, while it is there: the marks
+    // never change the room a line takes.
+    void SetAccents(QList<Accent> accents);
+    const QList<Accent> &Accents() const { return m_accents; }
+    // The lines drawn last for the accents (over the high morae, and the
+    // marks at the falls), in the label.
+    QList<QLineF> AccentLines();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -71,6 +82,7 @@ private:
     // Spreads the characters under readings wider than they are.
     void SpreadUnderReadings(const QString &shown);
     void PlaceReadings();
+    void PlaceAccents();
 
     QLabel *m_label;
     QScrollBar *m_scrollBar;
@@ -87,4 +99,6 @@ private:
     TextWidths m_kanaWidths; // in the readings' font
     QList<qreal> m_leads;    // the room before each reading's first character
     QList<PlacedRuby> m_placed;
+    QList<Accent> m_accents;
+    QList<QLineF> m_accentLines;
 };

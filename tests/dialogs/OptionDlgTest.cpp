@@ -361,6 +361,30 @@ private Q_SLOTS:
         QCOMPARE(m_settings.TextSize, 20);
     }
 
+    void theSpeechOptionsAreChosenAndStoredWithTheStudyOptions()
+    {
+        const auto dialog = Open();
+        QString tip;
+        int first = -1;
+        m_platform->queueRunModal([&tip, &first](QDialog &study) {
+            auto *speech = ControlOf<QComboBox>(study, res::StudyOptionControl::Speech);
+            tip = speech->toolTip();
+            first = speech->currentIndex();
+            speech->setCurrentIndex(3); // when shown and when uncovered
+            ControlOf<QAbstractButton>(study, res::StudyOptionControl::Accent)->setChecked(true);
+            Click(study, res::IdOk);
+            return study.result();
+        });
+        Click(*dialog, Id::StudyOptions);
+        Click(*dialog, res::IdOk);
+        QCOMPARE(first, 0);                            // only with its key, at first
+        QVERIFY2(tip.contains(u'R'), qPrintable(tip)); // the tooltip names the key
+        QCOMPARE(m_settings.Speech, 3);
+        QCOMPARE(m_settings.Accent, 1);
+        QVERIFY(m_store->written.contains(u"Option/Speech=3"_s));
+        QVERIFY(m_store->written.contains(u"Option/Accent=1"_s));
+    }
+
     void cancelForgetsTheStudyOptions()
     {
         const auto dialog = Open();

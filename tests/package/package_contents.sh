@@ -40,7 +40,13 @@ depends=$(field Depends)
 for needed in libqt6widgets6 libqt6svg6 libqt6charts6 libqt6sql6 libqt6sql6-sqlite libc6 qt6-qpa-plugins; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
-[[ $depends != *libqt6network6* ]] || fail "Depends names libqt6network6: $depends"
+# The voice engine is recommended; its voice, in Debian's contrib, suggested.
+[[ $(field Recommends) == *open-jtalk* ]] || fail "Recommends lacks open-jtalk: $(field Recommends)"
+[[ $(field Suggests) == *hts-voice-nitech-jp-atr503-m001* ]] ||
+  fail "Suggests lacks the voice: $(field Suggests)"
+# Qt's network library comes only with Qt Multimedia, for the sound module.
+[[ $depends != *libqt6network6* || $depends == *libqt6multimedia6* ]] ||
+  fail "Depends names libqt6network6: $depends"
 # The analyser of the readings is loaded when first used: recommended, never required.
 [[ $depends != *mecab* ]] || fail "Depends names the analyser: $depends"
 recommends=$(field Recommends)
@@ -74,11 +80,18 @@ grep -qx 'Exec=/usr/bin/ankifuda %f' "$work/root/usr/share/applications/jp.sazan
 
 # The program links neither Qt's network library (its single-instance socket
 # is its own) nor Qt's SVG library (only the SVG image plugin loads it, when
-# a picture is wanted at a size the build did not render) nor Qt Charts.
+# a picture is wanted at a size the build did not render) nor Qt Charts nor
+# Qt Multimedia.
 needs=$(readelf -d "$work/root/usr/bin/ankifuda") || fail "readelf cannot read the program"
 [[ $needs == *libQt6Widgets* ]] || fail "readelf lists no Qt library: $needs"
-[[ $needs != *libQt6Network* && $needs != *libQt6Svg* && $needs != *libQt6Charts* ]] ||
+[[ $needs != *libQt6Network* && $needs != *libQt6Svg* && $needs != *libQt6Charts* &&
+  $needs != *libQt6Multimedia* ]] ||
   fail "the program links more of Qt than it needs: $needs"
+# Qt Multimedia is the sound module's alone, loaded at the first sound.
+sound_module=$(grep -E '^\./usr/lib/(.+/)?ankifuda/ankifuda-sound\.so$' "$work/files") ||
+  fail "the sound module is missing; the package holds: $(cat "$work/files")"
+sound_needs=$(readelf -d "$work/root/$sound_module") || fail "readelf cannot read $sound_module"
+[[ $sound_needs == *libQt6Multimedia* ]] || fail "the sound module links no Qt Multimedia: $sound_needs"
 # Qt Charts is the study record's module's alone, loaded when it is opened.
 module_needs=$(readelf -d "$work/root/$module") || fail "readelf cannot read $module"
 [[ $module_needs == *libQt6Charts* ]] || fail "the module links no Qt Charts: $module_needs"

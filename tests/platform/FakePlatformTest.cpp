@@ -143,6 +143,8 @@ void FakePlatformTest::unscriptedCallsGetTheSafeAnswer()
         QVERIFY(fake.runningTimerPeriods().isEmpty());
         break;
     case Kind::Help:
+    case Kind::PlaySound:
+    case Kind::StopSound:
     case Kind::PostQuit:
         QFAIL("no answer to script");
     }

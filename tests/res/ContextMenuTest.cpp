@@ -36,9 +36,10 @@ void ContextMenuTest::items_data()
     QTest::newRow("third separator") << 6 << 0 << QString();
     QTest::newRow("uncover the next blank") << 7 << 32776 << u"次の空欄を表示\t."_s;
     QTest::newRow("study record") << 8 << 32777 << u"学習の記録...\tS"_s;
-    QTest::newRow("fourth separator") << 9 << 0 << QString();
-    QTest::newRow("import") << 10 << 32778 << u"取り込み..."_s;
-    QTest::newRow("export") << 11 << 32779 << u"パッケージに書き出し..."_s;
+    QTest::newRow("speak") << 9 << 32780 << u"読み上げる\tR"_s;
+    QTest::newRow("fourth separator") << 10 << 0 << QString();
+    QTest::newRow("import") << 11 << 32778 << u"取り込み..."_s;
+    QTest::newRow("export") << 12 << 32779 << u"パッケージに書き出し..."_s;
 }
 
 void ContextMenuTest::items()
@@ -51,7 +52,7 @@ void ContextMenuTest::items()
     const std::unique_ptr<QMenu> menu(MenuBuilder::build(ContextMenuTemplate(), &owner));
     QCOMPARE(menu->objectName(), u"152"_s);
     const QList<QAction *> actions = menu->actions();
-    QCOMPARE(actions.size(), 12);
+    QCOMPARE(actions.size(), 13);
 
     QAction *action = actions.at(index);
     QCOMPARE(action->isSeparator(), command == 0);

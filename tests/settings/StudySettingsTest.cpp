@@ -69,8 +69,10 @@ private Q_SLOTS:
         QVERIFY(m_store->write(OldFile));
         {
             SettingsStore store;
-            const Settings study{.RandomOrder = 1, .MaskWidth = 1, .TextSize = 20};
+            const Settings study{
+                .RandomOrder = 1, .MaskWidth = 1, .TextSize = 20, .Speech = 3, .Accent = 1};
             StoreStudyOptions(store, study);
+            StoreSpeech(store, study);
             StoreRandomPass(store, -123456789, 17, 41, 90);
             StoreTextSize(store, 24);
             StoreReadings(store, Settings{.Readings = 1, .ReadingsOn = 1});
@@ -85,6 +87,8 @@ private Q_SLOTS:
         expected.TextSize = 24;
         expected.Readings = 1;
         expected.ReadingsOn = 1;
+        expected.Speech = 3;
+        expected.Accent = 1;
         QCOMPARE(Load(), expected);
 
         // The old values in the file are untouched, for a program that knows only them.
@@ -93,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(file.value(u"FilePos"_s).toString(), u"1234"_s);
         QCOMPARE(file.value(u"FileName"_s).toString(), u"/home/a/decks/kanji.txt"_s);
         QCOMPARE(file.value(u"Sapn"_s).toString(), u"7"_s);
-        QCOMPARE(file.childKeys().size(), 19);
+        QCOMPARE(file.childKeys().size(), 21);
     }
 
     void theReviewOptionsAreStoredBesideTheOldValues()

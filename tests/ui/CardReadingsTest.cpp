@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardWindowFixture.h"
+#include "KnownWordReadings.h"
 
 #include "dialogs/DialogControls.h"
 #include "reading/MecabAnalyser.h"
@@ -34,25 +35,13 @@ public:
 
     std::vector<reading::KanjiReading> ReadingsOf(std::string_view text) override
     {
-        static const std::pair<std::string_view, std::string_view> Words[] = {
+        static const KnownWord Words[] = {
             {"首都", "しゅと"},     {"東京", "とうきょう"}, {"大阪", "おおさか"},
             {"紫陽花", "あじさい"}, {"読", "よ"},           {"京都", "きょうと"},
             {"橋", "はし"},         {"日本", "にっぽん"},   {"滑", "すべ"},
         };
         m_asked.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-        std::vector<reading::KanjiReading> readings;
-        for (std::size_t i = 0; i < text.size();) {
-            std::size_t length = 1;
-            for (const auto &[written, kana] : Words) {
-                if (text.substr(i, written.size()) == written) {
-                    readings.push_back({i, i + written.size(), std::string(kana)});
-                    length = written.size();
-                    break;
-                }
-            }
-            i += length;
-        }
-        return readings;
+        return ReadingsOfKnownWords(text, Words);
     }
 
 private:
