@@ -7,16 +7,21 @@
 # is as before; a start with readings stored on tells of it and goes on;
 # with a sound dictionary after the damaged one, Y reads with that one.
 #
-# usage: damaged_dictionary.sh PROGRAM SAMPLE_DECK
+# usage: damaged_dictionary.sh PROGRAM SAMPLE_DECK LIBRARY_PROBE
 set -euo pipefail
+installed=/var/lib/mecab/dic/ipadic-utf8
+# The analyser's library looked for as the program looks for it (the probe
+# ends with 1 without it).
+status=0
+why=$("$3") || status=$?
+if ((status == 1)) || [[ ! -d $installed ]]; then
+  echo "damaged_dictionary: skipped, the analyser or its dictionary is not installed: $why"
+  exit 77
+fi
+((status == 0)) || { echo "damaged_dictionary: the library probe ended with $status: $why" >&2; exit 1; }
 source "$(dirname "$0")/session.sh"
 e2e_begin "$2"
 export XDG_CACHE_HOME=$work/cache
-installed=/var/lib/mecab/dic/ipadic-utf8
-if ! ldconfig -p | grep -q 'libmecab\.so\.2 ' || [[ ! -d $installed ]]; then
-  echo "damaged_dictionary: skipped, the analyser or its dictionary is not installed"
-  exit 77
-fi
 
 # The copy: links to the installed parts but sys.dic, whose word index (after
 # the header's 72 bytes) is overwritten.

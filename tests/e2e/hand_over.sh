@@ -130,7 +130,7 @@ stacked_above "$progress" "$convert" || fail "the conversion dialog came over it
 xdotool windowfocus --sync "$progress"
 xdotool key --clearmodifiers Escape
 for ((i = 0; i < 100; i++)); do
-  xwininfo -id "$progress" 2>/dev/null | grep -q 'IsViewable' || break
+  grep -q 'IsViewable' < <(xwininfo -id "$progress" 2>/dev/null) || break
   sleep 0.1
 done
 ((i < 100)) || fail "the progress window did not go"

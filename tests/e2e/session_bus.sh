@@ -23,7 +23,7 @@ export ANKIFUDA_E2E_RUN=$work
 bus_processes() {
   local p
   for p in $(pgrep -x dbus-launch) $(pgrep -x dbus-daemon); do
-    if { tr '\0' '\n' <"/proc/$p/environ"; } 2>/dev/null | grep -qx "ANKIFUDA_E2E_RUN=$work"; then
+    if grep -qx "ANKIFUDA_E2E_RUN=$work" < <(tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null); then
       echo "$p"
     fi
   done | sort -n | paste -sd ' '

@@ -14,8 +14,10 @@ trap 'rm -f "$log"' EXIT
 
 "$@" | tee "$log"
 status=${PIPESTATUS[0]}
-if ((status == 0)) && grep -q '^SKIP   : ' "$log" &&
-  ! grep -E '^PASS   : ' "$log" | grep -qvE '::(initTestCase|cleanupTestCase)\(\)$'; then
+# Counted rather than looked for with grep -q: a reader that stops early
+# would end the writer with SIGPIPE, which pipefail counts as a failure.
+passed=$(grep -E '^PASS   : ' "$log" | grep -cvE '::(initTestCase|cleanupTestCase)\(\)$')
+if ((status == 0)) && grep -q '^SKIP   : ' "$log" && ((passed == 0)); then
   echo "run_qt_test: every test function skipped"
   exit 77
 fi
