@@ -6,9 +6,9 @@
 // Checks what holds whatever the package is: the bounds are kept, and every
 // line that fits is no longer than an item may be.
 
-#include "FuzzRequire.h"
 #include "exchange/NoteText.h"
 #include "exchange/PackageReader.h"
+#include "FuzzRequire.h"
 
 #include <cstddef>
 #include <cstdint>

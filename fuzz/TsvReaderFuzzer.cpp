@@ -3,9 +3,9 @@
 // Any bytes as a tab-separated file (UTF-8 or Shift-JIS), made into deck
 // lines: no row holds a line break or a tab, and every line is one line.
 
-#include "FuzzRequire.h"
 #include "exchange/NoteText.h"
 #include "exchange/TsvText.h"
+#include "FuzzRequire.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "reading/Morphemes.h"
 #include "reading/DictionaryFiles.h"
+#include "reading/Morphemes.h"
 #include "reading/ReadingAnalyser.h"
 
 #include <filesystem>
