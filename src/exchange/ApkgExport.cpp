@@ -9,6 +9,7 @@
 #include "exchange/NoteText.h"
 #include "exchange/TsvText.h"
 #include "reviewstore/ReviewHistory.h"
+#include "reviewstore/SqliteStatement.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -299,10 +300,9 @@ public:
     }
     QByteArray Serialized()
     {
-        const QVariant handle = m_db.driver()->handle();
-        if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        sqlite3 *db = SqliteHandleOf(m_db);
+        if (db == nullptr)
             return {};
-        sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
         sqlite3_int64 size = 0;
         unsigned char *data = sqlite3_serialize(db, "main", &size, 0);
         if (data == nullptr)

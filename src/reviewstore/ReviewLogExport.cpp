@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 
 #ifndef _WIN32
+#include "reviewstore/SqliteStatement.h"
+
 #include <sqlite3.h>
 #endif
 
@@ -63,9 +65,7 @@ public:
         : m_query(database)
     {
 #ifndef _WIN32
-        const QVariant handle = database.driver()->handle();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            m_native = *static_cast<sqlite3 *const *>(handle.constData());
+        m_native = SqliteHandleOf(database);
 #endif
     }
     ~LogRows()

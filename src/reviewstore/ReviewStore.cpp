@@ -18,6 +18,8 @@
 #include <QVariant>
 
 #ifndef _WIN32
+#include "reviewstore/SqliteStatement.h"
+
 #include <sqlite3.h>
 #endif
 
@@ -53,10 +55,7 @@ constexpr int SqliteNotADatabase = 26;
 int SystemErrorOf(const QSqlDatabase &db)
 {
 #ifndef _WIN32
-    const QVariant handle = db.isValid() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return 0;
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3 *connection = SqliteHandleOf(db);
     return connection != nullptr ? sqlite3_system_errno(connection) : 0;
 #else
     Q_UNUSED(db);
@@ -116,10 +115,7 @@ QString LogIndexPath(const QString &filePath)
 void CloseWithoutCheckpoint([[maybe_unused]] const QSqlDatabase &db)
 {
 #ifndef _WIN32
-    const QVariant handle = db.driver() != nullptr ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    if (sqlite3 *native = *static_cast<sqlite3 *const *>(handle.constData()))
+    if (sqlite3 *native = SqliteHandleOf(db))
         sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 #endif
 }

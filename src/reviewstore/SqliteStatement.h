@@ -89,7 +89,7 @@ private:
 // another driver.
 inline sqlite3 *SqliteHandleOf(const QSqlDatabase &db)
 {
-    const QVariant handle = db.driver()->handle();
+    const QVariant handle = db.isValid() ? db.driver()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.constData());
