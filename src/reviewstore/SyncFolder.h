@@ -16,6 +16,7 @@
 
 class ReviewStore;
 struct LoggedReview;
+struct LoggedWithdrawal;
 
 // Something the learner is told about the sync folder: what could not be
 // used, and why (the system's words).
@@ -26,6 +27,7 @@ struct SyncNotice
         FolderUnusable, // Path: the folder
         FileUnusable,   // Path: a log in it, or this machine's own
         DamagedLines,   // Path: a log with Lines lines whose check failed
+        UnknownLines,   // Path: a log with Lines lines of a kind a later version writes
     };
     Kind What = Kind::FolderUnusable;
     QString Path;
@@ -47,7 +49,10 @@ Q_DECLARE_METATYPE(SyncNotice)
 // Reading the others' logs is a union keyed by machine and line number:
 // reading a log again, a copy of it (a sync tool's conflict copy), one cut
 // short and grown again or one restored from a backup neither doubles nor
-// drops a review. The reviews read join the store's log, so that due items,
+// drops a review. A review taken back here after it went to the log is
+// withdrawn there (a line of its own, SyncLogLine): every machine takes it
+// out of its store, also when the withdrawal comes before the review, and
+// works out the item's memory again. The reviews read join the store's log, so that due items,
 // statistics and export count them, and the memory of every item they touch
 // is worked out again from all its reviews (SyncReplay).
 //
@@ -93,6 +98,11 @@ private:
     bool LoadOwnState();
     bool CheckOwnLog();
     bool AdoptOwnLines(const std::vector<LoggedReview> &lines, std::int64_t bytes);
+    bool PrepareWithdrawals();
+    bool WriteOwnWithdrawals();
+    bool AdoptOwnWithdrawals(const std::vector<LoggedWithdrawal> &lines, std::int64_t bytes);
+    std::optional<bool> StillRecorded(std::int64_t reviewId, const LoggedReview &review);
+    bool ApplyWithdrawals();
     bool RewriteOwnLog();
     bool AppendOwnLines(const QByteArray &lines, qint64 &bytes);
     std::optional<int> ImportFile(const QString &path, const QString &machine);
