@@ -10,6 +10,7 @@
 #include "reviewstore/SyncReplay.h"
 #include "reviewstore/SyncWithdrawals.h"
 #include "reviewstore/WriteTurn.h"
+#include "reviewstore/WriteWhole.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -503,17 +504,22 @@ bool SyncFolder::LoadOwnState()
 
 bool SyncFolder::AppendOwnLines(const QByteArray &lines, qint64 &bytes)
 {
+    // Unbuffered: a write that fails (a full disk) says why, and what of it
+    // reached the file is cut off again, so that no torn line is left for
+    // the others to read.
     QFile log(OwnLogPath());
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         Notice({SyncNotice::Kind::FileUnusable, log.fileName(), log.errorString()});
         return false;
     }
+    const qint64 before = log.size();
     QByteArray text;
-    if (log.size() == 0)
+    if (before == 0)
         text = synclog::HeaderLine(m_machine, m_machineName);
     text += lines;
-    if (log.write(text) != text.size() || !log.flush()) {
+    if (!WriteWhole(log, text)) {
         Notice({SyncNotice::Kind::FileUnusable, log.fileName(), log.errorString()});
+        log.resize(before);
         return false;
     }
     bytes = log.size();
@@ -760,8 +766,11 @@ bool SyncFolder::RewriteOwnLog()
     d.ownLines.finish();
     for (; withdrawal != withdrawals->end(); ++withdrawal)
         text += synclog::WithdrawalLine(m_machine, *withdrawal);
+    // Unbuffered: QSaveFile does not see a write that fails as it closes,
+    // and would put a short log in the place of the whole one.
     QSaveFile log(OwnLogPath());
-    if (!log.open(QIODevice::WriteOnly) || log.write(text) != text.size() || !log.commit()) {
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteWhole(log, text) ||
+        !log.commit()) {
         Notice({SyncNotice::Kind::FileUnusable, log.fileName(), log.errorString()});
         return false;
     }
