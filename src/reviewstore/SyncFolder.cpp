@@ -880,6 +880,7 @@ bool SyncFolder::ApplyWithdrawals()
             }
         }
     }
+    m_withdrawn = m_withdrawn || !replay.empty() || !gone.empty();
     for (const std::int64_t item : gone) {
         d.fresh.erase(item);
         m_touched.erase(item);

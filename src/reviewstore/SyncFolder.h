@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class ReviewStore;
@@ -82,6 +83,9 @@ public:
     // Reads what is new in the other machines' logs into the store; the
     // number of reviews it brought, nothing when the store cannot be used.
     std::optional<int> ImportOthers();
+    // True when reviews were taken out of the store (withdrawn on their
+    // machine) since the last call.
+    bool TakeWithdrawn() { return std::exchange(m_withdrawn, false); }
 
     // While *stop is true, the work in progress ends at its next step (what
     // is read so far is kept; the rest is read the next time).
@@ -128,6 +132,7 @@ private:
     qint64 m_lastSeq = 0;
     qint64 m_pendingFrom = 0;
     std::set<std::int64_t> m_touched;
+    bool m_withdrawn = false;
     const std::atomic<bool> *m_stop = nullptr;
     std::vector<SyncNotice> m_notices;
     // What was told and still holds, by path: told again only once it

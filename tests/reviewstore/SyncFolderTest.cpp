@@ -685,6 +685,8 @@ private Q_SLOTS:
             QVERIFY(WriteAll(copy, reviewsOnly));
         }
         QCOMPARE(b.ImportOthers(), order == u"withdrawn first"_s ? 4 : 0);
+        // The study reads its due items again; none were there to go.
+        QCOMPARE(b.TakeWithdrawn(), order != u"older copy after"_s);
         if (order == u"twice"_s) {
             QVERIFY(RowsOf(m_b.store(), u"DELETE FROM sync_read"_s).isEmpty());
             QCOMPARE(b.ImportOthers(), 0);
