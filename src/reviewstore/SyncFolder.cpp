@@ -646,54 +646,28 @@ bool SyncFolder::WriteOwnWithdrawals()
 {
     // The reviews taken back here since they went to the log: each line
     // names the review it takes back, so that every machine takes it out.
-    Database &d = *m_db;
-    const std::optional<std::vector<SyncWithdrawals::Key>> unlogged = d.withdrawals->Unlogged();
-    if (!unlogged) {
-        d.error = d.withdrawals->Error();
-        return StoreFailed();
-    }
+    const std::optional<std::vector<SyncWithdrawals::Key>> unlogged = UnloggedWithdrawals();
+    if (!unlogged)
+        return false;
     if (unlogged->empty())
         return true;
+    std::vector<LoggedWithdrawal> lines;
     QByteArray text;
-    qint64 seq = m_lastSeq;
-    for (const auto &[machine, reviewSeq] : *unlogged)
-        text += synclog::WithdrawalLine(m_machine, {++seq, machine, reviewSeq});
+    for (const auto &[machine, reviewSeq] : *unlogged) {
+        lines.push_back({m_lastSeq + static_cast<qint64>(lines.size()) + 1, machine, reviewSeq});
+        text += synclog::WithdrawalLine(m_machine, lines.back());
+    }
     qint64 newBytes = *m_ownBytes;
-    if (!AppendOwnLines(text, newBytes))
-        return false;
-    if (!d.Begin())
-        return StoreFailed();
-    seq = m_lastSeq;
-    for (const SyncWithdrawals::Key &key : *unlogged) {
-        if (!d.withdrawals->Logged(key, m_machine, ++seq)) {
-            d.error = d.withdrawals->Error();
-            d.Rollback();
-            return StoreFailed();
-        }
-    }
-    d.setOwnBytes.addBindValue(m_machine);
-    d.setOwnBytes.addBindValue(newBytes);
-    if (!d.Exec(d.setOwnBytes)) {
-        d.Rollback();
-        return StoreFailed();
-    }
-    if (!d.Commit())
-        return StoreFailed();
-    // Read again: the review taken back may have been the last written.
-    m_ownBytes.reset();
-    return LoadOwnState();
+    return AppendOwnLines(text, newBytes) && RecordOwnWithdrawals(lines, newBytes);
 }
 
 bool SyncFolder::AdoptOwnWithdrawals(const std::vector<LoggedWithdrawal> &lines, std::int64_t bytes)
 {
     // They are this machine's when they are reviews it took back and has not
     // yet recorded as withdrawn in its log, numbered on from its last line.
-    Database &d = *m_db;
-    const std::optional<std::vector<SyncWithdrawals::Key>> unlogged = d.withdrawals->Unlogged();
-    if (!unlogged) {
-        d.error = d.withdrawals->Error();
-        return StoreFailed();
-    }
+    const std::optional<std::vector<SyncWithdrawals::Key>> unlogged = UnloggedWithdrawals();
+    if (!unlogged)
+        return false;
     qint64 seq = m_lastSeq;
     for (const LoggedWithdrawal &line : lines) {
         if (line.Seq != ++seq ||
@@ -701,6 +675,25 @@ bool SyncFolder::AdoptOwnWithdrawals(const std::vector<LoggedWithdrawal> &lines,
                       SyncWithdrawals::Key{line.Machine, line.ReviewSeq}) == unlogged->end())
             return false;
     }
+    return RecordOwnWithdrawals(lines, bytes);
+}
+
+std::optional<std::vector<SyncWithdrawals::Key>> SyncFolder::UnloggedWithdrawals()
+{
+    std::optional<std::vector<SyncWithdrawals::Key>> unlogged = m_db->withdrawals->Unlogged();
+    if (!unlogged) {
+        m_db->error = m_db->withdrawals->Error();
+        StoreFailed();
+    }
+    return unlogged;
+}
+
+bool SyncFolder::RecordOwnWithdrawals(const std::vector<LoggedWithdrawal> &lines,
+                                      std::int64_t bytes)
+{
+    // The withdrawals are lines of this machine's log, which is bytes long
+    // with them.
+    Database &d = *m_db;
     if (!d.Begin())
         return StoreFailed();
     for (const LoggedWithdrawal &line : lines) {
@@ -716,8 +709,11 @@ bool SyncFolder::AdoptOwnWithdrawals(const std::vector<LoggedWithdrawal> &lines,
         d.Rollback();
         return StoreFailed();
     }
-    m_ownBytes.reset(); // read again
-    return d.Commit() || StoreFailed();
+    if (!d.Commit())
+        return StoreFailed();
+    // Read again: the review taken back may have been the last written.
+    m_ownBytes.reset();
+    return LoadOwnState();
 }
 
 std::optional<bool> SyncFolder::StillRecorded(std::int64_t reviewId, const LoggedReview &review)

@@ -105,6 +105,8 @@ private:
     bool PrepareWithdrawals();
     bool WriteOwnWithdrawals();
     bool AdoptOwnWithdrawals(const std::vector<LoggedWithdrawal> &lines, std::int64_t bytes);
+    std::optional<std::vector<std::pair<QString, std::int64_t>>> UnloggedWithdrawals();
+    bool RecordOwnWithdrawals(const std::vector<LoggedWithdrawal> &lines, std::int64_t bytes);
     std::optional<bool> StillRecorded(std::int64_t reviewId, const LoggedReview &review);
     bool ApplyWithdrawals();
     bool RewriteOwnLog();
