@@ -138,7 +138,8 @@ struct SyncFolder::Database
                           QSqlError::StatementError);
         return false;
     }
-    // The ids of the items met, by fingerprint: items are never deleted.
+    // The ids of the items met, by fingerprint: an item goes only with the
+    // last of its reviews withdrawn (ApplyWithdrawals), and leaves it then.
     QHash<std::pair<qint64, qint64>, qint64> items;
     std::unique_ptr<SyncReplay> replay;
     std::unique_ptr<SyncWithdrawals> withdrawals;
@@ -857,6 +858,8 @@ bool SyncFolder::ApplyWithdrawals()
     // cut short left): the memory of its item is worked out again from the
     // reviews left, and an item with none left goes with it.
     Database &d = *m_db;
+    if (d.withdrawals->None())
+        return true;
     if (!d.Begin())
         return StoreFailed();
     std::vector<std::int64_t> replay;
@@ -876,13 +879,15 @@ bool SyncFolder::ApplyWithdrawals()
             }
         }
     }
-    m_withdrawn = m_withdrawn || !replay.empty() || !gone.empty();
+    if (!d.Commit())
+        return StoreFailed();
     for (const std::int64_t item : gone) {
         d.fresh.erase(item);
         m_touched.erase(item);
         d.items.removeIf([item](const auto &known) { return known.value() == item; });
     }
-    return d.Commit() || StoreFailed();
+    m_withdrawn = m_withdrawn || !replay.empty() || !gone.empty();
+    return true;
 }
 
 bool SyncFolder::WriteFreshItems()

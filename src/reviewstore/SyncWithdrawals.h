@@ -49,6 +49,7 @@ public:
     // Reads which reviews are withdrawn, for IsWithdrawn.
     bool LoadKeys();
     bool IsWithdrawn(const QString &machine, std::int64_t seq) const;
+    bool None() const { return m_withdrawn.empty(); }
     // A withdrawal read from machine's log.
     bool Note(const QString &machine, const LoggedWithdrawal &withdrawal);
 
