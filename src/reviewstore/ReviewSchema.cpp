@@ -129,6 +129,10 @@ const std::array<QStringList, 4> Steps = {
                        " logged_by TEXT,"
                        " logged_seq INTEGER,"
                        " PRIMARY KEY (machine, seq)) WITHOUT ROWID"),
+        // A copy before them read a withdrawal as a damaged line, and read
+        // past it: every log is read again from its start (a union: nothing
+        // doubles), so that none is missed.
+        QStringLiteral("DELETE FROM sync_read"),
     },
 };
 

@@ -741,6 +741,40 @@ private Q_SLOTS:
         ExpectSameMemory();
     }
 
+    // A copy of the program from before withdrawals skipped one as a
+    // damaged line and read past it: once brought up to date, this machine
+    // reads the logs again and takes the review out.
+    void aWithdrawalAnOlderCopySkippedIsAppliedAfterTheUpdate()
+    {
+        ReviewStore study(m_a.store());
+        RecordedReview taken;
+        QVERIFY(study.Record({ItemOf(1), ReviewStore::DeckPathKey(m_a.deck()), 0},
+                             review::Rating::Good, Day(0, 9), m_scheduler, &taken));
+        SyncFolder a(m_a.store(), m_folder, u"a"_s, m_scheduler);
+        QVERIFY(a.WriteOwnReviews());
+        QCOMPARE(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).ImportOthers(), 1);
+        QVERIFY(study.TakeBack(taken));
+        QVERIFY(a.WriteOwnReviews());
+        const QByteArray log = ReadAll(a.OwnLogPath());
+        const QByteArray lastLine = log.chopped(1).sliced(log.chopped(1).lastIndexOf('\n') + 1);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"older-copy"_s);
+            db.setDatabaseName(m_b.store());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.prepare(u"UPDATE sync_read SET bytes = ?, last_line = ?"_s));
+            query.addBindValue(log.size());
+            query.addBindValue(lastLine);
+            QVERIFY(query.exec());
+            QVERIFY(query.exec(u"DROP TABLE sync_withdrawn"_s));
+            QVERIFY(query.exec(u"PRAGMA user_version = 3"_s));
+        }
+        QSqlDatabase::removeDatabase(u"older-copy"_s);
+        QCOMPARE(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).ImportOthers(), 0);
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review"_s), 0);
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM item"_s), 0);
+    }
+
     // Ctrl+Z takes back this machine's own reviews only: once a review of
     // the item from another machine is in, it is refused, and that review
     // stays, here and in the logs.
