@@ -214,13 +214,15 @@ inline constexpr int WeightOutOfRange = 34022;
 inline constexpr int WeightsPlaceholder = 34023;
 // The sync folder: what its empty field says; a folder or log that cannot be
 // used (%1 the folder or file, %2 the reason); lines of a log whose check
-// failed (%1 how many, %2 the file).
+// failed, and lines of a kind a later version writes (%1 how many, %2 the
+// file).
 inline constexpr int SyncFolderPlaceholder = 34040;
 inline constexpr int SyncFolderUnusable = 34041;
 inline constexpr int SyncLogUnusable = 34042;
 inline constexpr int SyncLinesDamaged = 34043;
 // The title of the sync folder's chooser.
 inline constexpr int ChooseSyncFolder = 34044;
+inline constexpr int SyncLinesUnknown = 34045;
 
 // Imports of other programs' packages and tab-separated files: the
 // summary, what was left out, why an import failed (%1 the file, %2 one of

@@ -504,6 +504,10 @@ Reviews are still recorded on this computer.</translation>
         <source>同期フォルダの選択</source>
         <translation>Choose the sync folder</translation>
     </message>
+    <message id="s34045">
+        <source>復習ログ %2 の %1 行は、新しい版のプログラムが書いた種類の行なので読みませんでした。</source>
+        <translation>%1 lines of the review log %2 are of a kind a newer version of the program writes and were skipped.</translation>
+    </message>
     <message id="s34500">
         <source>学習の記録</source>
         <translation>Study Record</translation>

@@ -504,6 +504,10 @@
         <source>同期フォルダの選択</source>
         <translation>同期フォルダの選択</translation>
     </message>
+    <message id="s34045">
+        <source>復習ログ %2 の %1 行は、新しい版のプログラムが書いた種類の行なので読みませんでした。</source>
+        <translation>復習ログ %2 の %1 行は、新しい版のプログラムが書いた種類の行なので読みませんでした。</translation>
+    </message>
     <message id="s34500">
         <source>学習の記録</source>
         <translation>学習の記録</translation>

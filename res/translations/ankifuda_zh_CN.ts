@@ -504,6 +504,10 @@
         <source>同期フォルダの選択</source>
         <translation>选择同步文件夹</translation>
     </message>
+    <message id="s34045">
+        <source>復習ログ %2 の %1 行は、新しい版のプログラムが書いた種類の行なので読みませんでした。</source>
+        <translation>复习日志 %2 中有 %1 行是较新版本的程序写入的类型，已跳过。</translation>
+    </message>
     <message id="s34500">
         <source>学習の記録</source>
         <translation>学习记录</translation>

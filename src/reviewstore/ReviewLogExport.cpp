@@ -3,6 +3,7 @@
 #include "reviewstore/ReviewLogExport.h"
 
 #include "reviewstore/StoreConnection.h"
+#include "reviewstore/WriteWhole.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -38,19 +39,6 @@ bool NamesAnotherKind(const QString &path)
 {
     const QFileInfo file(path); // through links
     return file.exists() && !file.isFile() && !file.isDir();
-}
-
-// Writes all of bytes. A write that stored only a part (the disk filled up)
-// is followed by another for the rest, which fails with the reason.
-bool WriteAll(QSaveFile &file, const QByteArray &bytes)
-{
-    for (qsizetype at = 0; at < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + at, bytes.size() - at);
-        if (written <= 0)
-            return false;
-        at += written;
-    }
-    return true;
 }
 
 // The log's rows in order, four numbers each. Where Qt's driver runs on the
@@ -207,7 +195,7 @@ ReviewLogExport ExportReviewLog(const QString &connectionName, const QString &pa
         AppendLine(text, row);
         ++result.reviews;
         if (text.size() >= FlushAt) {
-            if (!WriteAll(file, text))
+            if (!WriteWhole(file, text))
                 return fail(file.errorString());
             text.clear();
         }
@@ -223,7 +211,7 @@ ReviewLogExport ExportReviewLog(const QString &connectionName, const QString &pa
     }
     if (!rows.Error().isEmpty())
         return fail(rows.Error());
-    if (!WriteAll(file, text))
+    if (!WriteWhole(file, text))
         return fail(file.errorString());
     if (cancelled()) {
         file.cancelWriting();

@@ -37,7 +37,7 @@ QString TakeOut(const QString &row)
         .arg(quarter, row);
 }
 
-const std::array<QStringList, 3> Steps = {
+const std::array<QStringList, 4> Steps = {
     // 1: the first release of the store.
     QStringList{
         QStringLiteral("CREATE TABLE item ("
@@ -117,6 +117,22 @@ const std::array<QStringList, 3> Steps = {
                        " machine TEXT PRIMARY KEY,"
                        " bytes INTEGER NOT NULL)"),
         QStringLiteral("CREATE TABLE sync_replay (item_id INTEGER PRIMARY KEY)"),
+    },
+    // 4: reviews of the sync folder taken back (withdrawn), by the machine
+    // and line they were written as: never read into the store again. The
+    // withdrawal's own log and line; none yet for one taken back here whose
+    // line is still to be written to this machine's log.
+    QStringList{
+        QStringLiteral("CREATE TABLE sync_withdrawn ("
+                       " machine TEXT NOT NULL,"
+                       " seq INTEGER NOT NULL,"
+                       " logged_by TEXT,"
+                       " logged_seq INTEGER,"
+                       " PRIMARY KEY (machine, seq)) WITHOUT ROWID"),
+        // A copy before them read a withdrawal as a damaged line, and read
+        // past it: every log is read again from its start (a union: nothing
+        // doubles), so that none is missed.
+        QStringLiteral("DELETE FROM sync_read"),
     },
 };
 

@@ -566,8 +566,21 @@ bool ReviewStore::TakeBack(const RecordedReview &review)
         m_failure = {};
         return false;
     }
-    if (!run(query, u"DELETE FROM review WHERE id = ?"_s,
-             {QVariant(static_cast<qint64>(review.ReviewId))}))
+    // A review already in this machine's sync log is withdrawn there too:
+    // the sync folder writes the line that takes it back on every machine.
+    const QVariant reviewId(static_cast<qint64>(review.ReviewId));
+    if (!run(query, u"SELECT machine, seq FROM review_origin WHERE review_id = ?"_s, {reviewId}))
+        return failed(query);
+    const bool logged = query.next();
+    const QVariantList origin =
+        logged ? QVariantList{query.value(0), query.value(1)} : QVariantList{};
+    query.finish();
+    if (logged &&
+        (!run(query, u"DELETE FROM review_origin WHERE review_id = ?"_s, {reviewId}) ||
+         !run(query, u"INSERT OR IGNORE INTO sync_withdrawn (machine, seq) VALUES (?, ?)"_s,
+              origin)))
+        return failed(query);
+    if (!run(query, u"DELETE FROM review WHERE id = ?"_s, {reviewId}))
         return failed(query);
     if (const std::optional<RecordedReview::ItemRow> &row = review.Before) {
         if (!run(query,
@@ -584,6 +597,8 @@ bool ReviewStore::TakeBack(const RecordedReview &review)
     if (!CommitOwnWrite())
         return false;
     c.due.reset();
+    if (logged && m_recorded)
+        m_recorded();
     return true;
 }
 

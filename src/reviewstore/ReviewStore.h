@@ -138,7 +138,9 @@ public:
     // Takes a review back in one transaction: its row leaves the log and
     // the item's row is as it was before it (gone, when the review made it).
     // Refused (false, nothing changed) when the item was reviewed again
-    // since, or the review is no longer in the log.
+    // since (here, or on another machine through the sync folder), or the
+    // review is no longer in the log. One already in this machine's sync
+    // log is noted as withdrawn, for the sync folder to tell the others.
     bool TakeBack(const RecordedReview &review);
 
     // The items last seen in the deck that are due before dueBeforeMs, most
@@ -162,8 +164,9 @@ public:
     // (also when the look failed: the next ask then says what went wrong).
     bool OthersWrote();
 
-    // Called after each review Record commits (the sync folder writes it
-    // to this machine's log then).
+    // Called after each review Record commits, and after TakeBack takes
+    // back one already in this machine's sync log (the sync folder writes
+    // the review, or its withdrawal, to the log then).
     void SetRecordedCallback(std::function<void()> recorded) { m_recorded = std::move(recorded); }
 
 private:

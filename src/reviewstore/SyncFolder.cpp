@@ -8,7 +8,9 @@
 #include "reviewstore/StoreFileIdentity.h"
 #include "reviewstore/SyncLogLine.h"
 #include "reviewstore/SyncReplay.h"
+#include "reviewstore/SyncWithdrawals.h"
 #include "reviewstore/WriteTurn.h"
+#include "reviewstore/WriteWhole.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -136,9 +138,12 @@ struct SyncFolder::Database
                           QSqlError::StatementError);
         return false;
     }
-    // The ids of the items met, by fingerprint: items are never deleted.
+    // The ids of the items met, by fingerprint: an item goes only with the
+    // last of its reviews withdrawn (ApplyWithdrawals), and leaves it then.
     QHash<std::pair<qint64, qint64>, qint64> items;
     std::unique_ptr<SyncReplay> replay;
+    std::unique_ptr<SyncWithdrawals> withdrawals;
+    QSqlQuery stillRecorded;
     // The items this import made, while their reviews come in time order:
     // their memory is worked out as they come, and written at the end.
     struct FreshItem
@@ -245,12 +250,19 @@ QString SyncFolder::OwnLogPath() const
 
 void SyncFolder::Notice(SyncNotice notice)
 {
-    const auto told = std::find(m_told.begin(), m_told.end(), notice);
+    // Lines of a kind a later version writes are told once a log: more of
+    // them come as long as it writes.
+    const auto told = std::find_if(m_told.begin(), m_told.end(), [&notice](const SyncNotice &old) {
+        return old == notice || (notice.What == SyncNotice::Kind::UnknownLines &&
+                                 old.What == notice.What && old.Path == notice.Path);
+    });
     if (told != m_told.end())
         return;
-    if (notice.What != SyncNotice::Kind::DamagedLines)
+    if (notice.What != SyncNotice::Kind::DamagedLines &&
+        notice.What != SyncNotice::Kind::UnknownLines)
         std::erase_if(m_told, [&notice](const SyncNotice &old) {
-            return old.Path == notice.Path && old.What != SyncNotice::Kind::DamagedLines;
+            return old.Path == notice.Path && old.What != SyncNotice::Kind::DamagedLines &&
+                   old.What != SyncNotice::Kind::UnknownLines;
         });
     m_told.push_back(notice);
     m_notices.push_back(std::move(notice));
@@ -259,7 +271,8 @@ void SyncFolder::Notice(SyncNotice notice)
 void SyncFolder::Resolved(const QString &path)
 {
     std::erase_if(m_told, [&path](const SyncNotice &old) {
-        return old.Path == path && old.What != SyncNotice::Kind::DamagedLines;
+        return old.Path == path && old.What != SyncNotice::Kind::DamagedLines &&
+               old.What != SyncNotice::Kind::UnknownLines;
     });
 }
 
@@ -319,7 +332,7 @@ bool SyncFolder::OpenDatabase()
         d.Prepare(d.replayed, u"DELETE FROM sync_replay WHERE item_id = ?"_s) &&
         d.Prepare(d.stillToReplay, u"SELECT item_id FROM sync_replay"_s) &&
         d.Prepare(d.maxReviewId, u"SELECT ifnull(max(id), 0) FROM review"_s);
-    if (!prepared)
+    if (!prepared || !PrepareWithdrawals())
         return StoreFailed();
     if (sqlite3 *handle = SqliteHandleOf(d.db)) {
         d.lines = std::make_unique<Database::LineStatements>(handle);
@@ -334,6 +347,20 @@ bool SyncFolder::OpenDatabase()
     d.pending.setForwardOnly(true);
     d.ownLines.setForwardOnly(true);
     return true;
+}
+
+bool SyncFolder::PrepareWithdrawals()
+{
+    Database &d = *m_db;
+    // A review the study took back while its line went to the log.
+    if (!d.Prepare(d.stillRecorded,
+                   u"SELECT 1 FROM review WHERE id = ? AND reviewed_ms = ? AND rating = ?"_s))
+        return false;
+    d.withdrawals = std::make_unique<SyncWithdrawals>(d.db);
+    if (d.withdrawals->Prepare())
+        return true;
+    d.error = d.withdrawals->Error();
+    return false;
 }
 
 bool SyncFolder::LoadMachineId()
@@ -355,7 +382,8 @@ bool SyncFolder::WriteOwnReviews()
         return false;
     }
     Resolved(m_folder);
-    if (!OpenDatabase() || !LoadMachineId() || !CheckOwnLog() || !LoadOwnState())
+    if (!OpenDatabase() || !LoadMachineId() || !CheckOwnLog() || !LoadOwnState() ||
+        !WriteOwnWithdrawals())
         return false;
     Database &d = *m_db;
     d.pending.addBindValue(m_pendingFrom);
@@ -393,7 +421,23 @@ bool SyncFolder::WriteOwnReviews()
         return false;
     if (!d.Begin())
         return StoreFailed();
+    bool takenBack = false;
     for (const Line &line : lines) {
+        const std::optional<bool> recorded = StillRecorded(line.reviewId, line.review);
+        if (!recorded) {
+            d.Rollback();
+            return StoreFailed();
+        }
+        if (!*recorded) {
+            // Its line is in the log now: the withdrawal follows it there.
+            takenBack = true;
+            if (!d.withdrawals->Withdraw({m_machine, line.review.Seq})) {
+                d.error = d.withdrawals->Error();
+                d.Rollback();
+                return StoreFailed();
+            }
+            continue;
+        }
         for (const QVariant &value :
              {QVariant(m_machine), QVariant(static_cast<qint64>(line.review.Seq)),
               QVariant(line.reviewId), QVariant(line.review.OffsetMinutes)})
@@ -414,6 +458,8 @@ bool SyncFolder::WriteOwnReviews()
     m_ownBytes = newBytes;
     m_lastSeq = seq;
     m_pendingFrom = lines.back().reviewId;
+    if (takenBack && !WriteOwnWithdrawals())
+        return false;
     // The study worked its memory out on this machine's calendar, the
     // others on each reviewer's: an item another machine reviewed too is
     // worked out again as every machine does, so that all agree.
@@ -447,23 +493,34 @@ bool SyncFolder::LoadOwnState()
     m_lastSeq = any ? d.lastOwnSeq.value(0).toLongLong() : 0;
     m_pendingFrom = any ? d.lastOwnSeq.value(1).toLongLong() : 0;
     d.lastOwnSeq.finish();
+    const std::optional<std::int64_t> lastWithdrawn = d.withdrawals->LastSeqOf(m_machine);
+    if (!lastWithdrawn) {
+        d.error = d.withdrawals->Error();
+        return StoreFailed();
+    }
+    m_lastSeq = std::max<qint64>(m_lastSeq, *lastWithdrawn);
     m_ownBytes = bytes;
     return true;
 }
 
 bool SyncFolder::AppendOwnLines(const QByteArray &lines, qint64 &bytes)
 {
+    // Unbuffered: a write that fails (a full disk) says why, and what of it
+    // reached the file is cut off again, so that no torn line is left for
+    // the others to read.
     QFile log(OwnLogPath());
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         Notice({SyncNotice::Kind::FileUnusable, log.fileName(), log.errorString()});
         return false;
     }
+    const qint64 before = log.size();
     QByteArray text;
-    if (log.size() == 0)
+    if (before == 0)
         text = synclog::HeaderLine(m_machine, m_machineName);
     text += lines;
-    if (log.write(text) != text.size() || !log.flush()) {
+    if (!WriteWhole(log, text)) {
         Notice({SyncNotice::Kind::FileUnusable, log.fileName(), log.errorString()});
+        log.resize(before);
         return false;
     }
     bytes = log.size();
@@ -498,6 +555,7 @@ bool SyncFolder::CheckOwnLog()
     }
     QByteArray added = log.read(size - *recorded);
     std::vector<LoggedReview> lines;
+    std::vector<LoggedWithdrawal> withdrawals;
     bool ours = true;
     bool torn = false;
     qsizetype start = 0;
@@ -511,14 +569,21 @@ bool SyncFolder::CheckOwnLog()
         if (*recorded == 0 && start == 0) {
             const auto header = synclog::ParseHeader(line);
             ours = header && header->Machine == m_machine;
-        } else if (const auto review = synclog::ParseReview(m_machine, line)) {
-            lines.push_back(*review);
+        } else if (LoggedLine parsed = synclog::ParseLine(m_machine, line);
+                   parsed.What == LoggedLine::Kind::Review) {
+            lines.push_back(std::move(parsed.Review));
+        } else if (parsed.What == LoggedLine::Kind::Withdrawal) {
+            withdrawals.push_back(std::move(parsed.Withdrawal));
         } else {
             ours = false;
         }
         start = end + 1;
     }
-    if (ours && AdoptOwnLines(lines, *recorded + start))
+    // This machine writes its withdrawals and its reviews each at a time
+    // of their own.
+    ours = ours && (lines.empty() || withdrawals.empty());
+    if (ours && (withdrawals.empty() ? AdoptOwnLines(lines, *recorded + start)
+                                     : AdoptOwnWithdrawals(withdrawals, *recorded + start)))
         return !torn || RewriteOwnLog();
     if (!m_db)
         return false;
@@ -578,15 +643,113 @@ bool SyncFolder::AdoptOwnLines(const std::vector<LoggedReview> &lines, std::int6
     return d.Commit() || StoreFailed();
 }
 
+bool SyncFolder::WriteOwnWithdrawals()
+{
+    // The reviews taken back here since they went to the log: each line
+    // names the review it takes back, so that every machine takes it out.
+    const std::optional<std::vector<SyncWithdrawals::Key>> unlogged = UnloggedWithdrawals();
+    if (!unlogged)
+        return false;
+    if (unlogged->empty())
+        return true;
+    std::vector<LoggedWithdrawal> lines;
+    QByteArray text;
+    for (const auto &[machine, reviewSeq] : *unlogged) {
+        lines.push_back({m_lastSeq + static_cast<qint64>(lines.size()) + 1, machine, reviewSeq});
+        text += synclog::WithdrawalLine(m_machine, lines.back());
+    }
+    qint64 newBytes = *m_ownBytes;
+    return AppendOwnLines(text, newBytes) && RecordOwnWithdrawals(lines, newBytes);
+}
+
+bool SyncFolder::AdoptOwnWithdrawals(const std::vector<LoggedWithdrawal> &lines, std::int64_t bytes)
+{
+    // They are this machine's when they are reviews it took back and has not
+    // yet recorded as withdrawn in its log, numbered on from its last line.
+    const std::optional<std::vector<SyncWithdrawals::Key>> unlogged = UnloggedWithdrawals();
+    if (!unlogged)
+        return false;
+    qint64 seq = m_lastSeq;
+    for (const LoggedWithdrawal &line : lines) {
+        if (line.Seq != ++seq ||
+            std::find(unlogged->begin(), unlogged->end(),
+                      SyncWithdrawals::Key{line.Machine, line.ReviewSeq}) == unlogged->end())
+            return false;
+    }
+    return RecordOwnWithdrawals(lines, bytes);
+}
+
+std::optional<std::vector<SyncWithdrawals::Key>> SyncFolder::UnloggedWithdrawals()
+{
+    std::optional<std::vector<SyncWithdrawals::Key>> unlogged = m_db->withdrawals->Unlogged();
+    if (!unlogged) {
+        m_db->error = m_db->withdrawals->Error();
+        StoreFailed();
+    }
+    return unlogged;
+}
+
+bool SyncFolder::RecordOwnWithdrawals(const std::vector<LoggedWithdrawal> &lines,
+                                      std::int64_t bytes)
+{
+    // The withdrawals are lines of this machine's log, which is bytes long
+    // with them.
+    Database &d = *m_db;
+    if (!d.Begin())
+        return StoreFailed();
+    for (const LoggedWithdrawal &line : lines) {
+        if (!d.withdrawals->Logged({line.Machine, line.ReviewSeq}, m_machine, line.Seq)) {
+            d.error = d.withdrawals->Error();
+            d.Rollback();
+            return StoreFailed();
+        }
+    }
+    d.setOwnBytes.addBindValue(m_machine);
+    d.setOwnBytes.addBindValue(static_cast<qint64>(bytes));
+    if (!d.Exec(d.setOwnBytes)) {
+        d.Rollback();
+        return StoreFailed();
+    }
+    if (!d.Commit())
+        return StoreFailed();
+    // Read again: the review taken back may have been the last written.
+    m_ownBytes.reset();
+    return LoadOwnState();
+}
+
+std::optional<bool> SyncFolder::StillRecorded(std::int64_t reviewId, const LoggedReview &review)
+{
+    Database &d = *m_db;
+    d.stillRecorded.addBindValue(static_cast<qint64>(reviewId));
+    d.stillRecorded.addBindValue(static_cast<qint64>(review.UtcMs));
+    d.stillRecorded.addBindValue(review.Rating);
+    if (!d.Exec(d.stillRecorded))
+        return std::nullopt;
+    const bool recorded = d.stillRecorded.next();
+    d.stillRecorded.finish();
+    return recorded;
+}
+
 bool SyncFolder::RewriteOwnLog()
 {
-    // Every line this machine wrote under its id, from the store.
+    // Every line this machine wrote under its id, from the store: its
+    // reviews, and the withdrawals in their places between them.
     Database &d = *m_db;
+    const std::optional<std::vector<LoggedWithdrawal>> withdrawals =
+        d.withdrawals->LoggedBy(m_machine);
+    if (!withdrawals) {
+        d.error = d.withdrawals->Error();
+        return StoreFailed();
+    }
+    auto withdrawal = withdrawals->begin();
     d.ownLines.addBindValue(m_machine);
     if (!d.Exec(d.ownLines))
         return StoreFailed();
     QByteArray text = synclog::HeaderLine(m_machine, m_machineName);
     while (d.ownLines.next()) {
+        for (const qint64 seq = d.ownLines.value(0).toLongLong();
+             withdrawal != withdrawals->end() && withdrawal->Seq < seq; ++withdrawal)
+            text += synclog::WithdrawalLine(m_machine, *withdrawal);
         LoggedReview review;
         review.Seq = d.ownLines.value(0).toLongLong();
         review.UtcMs = d.ownLines.value(1).toLongLong();
@@ -598,8 +761,13 @@ bool SyncFolder::RewriteOwnLog()
         text += synclog::ReviewLine(m_machine, review);
     }
     d.ownLines.finish();
+    for (; withdrawal != withdrawals->end(); ++withdrawal)
+        text += synclog::WithdrawalLine(m_machine, *withdrawal);
+    // Unbuffered: QSaveFile does not see a write that fails as it closes,
+    // and would put a short log in the place of the whole one.
     QSaveFile log(OwnLogPath());
-    if (!log.open(QIODevice::WriteOnly) || log.write(text) != text.size() || !log.commit()) {
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteWhole(log, text) ||
+        !log.commit()) {
         Notice({SyncNotice::Kind::FileUnusable, log.fileName(), log.errorString()});
         return false;
     }
@@ -635,6 +803,11 @@ std::optional<int> SyncFolder::ImportOthers()
     while (m_db->stillToReplay.next())
         m_touched.insert(m_db->stillToReplay.value(0).toLongLong());
     m_db->stillToReplay.finish();
+    if (!m_db->withdrawals->LoadKeys()) {
+        m_db->error = m_db->withdrawals->Error();
+        StoreFailed();
+        return std::nullopt;
+    }
     int imported = 0;
     const QString ownLog = QFileInfo(OwnLogPath()).fileName();
     for (const QFileInfo &entry : dir.entryInfoList(
@@ -674,9 +847,47 @@ std::optional<int> SyncFolder::ImportOthers()
         if (Stopped())
             break;
     }
-    if (!WriteFreshItems() || !ReplayTouched())
+    if (!ApplyWithdrawals() || !WriteFreshItems() || !ReplayTouched())
         return std::nullopt;
     return imported;
+}
+
+bool SyncFolder::ApplyWithdrawals()
+{
+    // Every review withdrawn that is in the store goes (also one an import
+    // cut short left): the memory of its item is worked out again from the
+    // reviews left, and an item with none left goes with it.
+    Database &d = *m_db;
+    if (d.withdrawals->None())
+        return true;
+    if (!d.Begin())
+        return StoreFailed();
+    std::vector<std::int64_t> replay;
+    std::vector<std::int64_t> gone;
+    if (!d.withdrawals->Apply(replay, gone)) {
+        d.error = d.withdrawals->Error();
+        d.Rollback();
+        return StoreFailed();
+    }
+    for (const std::int64_t item : replay) {
+        d.fresh.erase(item);
+        if (m_touched.insert(item).second) {
+            d.toReplay.addBindValue(static_cast<qint64>(item));
+            if (!d.Exec(d.toReplay)) {
+                d.Rollback();
+                return StoreFailed();
+            }
+        }
+    }
+    if (!d.Commit())
+        return StoreFailed();
+    for (const std::int64_t item : gone) {
+        d.fresh.erase(item);
+        m_touched.erase(item);
+        d.items.removeIf([item](const auto &known) { return known.value() == item; });
+    }
+    m_withdrawn = m_withdrawn || !replay.empty() || !gone.empty();
+    return true;
 }
 
 bool SyncFolder::WriteFreshItems()
@@ -761,6 +972,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
     std::optional<qint64> maxId = 0;
     int imported = 0;
     int damaged = 0;
+    int unknown = 0;
     int inTransaction = 0;
     bool open = false;
     bool header = from == 0;
@@ -794,11 +1006,23 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
     const auto takeLine = [&](QByteArrayView line) {
         if (std::exchange(header, false))
             return true;
-        const std::optional<LoggedReview> review = synclog::ParseReview(machine, line);
-        if (!review) {
-            ++damaged;
+        LoggedLine parsed = synclog::ParseLine(machine, line);
+        if (parsed.What == LoggedLine::Kind::Withdrawal) {
+            if (!begin())
+                return false;
+            ++inTransaction;
+            if (d.withdrawals->Note(machine, parsed.Withdrawal))
+                return true;
+            d.error = d.withdrawals->Error();
+            return false;
+        }
+        if (parsed.What != LoggedLine::Kind::Review) {
+            ++(parsed.What == LoggedLine::Kind::Unknown ? unknown : damaged);
             return true;
         }
+        const std::optional<LoggedReview> review = std::move(parsed.Review);
+        if (d.withdrawals->IsWithdrawn(machine, review->Seq))
+            return true; // taken back on its machine: never read in
         if (!begin())
             return false;
         ++inTransaction;
@@ -911,6 +1135,8 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         Notice({SyncNotice::Kind::FileUnusable, path, file.errorString()});
     if (damaged > 0)
         Notice({SyncNotice::Kind::DamagedLines, path, {}, damaged});
+    if (unknown > 0)
+        Notice({SyncNotice::Kind::UnknownLines, path, {}, unknown});
     return imported;
 }
 

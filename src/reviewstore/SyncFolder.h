@@ -12,10 +12,12 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class ReviewStore;
 struct LoggedReview;
+struct LoggedWithdrawal;
 
 // Something the learner is told about the sync folder: what could not be
 // used, and why (the system's words).
@@ -26,6 +28,7 @@ struct SyncNotice
         FolderUnusable, // Path: the folder
         FileUnusable,   // Path: a log in it, or this machine's own
         DamagedLines,   // Path: a log with Lines lines whose check failed
+        UnknownLines,   // Path: a log with Lines lines of a kind a later version writes
     };
     Kind What = Kind::FolderUnusable;
     QString Path;
@@ -47,7 +50,10 @@ Q_DECLARE_METATYPE(SyncNotice)
 // Reading the others' logs is a union keyed by machine and line number:
 // reading a log again, a copy of it (a sync tool's conflict copy), one cut
 // short and grown again or one restored from a backup neither doubles nor
-// drops a review. The reviews read join the store's log, so that due items,
+// drops a review. A review taken back here after it went to the log is
+// withdrawn there (a line of its own, SyncLogLine): every machine takes it
+// out of its store, also when the withdrawal comes before the review, and
+// works out the item's memory again. The reviews read join the store's log, so that due items,
 // statistics and export count them, and the memory of every item they touch
 // is worked out again from all its reviews (SyncReplay).
 //
@@ -77,6 +83,9 @@ public:
     // Reads what is new in the other machines' logs into the store; the
     // number of reviews it brought, nothing when the store cannot be used.
     std::optional<int> ImportOthers();
+    // True when reviews were taken out of the store (withdrawn on their
+    // machine) since the last call.
+    bool TakeWithdrawn() { return std::exchange(m_withdrawn, false); }
 
     // While *stop is true, the work in progress ends at its next step (what
     // is read so far is kept; the rest is read the next time).
@@ -93,6 +102,13 @@ private:
     bool LoadOwnState();
     bool CheckOwnLog();
     bool AdoptOwnLines(const std::vector<LoggedReview> &lines, std::int64_t bytes);
+    bool PrepareWithdrawals();
+    bool WriteOwnWithdrawals();
+    bool AdoptOwnWithdrawals(const std::vector<LoggedWithdrawal> &lines, std::int64_t bytes);
+    std::optional<std::vector<std::pair<QString, std::int64_t>>> UnloggedWithdrawals();
+    bool RecordOwnWithdrawals(const std::vector<LoggedWithdrawal> &lines, std::int64_t bytes);
+    std::optional<bool> StillRecorded(std::int64_t reviewId, const LoggedReview &review);
+    bool ApplyWithdrawals();
     bool RewriteOwnLog();
     bool AppendOwnLines(const QByteArray &lines, qint64 &bytes);
     std::optional<int> ImportFile(const QString &path, const QString &machine);
@@ -118,6 +134,7 @@ private:
     qint64 m_lastSeq = 0;
     qint64 m_pendingFrom = 0;
     std::set<std::int64_t> m_touched;
+    bool m_withdrawn = false;
     const std::atomic<bool> *m_stop = nullptr;
     std::vector<SyncNotice> m_notices;
     // What was told and still holds, by path: told again only once it

@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,6 +15,8 @@ constexpr QByteArrayView HeaderStart = "# ankifuda review log 1\tmachine=";
 constexpr QByteArrayView NameField = "\tname=";
 constexpr int CheckDigits = 8;
 constexpr int Fields = 7;
+constexpr int WithdrawalFields = 5;
+constexpr QByteArrayView WithdrawKind = "withdraw";
 constexpr int HashDigits = 16;
 constexpr int MinRating = 1;
 constexpr int MaxRating = 4;
@@ -35,6 +39,67 @@ std::optional<std::int64_t> NumberOf(QByteArrayView field)
     if (!ok || field.isEmpty() || field.front() == '+' || field.front() == ' ')
         return std::nullopt;
     return value;
+}
+
+// The fields of a line whose check holds, the empty one after the final
+// tab last.
+std::optional<QList<QByteArray>> CheckedFields(const QString &machine, QByteArrayView line)
+{
+    const qsizetype lastTab = line.lastIndexOf('\t');
+    if (lastTab < 0 || line.size() - lastTab - 1 != CheckDigits)
+        return std::nullopt;
+    const QByteArrayView rest = line.first(lastTab + 1);
+    if (CheckOf(machine, rest) != line.sliced(lastTab + 1))
+        return std::nullopt;
+    return rest.toByteArray().split('\t');
+}
+
+// A kind's name: lower-case letters, where a review has its time.
+bool IsKindWord(QByteArrayView field)
+{
+    return !field.isEmpty() &&
+           std::all_of(field.begin(), field.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+std::optional<LoggedReview> ReviewOf(const QList<QByteArray> &fields)
+{
+    if (fields.size() != Fields)
+        return std::nullopt;
+    const auto seq = NumberOf(fields[0]);
+    const auto ms = NumberOf(fields[1]);
+    const auto offset = NumberOf(fields[2]);
+    const auto rating = NumberOf(fields[3]);
+    const QByteArray &item = fields[4];
+    const qsizetype colon = item.indexOf(':');
+    if (!seq || *seq < 1 || !ms || !offset || std::abs(*offset) > MaxOffsetMinutes || !rating ||
+        *rating < MinRating || *rating > MaxRating || colon < 1 ||
+        item.size() - colon - 1 != HashDigits)
+        return std::nullopt;
+    bool lengthOk = false;
+    bool hashOk = false;
+    const qulonglong length = item.first(colon).toULongLong(&lengthOk);
+    const qulonglong hash = item.sliced(colon + 1).toULongLong(&hashOk, 16);
+    if (!lengthOk || !hashOk || length > UINT32_MAX)
+        return std::nullopt;
+    LoggedReview review;
+    review.Seq = *seq;
+    review.UtcMs = *ms;
+    review.OffsetMinutes = static_cast<int>(*offset);
+    review.Rating = static_cast<int>(*rating);
+    review.Item = {static_cast<std::uint32_t>(length), hash};
+    review.DeckName = QString::fromUtf8(QByteArray::fromPercentEncoding(fields[5]));
+    return review;
+}
+
+std::optional<LoggedWithdrawal> WithdrawalOf(const QList<QByteArray> &fields)
+{
+    if (fields.size() != WithdrawalFields)
+        return std::nullopt;
+    const auto seq = NumberOf(fields[0]);
+    const auto reviewSeq = NumberOf(fields[3]);
+    if (!seq || *seq < 1 || fields[2].isEmpty() || !reviewSeq || *reviewSeq < 1)
+        return std::nullopt;
+    return LoggedWithdrawal{*seq, QString::fromUtf8(fields[2]), *reviewSeq};
 }
 
 } // namespace
@@ -81,39 +146,42 @@ QByteArray ReviewLine(const QString &machine, const LoggedReview &review)
 
 std::optional<LoggedReview> ParseReview(const QString &machine, QByteArrayView line)
 {
-    const qsizetype lastTab = line.lastIndexOf('\t');
-    if (lastTab < 0 || line.size() - lastTab - 1 != CheckDigits)
+    LoggedLine parsed = ParseLine(machine, line);
+    if (parsed.What != LoggedLine::Kind::Review)
         return std::nullopt;
-    const QByteArrayView rest = line.first(lastTab + 1);
-    if (CheckOf(machine, rest) != line.sliced(lastTab + 1))
-        return std::nullopt;
-    const QList<QByteArray> fields = rest.toByteArray().split('\t');
-    if (fields.size() != Fields) // the last is the empty one after the final tab
-        return std::nullopt;
-    const auto seq = NumberOf(fields[0]);
-    const auto ms = NumberOf(fields[1]);
-    const auto offset = NumberOf(fields[2]);
-    const auto rating = NumberOf(fields[3]);
-    const QByteArray &item = fields[4];
-    const qsizetype colon = item.indexOf(':');
-    if (!seq || *seq < 1 || !ms || !offset || std::abs(*offset) > MaxOffsetMinutes || !rating ||
-        *rating < MinRating || *rating > MaxRating || colon < 1 ||
-        item.size() - colon - 1 != HashDigits)
-        return std::nullopt;
-    bool lengthOk = false;
-    bool hashOk = false;
-    const qulonglong length = item.first(colon).toULongLong(&lengthOk);
-    const qulonglong hash = item.sliced(colon + 1).toULongLong(&hashOk, 16);
-    if (!lengthOk || !hashOk || length > UINT32_MAX)
-        return std::nullopt;
-    LoggedReview review;
-    review.Seq = *seq;
-    review.UtcMs = *ms;
-    review.OffsetMinutes = static_cast<int>(*offset);
-    review.Rating = static_cast<int>(*rating);
-    review.Item = {static_cast<std::uint32_t>(length), hash};
-    review.DeckName = QString::fromUtf8(QByteArray::fromPercentEncoding(fields[5]));
-    return review;
+    return std::move(parsed.Review);
+}
+
+QByteArray WithdrawalLine(const QString &machine, const LoggedWithdrawal &withdrawal)
+{
+    QByteArray line = QByteArray::number(withdrawal.Seq) + '\t' + WithdrawKind.toByteArray() +
+                      '\t' + withdrawal.Machine.toUtf8() + '\t' +
+                      QByteArray::number(withdrawal.ReviewSeq) + '\t';
+    line += CheckOf(machine, line);
+    line += '\n';
+    return line;
+}
+
+LoggedLine ParseLine(const QString &machine, QByteArrayView line)
+{
+    LoggedLine parsed;
+    const std::optional<QList<QByteArray>> fields = CheckedFields(machine, line);
+    if (!fields || fields->size() < 2)
+        return parsed;
+    if (!IsKindWord(fields->at(1))) {
+        if (std::optional<LoggedReview> review = ReviewOf(*fields)) {
+            parsed.What = LoggedLine::Kind::Review;
+            parsed.Review = std::move(*review);
+        }
+    } else if (fields->at(1) == WithdrawKind) {
+        if (std::optional<LoggedWithdrawal> withdrawal = WithdrawalOf(*fields)) {
+            parsed.What = LoggedLine::Kind::Withdrawal;
+            parsed.Withdrawal = std::move(*withdrawal);
+        }
+    } else if (NumberOf(fields->at(0)).value_or(0) >= 1) {
+        parsed.What = LoggedLine::Kind::Unknown;
+    }
+    return parsed;
 }
 
 } // namespace synclog

@@ -59,8 +59,9 @@ private:
         const std::optional<int> imported = m_folder->ImportOthers();
         Tell();
         Watch();
-        if (imported && *imported > 0)
-            Q_EMIT m_service.Imported(*imported);
+        const bool withdrawn = m_folder->TakeWithdrawn();
+        if ((imported && *imported > 0) || withdrawn)
+            Q_EMIT m_service.Imported(imported.value_or(0));
     }
 
     void Tell()

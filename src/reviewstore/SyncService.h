@@ -41,7 +41,8 @@ public:
     void Recorded();
 
 Q_SIGNALS:
-    // count reviews of other machines are in the store now.
+    // count reviews of other machines are in the store now (none: some
+    // were only taken out, withdrawn on their machine).
     void Imported(int count);
     void Noticed(const SyncNotice &notice);
 

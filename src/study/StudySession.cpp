@@ -761,6 +761,9 @@ void StudySession::TellSync(const SyncNotice &notice)
     case SyncNotice::Kind::DamagedLines:
         Tell(Id::SyncLinesDamaged, {QString::number(notice.Lines), path});
         break;
+    case SyncNotice::Kind::UnknownLines:
+        Tell(Id::SyncLinesUnknown, {QString::number(notice.Lines), path});
+        break;
     }
 }
 

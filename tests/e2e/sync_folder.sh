@@ -8,8 +8,10 @@
 #   - by git (commit, pull, merge, push through a bare repository).
 # A reviews three items on day 0 and fails one; on day 1 B opens the deck and
 # shows A's failed item first, and B's store counts A's reviews. Both then
-# study while the transport is stopped; once it runs again, each review of
-# both is on both exactly once and both hold the same memory of every item.
+# study while the transport is stopped, and A takes its last review back
+# (Ctrl+Z); once it runs again, each review of both that stands is on both
+# exactly once, the one taken back on neither, and both hold the same memory
+# of every item.
 #
 # usage: sync_folder.sh PROGRAM SAMPLE_DECK
 set -euo pipefail
@@ -92,6 +94,11 @@ wait_same() {
     sleep 0.1
   done
   fail "$2 is not a copy of $1 after 60 s"
+}
+# The reviews a log holds that stand: its review lines less those its
+# withdrawals take back.
+standing_in() {
+  awk -F'\t' '/^#/ { next } $2 == "withdraw" { w++; next } { r++ } END { print r - w }' "$1"
 }
 # This machine's own log: named by the id kept beside its store.
 log_of() { echo "$1/sync/reviews-$(cat "$(dirname "$(store_of "$1")")/machine-id").log"; }
@@ -242,7 +249,9 @@ scenario() {
     wait_same "$own_b" "$root/a/sync/$(basename "$own_b")"
     syncthing_pause
   fi
-  study "$root/a" 2 - period Return period b Return
+  study "$root/a" 2 - period Return period b Return ctrl+z
+  [[ $(grep -c $'^[0-9]*\twithdraw\t' "$own_a") == 1 ]] ||
+    fail "$transport: A's log holds no withdrawal of the review taken back: $(cat "$own_a")"
   study "$root/b" 2 - period Return period Return period Return
   own_b=$(log_of "$root/b")
   if [[ $transport == syncthing ]]; then
@@ -256,7 +265,7 @@ scenario() {
   wait_same "$own_b" "$root/a/sync/$(basename "$own_b")"
 
   # Day 3: each reads the other's; all reviews of both are on both, once.
-  total=$(($(grep -vc '^#' "$own_a") + $(grep -vc '^#' "$own_b")))
+  total=$(($(standing_in "$own_a") + $(standing_in "$own_b")))
   study "$root/a" 3 "$total"
   study "$root/b" 3 "$total"
   [[ $(keys_of "$root/a") == "$(keys_of "$root/b")" ]] ||

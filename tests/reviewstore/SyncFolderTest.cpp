@@ -6,9 +6,11 @@
 #include "reviewstore/ReviewStore.h"
 #include "reviewstore/StoreFileIdentity.h"
 #include "reviewstore/SyncLogLine.h"
+#include "reviewstore/WriteTurn.h"
 
 #include "support/LocalTimeZone.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -19,6 +21,7 @@
 #include <QTimeZone>
 
 #include <map>
+#include <thread>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -131,6 +134,15 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A line of a kind, checked as machine's, without its line end.
+QByteArray KindLine(const QString &machine, qint64 seq, const QByteArray &kind)
+{
+    QByteArray line = QByteArray::number(seq) + '\t' + kind + "\tsome\tfields\t";
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray(machine.toUtf8() + '\t' + line));
+    return line + hash.result().toHex().left(8);
+}
+
 bool WriteAll(const QString &path, const QByteArray &text,
               QIODevice::OpenMode mode = QIODevice::WriteOnly)
 {
@@ -225,6 +237,24 @@ private Q_SLOTS:
         QVERIFY(header);
         QCOMPARE(header->Machine, u"m-1"_s);
         QCOMPARE(header->Name, u"desk"_s);
+    }
+
+    // A withdrawal is a line of its own kind: never read as a review, by
+    // this program nor by one that knows no kinds (it finds its fields
+    // wrong); a kind a later version writes is told apart from damage.
+    void linesOfOtherKinds()
+    {
+        const LoggedWithdrawal withdrawal{9, u"m-0"_s, 7};
+        const QByteArray line = synclog::WithdrawalLine(u"m"_s, withdrawal).chopped(1);
+        const LoggedLine parsed = synclog::ParseLine(u"m"_s, line);
+        QCOMPARE(parsed.What, LoggedLine::Kind::Withdrawal);
+        QCOMPARE(parsed.Withdrawal, withdrawal);
+        QVERIFY(!synclog::ParseReview(u"m"_s, line));
+        QCOMPARE(synclog::ParseLine(u"n"_s, line).What, LoggedLine::Kind::Damaged);
+        QCOMPARE(synclog::ParseLine(u"m"_s, KindLine(u"m"_s, 10, "someday")).What,
+                 LoggedLine::Kind::Unknown);
+        QCOMPARE(synclog::ParseLine(u"m"_s, KindLine(u"m"_s, 0, "someday")).What,
+                 LoggedLine::Kind::Damaged);
     }
 
     // Two machines that studied apart come to the same memory of every
@@ -587,6 +617,239 @@ private Q_SLOTS:
             QVERIFY(QDir(log).removeRecursively());
         QVERIFY(a.WriteOwnReviews() || wrote);
         QCOMPARE(ReadAll(log).count('\n'), 3);
+    }
+
+    // A review taken back on A after it went to A's log leaves every
+    // machine: B takes it out of its store, however the lines reach it, and
+    // comes to A's memory of the item (worked out from the reviews left, or
+    // gone with the only one).
+    void takenBackReviewLeavesEveryMachine_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("read, then withdrawn") << u"read first"_s;
+        QTest::newRow("withdrawn before it was read") << u"withdrawn first"_s;
+        QTest::newRow("read twice") << u"twice"_s;
+        QTest::newRow("a conflict copy holds the withdrawal") << u"conflict copy"_s;
+        QTest::newRow("the withdrawal comes before the review") << u"older copy after"_s;
+    }
+    void takenBackReviewLeavesEveryMachine()
+    {
+        QFETCH(QString, order);
+        using review::Rating;
+        Review(m_a, {{1, Rating::Good, Day(0, 9)}, {2, Rating::Good, Day(0, 9)}});
+        // The study's run: a review of a known item, one of a new item.
+        ReviewStore study(m_a.store());
+        const auto record = [&](int item, Rating rating, RecordedReview &recorded) {
+            QVERIFY(study.Record({ItemOf(item), ReviewStore::DeckPathKey(m_a.deck()), 0}, rating,
+                                 Day(1, 10), m_scheduler, &recorded));
+        };
+        RecordedReview again;
+        RecordedReview fresh;
+        record(2, Rating::Again, again);
+        record(3, Rating::Good, fresh);
+        SyncFolder a(m_a.store(), m_folder, u"a"_s, m_scheduler);
+        SyncFolder b(m_b.store(), m_folder, u"b"_s, m_scheduler);
+        QVERIFY(a.WriteOwnReviews());
+        const QString log = a.OwnLogPath();
+        const QByteArray reviewsOnly = ReadAll(log);
+        if (order != u"withdrawn first"_s && order != u"older copy after"_s) {
+            QCOMPARE(b.ImportOthers(), 4);
+            QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM item"_s), 3);
+        }
+        // Ctrl+Z twice, the newest first; the withdrawals go in line order.
+        QVERIFY(study.TakeBack(fresh));
+        QVERIFY(study.TakeBack(again));
+        QVERIFY(a.WriteOwnReviews());
+        const QList<QByteArray> lines = ReadAll(log).split('\n');
+        QCOMPARE(lines.size(), 8); // header, four reviews, two withdrawals, after the last end
+        for (const auto &[line, seq] : {std::pair{5, 3}, std::pair{6, 4}}) {
+            const LoggedLine withdrawal = synclog::ParseLine(a.MachineId(), lines[line]);
+            QCOMPARE(withdrawal.What, LoggedLine::Kind::Withdrawal);
+            QCOMPARE(withdrawal.Withdrawal, (LoggedWithdrawal{line, a.MachineId(), seq}));
+        }
+        // Nothing twice at the next write.
+        QVERIFY(a.WriteOwnReviews());
+        QCOMPARE(ReadAll(log).count('\n'), 7);
+        const QString copy =
+            m_folder + u"/reviews-%1.sync-conflict-20260302-1.log"_s.arg(a.MachineId());
+        if (order == u"conflict copy"_s)
+            QVERIFY(QFile::copy(log, copy));
+        if (order == u"older copy after"_s) {
+            // A's log cut short and written again from its store: the
+            // withdrawals without the reviews they take back. The copy
+            // from before them comes after.
+            QVERIFY(WriteAll(log, lines[0] + '\n'));
+            QVERIFY(a.WriteOwnReviews());
+            QCOMPARE(ReadAll(log).count('\n'), 5);
+            QCOMPARE(b.ImportOthers(), 2);
+            QVERIFY(WriteAll(copy, reviewsOnly));
+        }
+        QCOMPARE(b.ImportOthers(), order == u"withdrawn first"_s ? 4 : 0);
+        // The study reads its due items again; none were there to go.
+        QCOMPARE(b.TakeWithdrawn(), order != u"older copy after"_s);
+        if (order == u"twice"_s) {
+            QVERIFY(RowsOf(m_b.store(), u"DELETE FROM sync_read"_s).isEmpty());
+            QCOMPARE(b.ImportOthers(), 0);
+        }
+        QCOMPARE(b.TakeNotices(), std::vector<SyncNotice>{});
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review"_s), 2);
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review_origin"_s), 2);
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM sync_replay"_s), 0);
+        QVERIFY(!MemoriesOf(m_b.store()).contains({ItemOf(3).Length, qint64(ItemOf(3).Hash)}));
+        ExpectSameMemory();
+    }
+
+    // A review taken back before its line was written writes nothing; the
+    // next review, which takes the row the one taken back had, is written.
+    void reviewTakenBackBeforeItsLineWritesNothing_data()
+    {
+        QTest::addColumn<bool>("logged"); // the review was in the log when taken back
+        QTest::newRow("not in the log yet") << false;
+        QTest::newRow("in the log") << true;
+    }
+    void reviewTakenBackBeforeItsLineWritesNothing()
+    {
+        QFETCH(bool, logged);
+        using review::Rating;
+        ReviewStore study(m_a.store());
+        SyncFolder a(m_a.store(), m_folder, u"a"_s, m_scheduler);
+        const auto record = [&](int item, RecordedReview *recorded) {
+            QVERIFY(study.Record({ItemOf(item), ReviewStore::DeckPathKey(m_a.deck()), 0},
+                                 Rating::Good, Day(0, 9 + item), m_scheduler, recorded));
+        };
+        record(1, nullptr);
+        QVERIFY(a.WriteOwnReviews());
+        RecordedReview taken;
+        record(2, &taken);
+        if (logged)
+            QVERIFY(a.WriteOwnReviews());
+        QVERIFY(study.TakeBack(taken));
+        record(3, nullptr);
+        QVERIFY(a.WriteOwnReviews());
+        QList<QByteArray> lines = ReadAll(a.OwnLogPath()).split('\n');
+        lines.removeLast();
+        QCOMPARE(lines.size(), logged ? 5 : 3);
+        const LoggedLine last = synclog::ParseLine(a.MachineId(), lines.back());
+        QCOMPARE(last.What, LoggedLine::Kind::Review);
+        QCOMPARE(last.Review.Item, ItemOf(3));
+        QCOMPARE(last.Review.Seq, lines.size() - 1);
+        if (logged)
+            QCOMPARE(synclog::ParseLine(a.MachineId(), lines[3]).What,
+                     LoggedLine::Kind::Withdrawal);
+        QCOMPARE(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).ImportOthers(),
+                 logged ? 3 : 2);
+        ExpectSameMemory();
+    }
+
+    // A copy of the program from before withdrawals skipped one as a
+    // damaged line and read past it: once brought up to date, this machine
+    // reads the logs again and takes the review out.
+    void aWithdrawalAnOlderCopySkippedIsAppliedAfterTheUpdate()
+    {
+        ReviewStore study(m_a.store());
+        RecordedReview taken;
+        QVERIFY(study.Record({ItemOf(1), ReviewStore::DeckPathKey(m_a.deck()), 0},
+                             review::Rating::Good, Day(0, 9), m_scheduler, &taken));
+        SyncFolder a(m_a.store(), m_folder, u"a"_s, m_scheduler);
+        QVERIFY(a.WriteOwnReviews());
+        QCOMPARE(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).ImportOthers(), 1);
+        QVERIFY(study.TakeBack(taken));
+        QVERIFY(a.WriteOwnReviews());
+        const QByteArray log = ReadAll(a.OwnLogPath());
+        const QByteArray lastLine = log.chopped(1).sliced(log.chopped(1).lastIndexOf('\n') + 1);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"older-copy"_s);
+            db.setDatabaseName(m_b.store());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.prepare(u"UPDATE sync_read SET bytes = ?, last_line = ?"_s));
+            query.addBindValue(log.size());
+            query.addBindValue(lastLine);
+            QVERIFY(query.exec());
+            QVERIFY(query.exec(u"DROP TABLE sync_withdrawn"_s));
+            QVERIFY(query.exec(u"PRAGMA user_version = 3"_s));
+        }
+        QSqlDatabase::removeDatabase(u"older-copy"_s);
+        QCOMPARE(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).ImportOthers(), 0);
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review"_s), 0);
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM item"_s), 0);
+    }
+
+    // Ctrl+Z takes back this machine's own reviews only: once a review of
+    // the item from another machine is in, it is refused, and that review
+    // stays, here and in the logs.
+    void anotherMachinesReviewIsNotTakenBack()
+    {
+        using review::Rating;
+        ReviewStore study(m_a.store());
+        RecordedReview own;
+        QVERIFY(study.Record({ItemOf(1), ReviewStore::DeckPathKey(m_a.deck()), 0}, Rating::Good,
+                             Day(0, 9), m_scheduler, &own));
+        SyncFolder a(m_a.store(), m_folder, u"a"_s, m_scheduler);
+        QVERIFY(a.WriteOwnReviews());
+        QVERIFY(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).ImportOthers());
+        Review(m_b, {{1, Rating::Again, Day(1, 9)}});
+        QVERIFY(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).WriteOwnReviews());
+        QCOMPARE(a.ImportOthers(), 1);
+        QVERIFY(!study.TakeBack(own));
+        QCOMPARE(study.Failure().Problem, ReviewStoreProblem::None);
+        QVERIFY(a.WriteOwnReviews());
+        QCOMPARE(ReadAll(a.OwnLogPath()).count('\n'), 2);
+        QCOMPARE(CountOf(m_a.store(), u"SELECT count(*) FROM review"_s), 2);
+        ExpectSameMemory();
+    }
+
+    // The study takes a review back while its line is on its way to the
+    // log (written, not yet noted in the store): the withdrawal follows it.
+    void reviewTakenBackWhileItsLineIsWritten()
+    {
+        ReviewStore study(m_a.store());
+        RecordedReview taken;
+        QVERIFY(study.Record({ItemOf(1), ReviewStore::DeckPathKey(m_a.deck()), 0},
+                             review::Rating::Good, Day(0, 9), m_scheduler, &taken));
+        const QString log = m_folder + u"/reviews-%1.log"_s.arg(machineid::Load(m_a.store()));
+        bool wrote = false;
+        std::optional<writeturn::StudyTurn> turn;
+        turn.emplace(); // the sync folder waits for its turn to note the line
+        std::thread writer([&] {
+            SyncFolder a(m_a.store(), m_folder, u"a"_s, m_scheduler);
+            wrote = a.WriteOwnReviews();
+        });
+        QTRY_COMPARE(ReadAll(log).count('\n'), 2);
+        const bool takenBack = study.TakeBack(taken);
+        turn.reset();
+        writer.join();
+        QVERIFY(takenBack);
+        QVERIFY(wrote);
+        const QList<QByteArray> lines = ReadAll(log).split('\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(synclog::ParseLine(machineid::Load(m_a.store()), lines[2]).Withdrawal,
+                 (LoggedWithdrawal{2, machineid::Load(m_a.store()), 1}));
+        QCOMPARE(SyncFolder(m_b.store(), m_folder, u"b"_s, m_scheduler).ImportOthers(), 1);
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review"_s), 0);
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM item"_s), 0);
+    }
+
+    // A log line of a kind a later version writes is skipped, told once
+    // for the log however many more come; the reviews around it are read.
+    void linesOfALaterVersionAreSkipped()
+    {
+        const auto reviewLine = [this](qint64 seq, int item) {
+            return synclog::ReviewLine(
+                u"m"_s, {seq, Day(0, 9).toMSecsSinceEpoch(), 60, 3, ItemOf(item), DeckName});
+        };
+        const QString log = m_folder + u"/reviews-m.log"_s;
+        QVERIFY(WriteAll(log, synclog::HeaderLine(u"m"_s, u"later"_s) + reviewLine(1, 1) +
+                                  KindLine(u"m"_s, 2, "someday") + '\n' + reviewLine(3, 2)));
+        SyncFolder b(m_b.store(), m_folder, u"b"_s, m_scheduler);
+        QCOMPARE(b.ImportOthers(), 2);
+        QCOMPARE(b.TakeNotices(),
+                 (std::vector<SyncNotice>{{SyncNotice::Kind::UnknownLines, log, {}, 1}}));
+        QVERIFY(WriteAll(log, KindLine(u"m"_s, 4, "someday") + '\n' + reviewLine(5, 3),
+                         QIODevice::Append));
+        QCOMPARE(b.ImportOthers(), 1);
+        QCOMPARE(b.TakeNotices(), std::vector<SyncNotice>{});
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review"_s), 3);
     }
 };
 

@@ -51,6 +51,13 @@ public:
                                    MS_REMOUNT | MS_RDONLY | MountFlags, nullptr) == 0;
     }
 
+    // Writable again, as before MakeReadOnly.
+    bool MakeWritable()
+    {
+        return mounted_ &&
+               ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MountFlags, nullptr) == 0;
+    }
+
     // Fills it up with a file of its own (name, in the folder) until no byte
     // more fits, then gives back `room` bytes of it: a write of more than
     // that fails with ENOSPC. False when the file could not be written so.
