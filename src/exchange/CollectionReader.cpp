@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <span>
+#include <thread>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -64,13 +66,102 @@ struct Card
     int Ord = 0;
 };
 
+// The review log, read on a thread and a connection of its own from the
+// same bytes of the collection (which must outlive it) while the cards and
+// the notes are read: the reviews of each card, in time order.
+class LogReader
+{
+public:
+    LogReader(unsigned char *collection, sqlite3_int64 size)
+        : m_thread([this, collection, size] { Read(collection, size); })
+    {}
+    LogReader(const LogReader &) = delete;
+    LogReader &operator=(const LogReader &) = delete;
+
+    // Waits for the log; false when it could not be read (Error() says why).
+    bool Wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_error.isEmpty();
+    }
+    const QString &Error() const { return m_error; }
+
+    // The reviews of a card, once Wait() answered.
+    std::span<const ImportedReview> Of(std::int64_t card) const
+    {
+        const auto found = m_ofCard.find(card);
+        if (found == m_ofCard.end())
+            return {};
+        return std::span(m_reviews).subspan(found->second.first, found->second.second);
+    }
+
+private:
+    struct Row
+    {
+        std::int64_t Card;
+        ImportedReview Review;
+    };
+
+    void Read(unsigned char *collection, sqlite3_int64 size)
+    {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK ||
+            sqlite3_deserialize(db, "main", collection, size, size, SQLITE_DESERIALIZE_READONLY) !=
+                SQLITE_OK ||
+            sqlite3_create_collation(db, "unicase", SQLITE_UTF8, nullptr, Unicase) != SQLITE_OK) {
+            m_error = QString::fromUtf8(db == nullptr ? "out of memory" : sqlite3_errmsg(db));
+            sqlite3_close(db);
+            return;
+        }
+        std::vector<Row> rows;
+        {
+            // The log's ids are the times of its reviews: in their order,
+            // the reviews of each card are in time order.
+            SqliteStatement log(db, "SELECT id, cid, ease, type FROM revlog ORDER BY id");
+            while (log.IsValid() && log.Next()) {
+                const qint64 rating = log.Integer(2);
+                const qint64 kind = log.Integer(3);
+                if (rating < 1 || rating > 4 || kind == ManualKind || kind == RescheduledKind)
+                    continue;
+                rows.push_back({log.Integer(1), {log.Integer(0), static_cast<int>(rating)}});
+            }
+            if (!log.IsValid() || !log.Done())
+                m_error = QString::fromUtf8(sqlite3_errmsg(db));
+        }
+        sqlite3_close(db);
+        // Card by card, each in the order read: counted, then placed.
+        for (const Row &row : rows)
+            ++m_ofCard[row.Card].second;
+        std::size_t next = 0;
+        for (auto &[card, place] : m_ofCard) {
+            place.first = next;
+            next += place.second;
+            place.second = 0;
+        }
+        m_reviews.resize(rows.size());
+        for (const Row &row : rows) {
+            auto &place = m_ofCard[row.Card];
+            m_reviews[place.first + place.second++] = row.Review;
+        }
+    }
+
+    QString m_error;
+    std::vector<ImportedReview> m_reviews; // card by card
+    // Where each card's reviews are in m_reviews: first, count.
+    std::unordered_map<std::int64_t, std::pair<std::size_t, std::size_t>> m_ofCard;
+    std::thread m_thread; // last: it starts when all else is there
+};
+
 class Reader
 {
 public:
-    Reader(QSqlDatabase &db, sqlite3 *handle, CollectionRead &read)
+    Reader(QSqlDatabase &db, sqlite3 *handle, CollectionRead &read, LogReader &log)
         : m_db(db)
         , m_handle(handle)
         , m_read(read)
+        , m_log(log)
     {}
 
     bool Read(std::int64_t maximumNotes)
@@ -106,7 +197,7 @@ public:
             return false;
         }
         query.finish();
-        return ReadCards() && ReadLog() && ReadNotes();
+        return ReadCards() && ReadNotes() && AddReviews();
     }
 
 private:
@@ -194,25 +285,6 @@ private:
         return Finished(cards);
     }
 
-    bool ReadLog()
-    {
-        SqliteStatement log(m_handle, "SELECT id, cid, ease, type FROM revlog");
-        if (!log.IsValid())
-            return Failed();
-        while (log.Next()) {
-            const qint64 rating = log.Integer(2);
-            const qint64 kind = log.Integer(3);
-            if (rating < 1 || rating > 4 || kind == ManualKind || kind == RescheduledKind)
-                continue;
-            m_log[log.Integer(1)].push_back({log.Integer(0), static_cast<int>(rating)});
-        }
-        // The log's ids are the times of its reviews.
-        for (auto &[card, reviews] : m_log)
-            std::sort(reviews.begin(), reviews.end(),
-                      [](const ImportedReview &a, const ImportedReview &b) { return a.Ms < b.Ms; });
-        return Finished(log);
-    }
-
     bool ReadNotes()
     {
         SqliteStatement notes(m_handle, "SELECT id, mid, flds FROM notes ORDER BY id");
@@ -245,37 +317,60 @@ private:
                     withDeletions == fields.end() ? fields.front() : *withDeletions;
                 std::vector<ClozeLine> lines = ClozeLines(field, content.Media);
                 if (lines.empty())
-                    Add(noteId, noteDeck, FieldText(field, none), {});
+                    Add(noteId, noteDeck, FieldText(field, none), nullptr);
                 for (ClozeLine &line : lines) {
                     const auto card =
                         std::find_if(cards.begin(), cards.end(),
                                      [&line](const Card &c) { return c.Ord == line.Number - 1; });
-                    std::vector<ImportedReview> reviews;
-                    if (card != cards.end())
-                        reviews = m_log[card->Id];
-                    Add(noteId, card == cards.end() ? noteDeck : card->Deck, std::move(line.Text),
-                        std::move(reviews));
+                    const bool carded = card != cards.end();
+                    Add(noteId, carded ? card->Deck : noteDeck, std::move(line.Text),
+                        carded ? &*card : nullptr);
                 }
             } else {
                 const std::string front = FieldText(fields.front(), content.Media);
                 const std::string back =
                     fields.size() > 1 ? FieldText(fields[1], content.Media) : std::string();
-                std::vector<ImportedReview> reviews;
-                for (const Card &card : cards) {
-                    const std::vector<ImportedReview> &log = m_log[card.Id];
-                    reviews.insert(reviews.end(), log.begin(), log.end());
-                }
-                std::stable_sort(reviews.begin(), reviews.end(),
-                                 [](const auto &a, const auto &b) { return a.Ms < b.Ms; });
-                Add(noteId, noteDeck, back.empty() ? front : FrontBackLine(front, back),
-                    std::move(reviews));
+                Add(noteId, noteDeck, back.empty() ? front : FrontBackLine(front, back), nullptr,
+                    true);
             }
         }
         return Finished(notes);
     }
 
-    void Add(std::int64_t noteId, std::int64_t deckId, std::string line,
-             std::vector<ImportedReview> reviews)
+    // The reviews of the lines, once the log is read: a line of one card
+    // has that card's, a line of every card of its note theirs together,
+    // in time order.
+    bool AddReviews()
+    {
+        if (!m_log.Wait()) {
+            m_read.Problem = CollectionProblem::Damaged;
+            m_read.Detail = m_log.Error();
+            return false;
+        }
+        for (const LineReviews &line : m_lineReviews) {
+            std::vector<ImportedReview> &reviews =
+                m_read.Content.Decks[line.Deck].Lines[line.Line].Reviews;
+            if (!line.EveryCard) {
+                const std::span<const ImportedReview> log = m_log.Of(line.CardId);
+                reviews.assign(log.begin(), log.end());
+                continue;
+            }
+            const std::vector<Card> &cards = m_cards[line.NoteId];
+            for (const Card &card : cards) {
+                const std::span<const ImportedReview> log = m_log.Of(card.Id);
+                reviews.insert(reviews.end(), log.begin(), log.end());
+            }
+            if (cards.size() > 1)
+                std::stable_sort(reviews.begin(), reviews.end(),
+                                 [](const auto &a, const auto &b) { return a.Ms < b.Ms; });
+        }
+        return true;
+    }
+
+    // Adds a line of a note, whose reviews are those of `card`, or of every
+    // card of the note, or none.
+    void Add(std::int64_t noteId, std::int64_t deckId, std::string line, const Card *card,
+             bool everyCard = false)
     {
         Collection &content = m_read.Content;
         auto [place, added] = m_deckIndex.try_emplace(deckId, content.Decks.size());
@@ -288,8 +383,21 @@ private:
             content.Refused.push_back({deck.Name, noteId, std::move(line), problem});
             return;
         }
-        deck.Lines.push_back({std::move(line), std::move(reviews)});
+        if (card != nullptr || everyCard)
+            m_lineReviews.push_back({place->second, deck.Lines.size(), noteId,
+                                     card != nullptr ? card->Id : 0, everyCard});
+        deck.Lines.push_back({std::move(line), {}});
     }
+
+    // A line whose reviews come from the log.
+    struct LineReviews
+    {
+        std::size_t Deck;
+        std::size_t Line;
+        std::int64_t NoteId;
+        std::int64_t CardId;
+        bool EveryCard;
+    };
 
     QSqlDatabase &m_db;
     sqlite3 *m_handle;
@@ -297,7 +405,8 @@ private:
     std::unordered_map<std::int64_t, NoteType> m_types;
     std::unordered_map<std::int64_t, std::string> m_deckNames;
     std::unordered_map<std::int64_t, std::vector<Card>> m_cards;
-    std::unordered_map<std::int64_t, std::vector<ImportedReview>> m_log;
+    LogReader &m_log;
+    std::vector<LineReviews> m_lineReviews;
     std::unordered_map<std::int64_t, std::size_t> m_deckIndex;
 };
 
@@ -329,7 +438,10 @@ CollectionRead ReadCollection(const std::string &sqlite, std::int64_t maximumNot
                 read.Problem = CollectionProblem::Damaged;
                 read.Detail = QString::fromUtf8(sqlite3_errmsg(handle));
             } else {
-                Reader(db, handle, read).Read(maximumNotes);
+                // The log is read beside the rest, from the same bytes.
+                LogReader log(copy, size);
+                Reader(db, handle, read, log).Read(maximumNotes);
+                log.Wait();
             }
         }
         if (read.Problem != CollectionProblem::None)

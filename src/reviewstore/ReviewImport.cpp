@@ -284,7 +284,7 @@ public:
 
 private:
     // Rows of the log written by one statement.
-    static constexpr std::size_t ReviewsAtOnce = 32;
+    static constexpr std::size_t ReviewsAtOnce = 256;
 
     static std::string InsertReviewsSql(std::size_t rows)
     {
