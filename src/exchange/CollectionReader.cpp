@@ -17,8 +17,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
-#include <cstring>
 #include <span>
 #include <thread>
 #include <unordered_map>
@@ -66,9 +66,10 @@ struct Card
     int Ord = 0;
 };
 
-// The review log, read on a thread and a connection of its own from the
-// same bytes of the collection (which must outlive it) while the cards and
-// the notes are read: the reviews of each card, in time order.
+// The review log, read from the same bytes of the collection (which must
+// outlive it) on a thread and a connection of its own while the cards and
+// the notes are read, then by the reader too: part by part of its ids, the
+// reviews of each card in time order.
 class LogReader
 {
 public:
@@ -77,17 +78,33 @@ public:
     {}
     LogReader(const LogReader &) = delete;
     LogReader &operator=(const LogReader &) = delete;
+    ~LogReader() { Abandon(); }
 
-    // Waits for the log; false when it could not be read (Error() says why).
-    bool Wait()
+    // Reads on `db` what is left of the log and waits for the rest; false
+    // when it could not be read (Error() says why).
+    bool Finish(sqlite3 *db)
     {
+        QString error;
+        if (m_ready.load(std::memory_order_acquire))
+            ReadParts(db, error);
         if (m_thread.joinable())
             m_thread.join();
+        if (m_error.isEmpty())
+            m_error = error;
+        if (m_error.isEmpty())
+            Place();
         return m_error.isEmpty();
+    }
+    // Stops reading.
+    void Abandon()
+    {
+        m_nextPart.store(LogParts);
+        if (m_thread.joinable())
+            m_thread.join();
     }
     const QString &Error() const { return m_error; }
 
-    // The reviews of a card, once Wait() answered.
+    // The reviews of a card, once Finish() answered.
     std::span<const ImportedReview> Of(std::int64_t card) const
     {
         const auto found = m_ofCard.find(card);
@@ -97,6 +114,9 @@ public:
     }
 
 private:
+    // Parts of the range of ids, read by whoever is free.
+    static constexpr int LogParts = 64;
+
     struct Row
     {
         std::int64_t Card;
@@ -115,39 +135,89 @@ private:
             sqlite3_close(db);
             return;
         }
-        std::vector<Row> rows;
         {
-            // The log's ids are the times of its reviews: in their order,
-            // the reviews of each card are in time order.
-            SqliteStatement log(db, "SELECT id, cid, ease, type FROM revlog ORDER BY id");
-            while (log.IsValid() && log.Next()) {
+            SqliteStatement range(db, "SELECT min(id), max(id), count(*) FROM revlog");
+            if (!range.IsValid() || !range.Next()) {
+                m_error = QString::fromUtf8(sqlite3_errmsg(db));
+            } else if (range.Integer(2) > 0) {
+                m_first = range.Integer(0);
+                m_span = static_cast<std::uint64_t>(range.Integer(1)) -
+                         static_cast<std::uint64_t>(m_first);
+                m_ready.store(true, std::memory_order_release);
+                ReadParts(db, m_error);
+            }
+        }
+        sqlite3_close(db);
+    }
+
+    // Reads the parts no one has taken yet, into their own rows.
+    void ReadParts(sqlite3 *db, QString &error)
+    {
+        // The log's ids are the times of its reviews: in their order, the
+        // reviews of each card are in time order.
+        SqliteStatement log(db, "SELECT id, cid, ease, type FROM revlog"
+                                " WHERE id BETWEEN ? AND ? ORDER BY id");
+        if (!log.IsValid()) {
+            error = QString::fromUtf8(sqlite3_errmsg(db));
+            return;
+        }
+        const std::uint64_t step = m_span / LogParts + 1;
+        for (int part = m_nextPart++; part < LogParts; part = m_nextPart++) {
+            // Offsets from the first id, which cannot overflow.
+            const std::uint64_t low = static_cast<std::uint64_t>(part) * step;
+            if (low > m_span)
+                continue;
+            const std::uint64_t high = std::min(low + step - 1, m_span);
+            const auto id = [this](std::uint64_t offset) {
+                return static_cast<qint64>(static_cast<std::uint64_t>(m_first) + offset);
+            };
+            log.Bind(id(low)).Bind(id(high));
+            std::vector<Row> &rows = m_parts[static_cast<std::size_t>(part)];
+            while (log.Next()) {
                 const qint64 rating = log.Integer(2);
                 const qint64 kind = log.Integer(3);
                 if (rating < 1 || rating > 4 || kind == ManualKind || kind == RescheduledKind)
                     continue;
                 rows.push_back({log.Integer(1), {log.Integer(0), static_cast<int>(rating)}});
             }
-            if (!log.IsValid() || !log.Done())
-                m_error = QString::fromUtf8(sqlite3_errmsg(db));
+            if (!log.Done()) {
+                error = QString::fromUtf8(sqlite3_errmsg(db));
+                return;
+            }
         }
-        sqlite3_close(db);
-        // Card by card, each in the order read: counted, then placed.
-        for (const Row &row : rows)
-            ++m_ofCard[row.Card].second;
+    }
+
+    // Card by card, each in the order of the log: counted, then placed.
+    void Place()
+    {
+        std::size_t count = 0;
+        for (const std::vector<Row> &rows : m_parts) {
+            count += rows.size();
+            for (const Row &row : rows)
+                ++m_ofCard[row.Card].second;
+        }
         std::size_t next = 0;
         for (auto &[card, place] : m_ofCard) {
             place.first = next;
             next += place.second;
             place.second = 0;
         }
-        m_reviews.resize(rows.size());
-        for (const Row &row : rows) {
-            auto &place = m_ofCard[row.Card];
-            m_reviews[place.first + place.second++] = row.Review;
+        m_reviews.resize(count);
+        for (std::vector<Row> &rows : m_parts) {
+            for (const Row &row : rows) {
+                auto &place = m_ofCard[row.Card];
+                m_reviews[place.first + place.second++] = row.Review;
+            }
+            rows = {};
         }
     }
 
-    QString m_error;
+    std::int64_t m_first = 0;         // the log's first id
+    std::uint64_t m_span = 0;         // from its first id to its last
+    std::atomic<bool> m_ready{false}; // the range is known
+    std::atomic<int> m_nextPart{0};
+    std::array<std::vector<Row>, LogParts> m_parts;
+    QString m_error;                       // the thread's
     std::vector<ImportedReview> m_reviews; // card by card
     // Where each card's reviews are in m_reviews: first, count.
     std::unordered_map<std::int64_t, std::pair<std::size_t, std::size_t>> m_ofCard;
@@ -342,7 +412,7 @@ private:
     // in time order.
     bool AddReviews()
     {
-        if (!m_log.Wait()) {
+        if (!m_log.Finish(m_handle)) {
             m_read.Problem = CollectionProblem::Damaged;
             m_read.Detail = m_log.Error();
             return false;
@@ -412,7 +482,7 @@ private:
 
 } // namespace
 
-CollectionRead ReadCollection(const std::string &sqlite, std::int64_t maximumNotes)
+CollectionRead ReadCollection(std::string sqlite, std::int64_t maximumNotes)
 {
     static std::atomic<int> readers{0};
     const QString name = u"ankifuda-import-%1"_s.arg(++readers);
@@ -421,27 +491,24 @@ CollectionRead ReadCollection(const std::string &sqlite, std::int64_t maximumNot
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
         db.setDatabaseName(u":memory:"_s);
         sqlite3 *handle = db.open() ? SqliteHandleOf(db) : nullptr;
-        auto *copy = handle != nullptr && !sqlite.empty()
-                         ? static_cast<unsigned char *>(sqlite3_malloc64(sqlite.size()))
-                         : nullptr;
-        if (copy == nullptr) {
+        if (handle == nullptr || sqlite.empty()) {
             read.Problem = CollectionProblem::Damaged;
         } else {
-            std::memcpy(copy, sqlite.data(), sqlite.size());
+            // Read where they are, never written (the string outlives the
+            // connection, which is gone before the function returns).
+            auto *bytes = reinterpret_cast<unsigned char *>(sqlite.data());
             const auto size = static_cast<sqlite3_int64>(sqlite.size());
-            // SQLite owns the copy from here, also when it refuses it.
-            if (sqlite3_deserialize(handle, "main", copy, size, size,
-                                    SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
-                    SQLITE_OK ||
+            if (sqlite3_deserialize(handle, "main", bytes, size, size,
+                                    SQLITE_DESERIALIZE_READONLY) != SQLITE_OK ||
                 sqlite3_create_collation(handle, "unicase", SQLITE_UTF8, nullptr, Unicase) !=
                     SQLITE_OK) {
                 read.Problem = CollectionProblem::Damaged;
                 read.Detail = QString::fromUtf8(sqlite3_errmsg(handle));
             } else {
                 // The log is read beside the rest, from the same bytes.
-                LogReader log(copy, size);
+                LogReader log(bytes, size);
                 Reader(db, handle, read, log).Read(maximumNotes);
-                log.Wait();
+                log.Abandon();
             }
         }
         if (read.Problem != CollectionProblem::None)

@@ -77,7 +77,7 @@ ImportOutcome ImportFile(const QString &file, const ImportOptions &options)
             return failed(ImportProblem::Package, {});
         }
         Report(options, 30);
-        CollectionRead read = ReadCollection(package.Collection, options.MaximumNotes);
+        CollectionRead read = ReadCollection(std::move(package.Collection), options.MaximumNotes);
         if (read.Problem != CollectionProblem::None) {
             outcome.Collection = read.Problem;
             return failed(ImportProblem::Collection, read.Detail);

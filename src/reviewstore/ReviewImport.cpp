@@ -262,7 +262,7 @@ public:
             if (m_pending.size() == ReviewsAtOnce) {
                 for (const PendingReview &pending : m_pending)
                     Bind(m_insertReviews, pending);
-                if (!m_insertReviews.Run())
+                if (!m_insertReviews.RunToRebind())
                     return std::nullopt;
                 m_pending.clear();
             }
@@ -420,6 +420,61 @@ std::vector<bool> NewOnce(const std::vector<ImportedItem> &items, Writer &writer
     return ahead;
 }
 
+// A large import into a store that no other connection has open writes
+// straight into the file, through a rollback journal synced in full, rather
+// than into the write-ahead log, which the file would then take in whole
+// a second time. The log comes back after it, whether it went well or not,
+// and the store notes the file as its own write left it. With another
+// connection open on the file (the study window's), the log stays, and
+// nothing waits for that connection.
+class FileAlone
+{
+public:
+    FileAlone(ReviewStore &store, const QSqlDatabase &db, sqlite3 *handle)
+        : m_store(store)
+        , m_db(db)
+    {
+        QSqlQuery query(m_db);
+        if (!query.exec(u"PRAGMA journal_mode"_s) || !query.next())
+            return;
+        const QString mode = query.value(0).toString();
+        if (!query.exec(u"PRAGMA synchronous"_s) || !query.next())
+            return;
+        const QString synchronous = query.value(0).toString();
+        if (!query.exec(u"PRAGMA busy_timeout"_s) || !query.next())
+            return;
+        const int busyMs = query.value(0).toInt();
+        query.finish();
+        sqlite3_busy_timeout(handle, 0);
+        m_alone = query.exec(u"PRAGMA journal_mode = DELETE"_s) && query.next() &&
+                  query.value(0).toString() == u"delete"_s;
+        query.finish();
+        sqlite3_busy_timeout(handle, busyMs);
+        if (!m_alone)
+            return;
+        m_restore = {u"PRAGMA journal_mode = %1"_s.arg(mode),
+                     u"PRAGMA synchronous = %1"_s.arg(synchronous)};
+        QSqlQuery(u"PRAGMA synchronous = FULL"_s, m_db);
+    }
+    FileAlone(const FileAlone &) = delete;
+    FileAlone &operator=(const FileAlone &) = delete;
+    // After the transaction's commit or rollback.
+    ~FileAlone()
+    {
+        if (!m_alone)
+            return;
+        for (const QString &statement : m_restore)
+            QSqlQuery(statement, m_db);
+        m_store.NoteWrittenOnConnection();
+    }
+
+private:
+    ReviewStore &m_store;
+    QSqlDatabase m_db;
+    bool m_alone = false;
+    QStringList m_restore; // the modes as they were
+};
+
 } // namespace
 
 ReviewImport::ReviewImport(QString storePath)
@@ -458,29 +513,37 @@ std::optional<int> ReviewImport::Write(const std::vector<ImportedItem> &items,
         return 0;
     const LocalDays days(firstMs, lastMs);
     int written = 0;
+    // A log larger than the store's own goes in faster without the indexes
+    // of the log and of the items, which are made again from the whole log
+    // after it, and without the trigger that counts each review: the writer
+    // counts them itself (all in the same transaction, as the store's
+    // tables say them).
+    std::size_t importing = 0;
+    for (const ImportedItem &item : items)
+        importing += item.Reviews.size();
+    bool large = false;
+    {
+        SqliteStatement count(handle, "SELECT COUNT(*) FROM review");
+        large = importing > LargeImport && count.Next() &&
+                static_cast<qint64>(importing) > count.Integer(0);
+        count.Reset();
+    }
+    std::optional<FileAlone> alone;
+    if (large)
+        alone.emplace(store, db, handle);
     {
         // Room in memory for the pages of the indexes that a large import
         // touches everywhere; the connection goes when the import is done.
         QSqlQuery(u"PRAGMA cache_size = -131072"_s, db);
         if (QSqlQuery begin(db); !begin.exec(u"BEGIN IMMEDIATE"_s))
             return failed(begin.lastError().databaseText());
-        // A log larger than the store's own goes in faster without the
-        // indexes of the log and of the items, which are made again from
-        // the whole log after it, and without the trigger that counts each
-        // review: the writer counts them itself (all in the same
-        // transaction, as the store's tables say them).
-        std::size_t importing = 0;
-        for (const ImportedItem &item : items)
-            importing += item.Reviews.size();
         QStringList setAside; // kind, name, statement that makes it again
         bool storeHasItems = true;
         {
-            SqliteStatement count(handle, "SELECT (SELECT COUNT(*) FROM review),"
-                                          " EXISTS (SELECT 1 FROM item)");
-            const qint64 held = count.Next() ? count.Integer(0) : 0;
-            storeHasItems = count.Integer(1) != 0;
+            SqliteStatement count(handle, "SELECT EXISTS (SELECT 1 FROM item)");
+            storeHasItems = !count.Next() || count.Integer(0) != 0;
             count.Reset();
-            if (importing > LargeImport && static_cast<qint64>(importing) > held) {
+            if (large) {
                 SqliteStatement made(handle, "SELECT type, name, sql FROM sqlite_master WHERE"
                                              " (type = 'index' AND tbl_name IN ('review', 'item')"
                                              " AND sql IS NOT NULL)"

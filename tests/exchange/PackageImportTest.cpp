@@ -145,6 +145,25 @@ QStringList CountedQuarters(const QString &store)
                              " sum(state != 0 AND rating = 1) FROM review GROUP BY q ORDER BY q"_s);
 }
 
+// 2,000 basic notes of six reviews each, a review every 7 s from the first
+// review of SmallCollection() on, over some 23 hours: quarter hours that a
+// store of it counted already, and a few days.
+fixture::Collection LargeCollection()
+{
+    fixture::Collection c;
+    for (int i = 1; i <= 2'000; ++i) {
+        c.Notes.push_back({i, BasicType,
+                           "word " + std::to_string(i) +
+                               "\x1f"
+                               "x"});
+        c.Cards.push_back({i, i, 1, 0});
+        for (int r = 0; r < 6; ++r)
+            c.Log.push_back(
+                {1'700'000'000'000 + (std::int64_t{r} * 2'000 + i) * 7'000, i, 1 + (i + r) % 4, 1});
+    }
+    return c;
+}
+
 qint64 EndOf(const QDate &day)
 {
     return day.addDays(1).startOfDay().toMSecsSinceEpoch();
@@ -376,22 +395,11 @@ private Q_SLOTS:
         QCOMPARE(Import(fixture::Package(SmallCollection(), 2)).Reviews, 3);
         const QStringList schema = StoredSchema(m_store);
         QVERIFY(schema.join(u'\n').contains(u"review_quarter_insert"_s));
-        fixture::Collection c;
-        for (int i = 1; i <= 2'000; ++i) {
-            c.Notes.push_back({i, BasicType,
-                               "word " + std::to_string(i) +
-                                   "\x1f"
-                                   "x"});
-            c.Cards.push_back({i, i, 1, 0});
-            // Every 7 s from the store's first review on, over some 23
-            // hours: quarter hours it counted already, and a few days.
-            for (int r = 0; r < 6; ++r)
-                c.Log.push_back({1'700'000'000'000 + (std::int64_t{r} * 2'000 + i) * 7'000, i,
-                                 1 + (i + r) % 4, 1});
-        }
-        QCOMPARE(Import(fixture::Package(c, 2), u"large.apkg"_s).Reviews, 12'000);
+        QCOMPARE(Import(fixture::Package(LargeCollection(), 2), u"large.apkg"_s).Reviews, 12'000);
         QCOMPARE(StoredRatings(m_store).size(), 12'003);
         QCOMPARE(StoredSchema(m_store), schema);
+        // Written straight into the file, the store has its log again.
+        QCOMPARE(StoredRows(m_store, u"PRAGMA journal_mode"_s), QStringList{u"wal"_s});
         const QStringList quarters = StoredQuarters(m_store);
         QVERIFY(quarters.size() > 90);
         QCOMPARE(quarters, CountedQuarters(m_store));
@@ -421,6 +429,27 @@ private Q_SLOTS:
             QCOMPARE((*days)[static_cast<std::size_t>(i)],
                      logged == logDays.end() ? DayReviews{} : logged->second);
         }
+    }
+
+    // With the store open on another connection (the study window's), a
+    // large import goes through the store's log, without waiting for that
+    // connection, which reads what it wrote.
+    void largeImportBesideAnOpenStore()
+    {
+        QCOMPARE(Import(fixture::Package(SmallCollection(), 2)).Reviews, 3);
+        ReviewStore open(m_store);
+        QVERIFY(open.Open());
+        const QString deck = QDir(m_folder).filePath(u"Default (2).txt"_s);
+        QCOMPARE(open.CountDue(ReviewStore::DeckPathKey(deck), 1), std::optional<int>(0));
+        const ImportOutcome outcome =
+            Import(fixture::Package(LargeCollection(), 2), u"large.apkg"_s);
+        QCOMPARE(outcome.Problem, ImportProblem::None);
+        QCOMPARE(outcome.Files, QStringList{deck});
+        QCOMPARE(outcome.Reviews, 12'000);
+        QCOMPARE(open.CountDue(ReviewStore::DeckPathKey(deck), std::numeric_limits<qint64>::max()),
+                 std::optional<int>(2'000));
+        QCOMPARE(StoredQuarters(m_store), CountedQuarters(m_store));
+        QCOMPARE(StoredRows(m_store, u"PRAGMA journal_mode"_s), QStringList{u"wal"_s});
     }
 
     void tabSeparatedFileImports()
