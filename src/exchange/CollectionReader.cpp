@@ -17,8 +17,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
-#include <cstring>
+#include <span>
+#include <thread>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -64,13 +66,172 @@ struct Card
     int Ord = 0;
 };
 
+// The review log, read from the same bytes of the collection (which must
+// outlive it) on a thread and a connection of its own while the cards and
+// the notes are read, then by the reader too: part by part of its ids, the
+// reviews of each card in time order.
+class LogReader
+{
+public:
+    LogReader(unsigned char *collection, sqlite3_int64 size)
+        : m_thread([this, collection, size] { Read(collection, size); })
+    {}
+    LogReader(const LogReader &) = delete;
+    LogReader &operator=(const LogReader &) = delete;
+    ~LogReader() { Abandon(); }
+
+    // Reads on `db` what is left of the log and waits for the rest; false
+    // when it could not be read (Error() says why).
+    bool Finish(sqlite3 *db)
+    {
+        QString error;
+        if (m_ready.load(std::memory_order_acquire))
+            ReadParts(db, error);
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_error.isEmpty())
+            m_error = error;
+        if (m_error.isEmpty())
+            Place();
+        return m_error.isEmpty();
+    }
+    // Stops reading.
+    void Abandon()
+    {
+        m_nextPart.store(LogParts);
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    const QString &Error() const { return m_error; }
+
+    // The reviews of a card, once Finish() answered.
+    std::span<const ImportedReview> Of(std::int64_t card) const
+    {
+        const auto found = m_ofCard.find(card);
+        if (found == m_ofCard.end())
+            return {};
+        return std::span(m_reviews).subspan(found->second.first, found->second.second);
+    }
+
+private:
+    // Parts of the range of ids, read by whoever is free.
+    static constexpr int LogParts = 64;
+
+    struct Row
+    {
+        std::int64_t Card;
+        ImportedReview Review;
+    };
+
+    void Read(unsigned char *collection, sqlite3_int64 size)
+    {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK ||
+            sqlite3_deserialize(db, "main", collection, size, size, SQLITE_DESERIALIZE_READONLY) !=
+                SQLITE_OK ||
+            sqlite3_create_collation(db, "unicase", SQLITE_UTF8, nullptr, Unicase) != SQLITE_OK) {
+            m_error = QString::fromUtf8(db == nullptr ? "out of memory" : sqlite3_errmsg(db));
+            sqlite3_close(db);
+            return;
+        }
+        {
+            SqliteStatement range(db, "SELECT min(id), max(id), count(*) FROM revlog");
+            if (!range.IsValid() || !range.Next()) {
+                m_error = QString::fromUtf8(sqlite3_errmsg(db));
+            } else if (range.Integer(2) > 0) {
+                m_first = range.Integer(0);
+                m_span = static_cast<std::uint64_t>(range.Integer(1)) -
+                         static_cast<std::uint64_t>(m_first);
+                m_ready.store(true, std::memory_order_release);
+                ReadParts(db, m_error);
+            }
+        }
+        sqlite3_close(db);
+    }
+
+    // Reads the parts no one has taken yet, into their own rows.
+    void ReadParts(sqlite3 *db, QString &error)
+    {
+        // The log's ids are the times of its reviews: in their order, the
+        // reviews of each card are in time order.
+        SqliteStatement log(db, "SELECT id, cid, ease, type FROM revlog"
+                                " WHERE id BETWEEN ? AND ? ORDER BY id");
+        if (!log.IsValid()) {
+            error = QString::fromUtf8(sqlite3_errmsg(db));
+            return;
+        }
+        const std::uint64_t step = m_span / LogParts + 1;
+        for (int part = m_nextPart++; part < LogParts; part = m_nextPart++) {
+            // Offsets from the first id, which cannot overflow.
+            const std::uint64_t low = static_cast<std::uint64_t>(part) * step;
+            if (low > m_span)
+                continue;
+            const std::uint64_t high = std::min(low + step - 1, m_span);
+            const auto id = [this](std::uint64_t offset) {
+                return static_cast<qint64>(static_cast<std::uint64_t>(m_first) + offset);
+            };
+            log.Bind(id(low)).Bind(id(high));
+            std::vector<Row> &rows = m_parts[static_cast<std::size_t>(part)];
+            while (log.Next()) {
+                const qint64 rating = log.Integer(2);
+                const qint64 kind = log.Integer(3);
+                if (rating < 1 || rating > 4 || kind == ManualKind || kind == RescheduledKind)
+                    continue;
+                rows.push_back({log.Integer(1), {log.Integer(0), static_cast<int>(rating)}});
+            }
+            if (!log.Done()) {
+                error = QString::fromUtf8(sqlite3_errmsg(db));
+                return;
+            }
+        }
+    }
+
+    // Card by card, each in the order of the log: counted, then placed.
+    void Place()
+    {
+        std::size_t count = 0;
+        for (const std::vector<Row> &rows : m_parts) {
+            count += rows.size();
+            for (const Row &row : rows)
+                ++m_ofCard[row.Card].second;
+        }
+        std::size_t next = 0;
+        for (auto &[card, place] : m_ofCard) {
+            place.first = next;
+            next += place.second;
+            place.second = 0;
+        }
+        m_reviews.resize(count);
+        for (std::vector<Row> &rows : m_parts) {
+            for (const Row &row : rows) {
+                auto &place = m_ofCard[row.Card];
+                m_reviews[place.first + place.second++] = row.Review;
+            }
+            rows = {};
+        }
+    }
+
+    std::int64_t m_first = 0;         // the log's first id
+    std::uint64_t m_span = 0;         // from its first id to its last
+    std::atomic<bool> m_ready{false}; // the range is known
+    std::atomic<int> m_nextPart{0};
+    std::array<std::vector<Row>, LogParts> m_parts;
+    QString m_error;                       // the thread's
+    std::vector<ImportedReview> m_reviews; // card by card
+    // Where each card's reviews are in m_reviews: first, count.
+    std::unordered_map<std::int64_t, std::pair<std::size_t, std::size_t>> m_ofCard;
+    std::thread m_thread; // last: it starts when all else is there
+};
+
 class Reader
 {
 public:
-    Reader(QSqlDatabase &db, sqlite3 *handle, CollectionRead &read)
+    Reader(QSqlDatabase &db, sqlite3 *handle, CollectionRead &read, LogReader &log)
         : m_db(db)
         , m_handle(handle)
         , m_read(read)
+        , m_log(log)
     {}
 
     bool Read(std::int64_t maximumNotes)
@@ -106,7 +267,7 @@ public:
             return false;
         }
         query.finish();
-        return ReadCards() && ReadLog() && ReadNotes();
+        return ReadCards() && ReadNotes() && AddReviews();
     }
 
 private:
@@ -194,25 +355,6 @@ private:
         return Finished(cards);
     }
 
-    bool ReadLog()
-    {
-        SqliteStatement log(m_handle, "SELECT id, cid, ease, type FROM revlog");
-        if (!log.IsValid())
-            return Failed();
-        while (log.Next()) {
-            const qint64 rating = log.Integer(2);
-            const qint64 kind = log.Integer(3);
-            if (rating < 1 || rating > 4 || kind == ManualKind || kind == RescheduledKind)
-                continue;
-            m_log[log.Integer(1)].push_back({log.Integer(0), static_cast<int>(rating)});
-        }
-        // The log's ids are the times of its reviews.
-        for (auto &[card, reviews] : m_log)
-            std::sort(reviews.begin(), reviews.end(),
-                      [](const ImportedReview &a, const ImportedReview &b) { return a.Ms < b.Ms; });
-        return Finished(log);
-    }
-
     bool ReadNotes()
     {
         SqliteStatement notes(m_handle, "SELECT id, mid, flds FROM notes ORDER BY id");
@@ -245,37 +387,60 @@ private:
                     withDeletions == fields.end() ? fields.front() : *withDeletions;
                 std::vector<ClozeLine> lines = ClozeLines(field, content.Media);
                 if (lines.empty())
-                    Add(noteId, noteDeck, FieldText(field, none), {});
+                    Add(noteId, noteDeck, FieldText(field, none), nullptr);
                 for (ClozeLine &line : lines) {
                     const auto card =
                         std::find_if(cards.begin(), cards.end(),
                                      [&line](const Card &c) { return c.Ord == line.Number - 1; });
-                    std::vector<ImportedReview> reviews;
-                    if (card != cards.end())
-                        reviews = m_log[card->Id];
-                    Add(noteId, card == cards.end() ? noteDeck : card->Deck, std::move(line.Text),
-                        std::move(reviews));
+                    const bool carded = card != cards.end();
+                    Add(noteId, carded ? card->Deck : noteDeck, std::move(line.Text),
+                        carded ? &*card : nullptr);
                 }
             } else {
                 const std::string front = FieldText(fields.front(), content.Media);
                 const std::string back =
                     fields.size() > 1 ? FieldText(fields[1], content.Media) : std::string();
-                std::vector<ImportedReview> reviews;
-                for (const Card &card : cards) {
-                    const std::vector<ImportedReview> &log = m_log[card.Id];
-                    reviews.insert(reviews.end(), log.begin(), log.end());
-                }
-                std::stable_sort(reviews.begin(), reviews.end(),
-                                 [](const auto &a, const auto &b) { return a.Ms < b.Ms; });
-                Add(noteId, noteDeck, back.empty() ? front : FrontBackLine(front, back),
-                    std::move(reviews));
+                Add(noteId, noteDeck, back.empty() ? front : FrontBackLine(front, back), nullptr,
+                    true);
             }
         }
         return Finished(notes);
     }
 
-    void Add(std::int64_t noteId, std::int64_t deckId, std::string line,
-             std::vector<ImportedReview> reviews)
+    // The reviews of the lines, once the log is read: a line of one card
+    // has that card's, a line of every card of its note theirs together,
+    // in time order.
+    bool AddReviews()
+    {
+        if (!m_log.Finish(m_handle)) {
+            m_read.Problem = CollectionProblem::Damaged;
+            m_read.Detail = m_log.Error();
+            return false;
+        }
+        for (const LineReviews &line : m_lineReviews) {
+            std::vector<ImportedReview> &reviews =
+                m_read.Content.Decks[line.Deck].Lines[line.Line].Reviews;
+            if (!line.EveryCard) {
+                const std::span<const ImportedReview> log = m_log.Of(line.CardId);
+                reviews.assign(log.begin(), log.end());
+                continue;
+            }
+            const std::vector<Card> &cards = m_cards[line.NoteId];
+            for (const Card &card : cards) {
+                const std::span<const ImportedReview> log = m_log.Of(card.Id);
+                reviews.insert(reviews.end(), log.begin(), log.end());
+            }
+            if (cards.size() > 1)
+                std::stable_sort(reviews.begin(), reviews.end(),
+                                 [](const auto &a, const auto &b) { return a.Ms < b.Ms; });
+        }
+        return true;
+    }
+
+    // Adds a line of a note, whose reviews are those of `card`, or of every
+    // card of the note, or none.
+    void Add(std::int64_t noteId, std::int64_t deckId, std::string line, const Card *card,
+             bool everyCard = false)
     {
         Collection &content = m_read.Content;
         auto [place, added] = m_deckIndex.try_emplace(deckId, content.Decks.size());
@@ -288,8 +453,21 @@ private:
             content.Refused.push_back({deck.Name, noteId, std::move(line), problem});
             return;
         }
-        deck.Lines.push_back({std::move(line), std::move(reviews)});
+        if (card != nullptr || everyCard)
+            m_lineReviews.push_back({place->second, deck.Lines.size(), noteId,
+                                     card != nullptr ? card->Id : 0, everyCard});
+        deck.Lines.push_back({std::move(line), {}});
     }
+
+    // A line whose reviews come from the log.
+    struct LineReviews
+    {
+        std::size_t Deck;
+        std::size_t Line;
+        std::int64_t NoteId;
+        std::int64_t CardId;
+        bool EveryCard;
+    };
 
     QSqlDatabase &m_db;
     sqlite3 *m_handle;
@@ -297,13 +475,14 @@ private:
     std::unordered_map<std::int64_t, NoteType> m_types;
     std::unordered_map<std::int64_t, std::string> m_deckNames;
     std::unordered_map<std::int64_t, std::vector<Card>> m_cards;
-    std::unordered_map<std::int64_t, std::vector<ImportedReview>> m_log;
+    LogReader &m_log;
+    std::vector<LineReviews> m_lineReviews;
     std::unordered_map<std::int64_t, std::size_t> m_deckIndex;
 };
 
 } // namespace
 
-CollectionRead ReadCollection(const std::string &sqlite, std::int64_t maximumNotes)
+CollectionRead ReadCollection(std::string sqlite, std::int64_t maximumNotes)
 {
     static std::atomic<int> readers{0};
     const QString name = u"ankifuda-import-%1"_s.arg(++readers);
@@ -312,24 +491,24 @@ CollectionRead ReadCollection(const std::string &sqlite, std::int64_t maximumNot
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
         db.setDatabaseName(u":memory:"_s);
         sqlite3 *handle = db.open() ? SqliteHandleOf(db) : nullptr;
-        auto *copy = handle != nullptr && !sqlite.empty()
-                         ? static_cast<unsigned char *>(sqlite3_malloc64(sqlite.size()))
-                         : nullptr;
-        if (copy == nullptr) {
+        if (handle == nullptr || sqlite.empty()) {
             read.Problem = CollectionProblem::Damaged;
         } else {
-            std::memcpy(copy, sqlite.data(), sqlite.size());
+            // Read where they are, never written (the string outlives the
+            // connection, which is gone before the function returns).
+            auto *bytes = reinterpret_cast<unsigned char *>(sqlite.data());
             const auto size = static_cast<sqlite3_int64>(sqlite.size());
-            // SQLite owns the copy from here, also when it refuses it.
-            if (sqlite3_deserialize(handle, "main", copy, size, size,
-                                    SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
-                    SQLITE_OK ||
+            if (sqlite3_deserialize(handle, "main", bytes, size, size,
+                                    SQLITE_DESERIALIZE_READONLY) != SQLITE_OK ||
                 sqlite3_create_collation(handle, "unicase", SQLITE_UTF8, nullptr, Unicase) !=
                     SQLITE_OK) {
                 read.Problem = CollectionProblem::Damaged;
                 read.Detail = QString::fromUtf8(sqlite3_errmsg(handle));
             } else {
-                Reader(db, handle, read).Read(maximumNotes);
+                // The log is read beside the rest, from the same bytes.
+                LogReader log(bytes, size);
+                Reader(db, handle, read, log).Read(maximumNotes);
+                log.Abandon();
             }
         }
         if (read.Problem != CollectionProblem::None)

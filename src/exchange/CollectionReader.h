@@ -33,7 +33,8 @@ struct CollectionRead
 // table col) or of schema 15 to 18 (tables notetypes, fields, decks; a
 // collation "unicase" is registered before it is asked anything). Every note
 // gives its deck lines (NoteText.h): a cloze note one line a deletion
-// number, any other note "first field 「second field」".
-CollectionRead ReadCollection(const std::string &sqlite, std::int64_t maximumNotes);
+// number, any other note "first field 「second field」". The bytes are read
+// where they are, in the string handed over.
+CollectionRead ReadCollection(std::string sqlite, std::int64_t maximumNotes);
 
 } // namespace exchange

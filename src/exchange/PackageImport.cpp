@@ -77,7 +77,7 @@ ImportOutcome ImportFile(const QString &file, const ImportOptions &options)
             return failed(ImportProblem::Package, {});
         }
         Report(options, 30);
-        CollectionRead read = ReadCollection(package.Collection, options.MaximumNotes);
+        CollectionRead read = ReadCollection(std::move(package.Collection), options.MaximumNotes);
         if (read.Problem != CollectionProblem::None) {
             outcome.Collection = read.Problem;
             return failed(ImportProblem::Collection, read.Detail);
@@ -129,6 +129,7 @@ ImportOutcome ImportFile(const QString &file, const ImportOptions &options)
             ImportedItem item{{deck::LineFingerprintOf(line.Text), deckKey,
                                static_cast<std::int64_t>(places[i].second)},
                               {}};
+            item.Reviews.reserve(line.Reviews.size());
             for (const ImportedReview &review : line.Reviews)
                 item.Reviews.push_back({review.Ms, static_cast<review::Rating>(review.Rating)});
             items.push_back(std::move(item));

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#include <map>
 #include <string>
 #include <thread>
 #include <unordered_set>
@@ -34,6 +35,21 @@ struct LogEntry
     std::int64_t Ms = 0;
     review::Rating Rating = review::Rating::Good;
     bool Stored = false; // in the store already
+};
+
+// The trigger that counts every review written in review_quarter. A large
+// import goes without it and writes the counts of its reviews itself, once
+// a quarter hour.
+constexpr const char *QuarterTrigger = "review_quarter_insert";
+constexpr qint64 QuarterMs = 15 * 60 * 1000;
+
+// What the trigger adds for the reviews of one quarter hour.
+struct QuarterCounts
+{
+    qint64 Reviews = 0;
+    qint64 Again = 0;
+    qint64 Seen = 0; // of items reviewed before (state not new)
+    qint64 SeenAgain = 0;
 };
 
 // A review of the import, to be written once its item has an id.
@@ -125,12 +141,39 @@ public:
                            " WHERE id = ?")
         , m_insertReview(db, InsertReviewsSql(1).c_str())
         , m_insertReviews(db, InsertReviewsSql(ReviewsAtOnce).c_str())
+        , m_addQuarter(db,
+                       "INSERT INTO review_quarter VALUES (?, ?, ?, ?, ?)"
+                       " ON CONFLICT (start_ms) DO UPDATE SET reviews = reviews + excluded.reviews,"
+                       " again = again + excluded.again, seen = seen + excluded.seen,"
+                       " seen_again = seen_again + excluded.seen_again")
     {}
 
     bool IsValid() const
     {
         return m_findItem.IsValid() && m_storedReviews.IsValid() && m_insertItem.IsValid() &&
-               m_updateItem.IsValid() && m_insertReview.IsValid() && m_insertReviews.IsValid();
+               m_updateItem.IsValid() && m_insertReview.IsValid() && m_insertReviews.IsValid() &&
+               m_addQuarter.IsValid();
+    }
+
+    // From here on the writer counts the reviews it writes per quarter hour,
+    // as the trigger would, for WriteQuarters().
+    void CountQuarters() { m_countQuarters = true; }
+
+    // Adds the counts of the reviews written to review_quarter; true when it
+    // went well.
+    bool WriteQuarters()
+    {
+        for (const auto &[startMs, counts] : m_quarters) {
+            if (!m_addQuarter.Bind(startMs)
+                     .Bind(counts.Reviews)
+                     .Bind(counts.Again)
+                     .Bind(counts.Seen)
+                     .Bind(counts.SeenAgain)
+                     .Run())
+                return false;
+        }
+        m_quarters.clear();
+        return true;
     }
 
     // Writes the reviews still held back; true when it went well.
@@ -212,12 +255,14 @@ public:
 
         // The rows go in as they came, many to a statement: the log gets
         // the same ids in the same order as one by one.
+        if (m_countQuarters)
+            Count(replayed.Rows);
         for (const NewReview &row : replayed.Rows) {
             m_pending.push_back({*id, row});
             if (m_pending.size() == ReviewsAtOnce) {
                 for (const PendingReview &pending : m_pending)
                     Bind(m_insertReviews, pending);
-                if (!m_insertReviews.Run())
+                if (!m_insertReviews.RunToRebind())
                     return std::nullopt;
                 m_pending.clear();
             }
@@ -239,7 +284,7 @@ public:
 
 private:
     // Rows of the log written by one statement.
-    static constexpr std::size_t ReviewsAtOnce = 32;
+    static constexpr std::size_t ReviewsAtOnce = 256;
 
     static std::string InsertReviewsSql(std::size_t rows)
     {
@@ -248,6 +293,22 @@ private:
         for (std::size_t row = 1; row < rows; ++row)
             sql += ", (?, ?, ?, ?, ?, ?, ?)";
         return sql;
+    }
+
+    // The quarter hour of UTC a review falls in, rounded down also before
+    // the epoch, and its part of the counts: as the trigger counts it.
+    void Count(const std::vector<NewReview> &rows)
+    {
+        for (const NewReview &row : rows) {
+            QuarterCounts &counts =
+                m_quarters[row.Ms - (row.Ms % QuarterMs + QuarterMs) % QuarterMs];
+            const bool again = row.Rating == review::Rating::Again;
+            const bool seen = row.StateBefore != review::ItemState::New;
+            ++counts.Reviews;
+            counts.Again += again ? 1 : 0;
+            counts.Seen += seen ? 1 : 0;
+            counts.SeenAgain += seen && again ? 1 : 0;
+        }
     }
 
     struct PendingReview
@@ -276,6 +337,9 @@ private:
     SqliteStatement m_updateItem;
     SqliteStatement m_insertReview;
     SqliteStatement m_insertReviews;
+    SqliteStatement m_addQuarter;
+    bool m_countQuarters = false;
+    std::map<qint64, QuarterCounts> m_quarters; // by the first ms of the quarter
     std::vector<LogEntry> m_log;
     Replayed m_replayed;
     std::vector<PendingReview> m_pending;
@@ -333,8 +397,10 @@ private:
 };
 
 // Which items can be replayed ahead: those with reviews that the store does
-// not hold and that no item before them in the import is.
-std::vector<bool> NewOnce(const std::vector<ImportedItem> &items, Writer &writer)
+// not hold and that no item before them in the import is. A store without
+// items is asked nothing.
+std::vector<bool> NewOnce(const std::vector<ImportedItem> &items, Writer &writer,
+                          bool storeHasItems)
 {
     struct FingerprintHash
     {
@@ -349,10 +415,65 @@ std::vector<bool> NewOnce(const std::vector<ImportedItem> &items, Writer &writer
         const ReviewedItem &item = items[i].Item;
         if (items[i].Reviews.empty() || !seen.insert(item.Fingerprint).second)
             continue;
-        ahead[i] = !writer.IsStored(item);
+        ahead[i] = !storeHasItems || !writer.IsStored(item);
     }
     return ahead;
 }
+
+// A large import into a store that no other connection has open writes
+// straight into the file, through a rollback journal synced in full, rather
+// than into the write-ahead log, which the file would then take in whole
+// a second time. The log comes back after it, whether it went well or not,
+// and the store notes the file as its own write left it. With another
+// connection open on the file (the study window's), the log stays, and
+// nothing waits for that connection.
+class FileAlone
+{
+public:
+    FileAlone(ReviewStore &store, const QSqlDatabase &db, sqlite3 *handle)
+        : m_store(store)
+        , m_db(db)
+    {
+        QSqlQuery query(m_db);
+        if (!query.exec(u"PRAGMA journal_mode"_s) || !query.next())
+            return;
+        const QString mode = query.value(0).toString();
+        if (!query.exec(u"PRAGMA synchronous"_s) || !query.next())
+            return;
+        const QString synchronous = query.value(0).toString();
+        if (!query.exec(u"PRAGMA busy_timeout"_s) || !query.next())
+            return;
+        const int busyMs = query.value(0).toInt();
+        query.finish();
+        sqlite3_busy_timeout(handle, 0);
+        m_alone = query.exec(u"PRAGMA journal_mode = DELETE"_s) && query.next() &&
+                  query.value(0).toString() == u"delete"_s;
+        query.finish();
+        sqlite3_busy_timeout(handle, busyMs);
+        if (!m_alone)
+            return;
+        m_restore = {u"PRAGMA journal_mode = %1"_s.arg(mode),
+                     u"PRAGMA synchronous = %1"_s.arg(synchronous)};
+        QSqlQuery(u"PRAGMA synchronous = FULL"_s, m_db);
+    }
+    FileAlone(const FileAlone &) = delete;
+    FileAlone &operator=(const FileAlone &) = delete;
+    // After the transaction's commit or rollback.
+    ~FileAlone()
+    {
+        if (!m_alone)
+            return;
+        for (const QString &statement : m_restore)
+            QSqlQuery(statement, m_db);
+        m_store.NoteWrittenOnConnection();
+    }
+
+private:
+    ReviewStore &m_store;
+    QSqlDatabase m_db;
+    bool m_alone = false;
+    QStringList m_restore; // the modes as they were
+};
 
 } // namespace
 
@@ -392,41 +513,61 @@ std::optional<int> ReviewImport::Write(const std::vector<ImportedItem> &items,
         return 0;
     const LocalDays days(firstMs, lastMs);
     int written = 0;
+    // A log larger than the store's own goes in faster without the indexes
+    // of the log and of the items, which are made again from the whole log
+    // after it, and without the trigger that counts each review: the writer
+    // counts them itself (all in the same transaction, as the store's
+    // tables say them).
+    std::size_t importing = 0;
+    for (const ImportedItem &item : items)
+        importing += item.Reviews.size();
+    bool large = false;
+    {
+        SqliteStatement count(handle, "SELECT COUNT(*) FROM review");
+        large = importing > LargeImport && count.Next() &&
+                static_cast<qint64>(importing) > count.Integer(0);
+        count.Reset();
+    }
+    std::optional<FileAlone> alone;
+    if (large)
+        alone.emplace(store, db, handle);
     {
         // Room in memory for the pages of the indexes that a large import
         // touches everywhere; the connection goes when the import is done.
         QSqlQuery(u"PRAGMA cache_size = -131072"_s, db);
         if (QSqlQuery begin(db); !begin.exec(u"BEGIN IMMEDIATE"_s))
             return failed(begin.lastError().databaseText());
-        // A log larger than the store's own goes in faster without the
-        // indexes of the log, which are made again from the whole log after
-        // it (in the same transaction, as the store's tables say them).
-        std::size_t importing = 0;
-        for (const ImportedItem &item : items)
-            importing += item.Reviews.size();
-        QStringList indexes;
+        QStringList setAside; // kind, name, statement that makes it again
+        bool storeHasItems = true;
         {
-            SqliteStatement count(handle, "SELECT COUNT(*) FROM review");
-            const qint64 held = count.Next() ? count.Integer(0) : 0;
+            SqliteStatement count(handle, "SELECT EXISTS (SELECT 1 FROM item)");
+            storeHasItems = !count.Next() || count.Integer(0) != 0;
             count.Reset();
-            if (importing > LargeImport && static_cast<qint64>(importing) > held) {
-                SqliteStatement made(handle,
-                                     "SELECT name, sql FROM sqlite_master WHERE"
-                                     " type = 'index' AND tbl_name = 'review' AND sql IS NOT NULL");
+            if (large) {
+                SqliteStatement made(handle, "SELECT type, name, sql FROM sqlite_master WHERE"
+                                             " (type = 'index' AND tbl_name IN ('review', 'item')"
+                                             " AND sql IS NOT NULL)"
+                                             " OR (type = 'trigger' AND name = ?)");
+                made.Bind(QByteArray(QuarterTrigger));
                 while (made.Next())
-                    indexes << QString::fromUtf8(made.Text(0)) << QString::fromUtf8(made.Text(1));
+                    setAside << QString::fromUtf8(made.Text(0)) << QString::fromUtf8(made.Text(1))
+                             << QString::fromUtf8(made.Text(2));
                 if (!made.Done())
                     return failed(QString::fromUtf8(sqlite3_errmsg(handle)));
             }
         }
-        for (qsizetype i = 0; i < indexes.size(); i += 2) {
-            if (QSqlQuery drop(db); !drop.exec(u"DROP INDEX \"%1\""_s.arg(indexes[i])))
-                return failed(drop.lastError().databaseText());
-        }
         Writer writer(handle, days);
         if (!writer.IsValid())
             return failed(QString::fromUtf8(sqlite3_errmsg(handle)));
-        ReplayAhead ahead(items, NewOnce(items, writer), days, scheduler);
+        for (qsizetype i = 0; i < setAside.size(); i += 3) {
+            const bool trigger = setAside[i] == u"trigger"_s;
+            if (QSqlQuery drop(db); !drop.exec(
+                    u"DROP %1 \"%2\""_s.arg(trigger ? u"TRIGGER"_s : u"INDEX"_s, setAside[i + 1])))
+                return failed(drop.lastError().databaseText());
+            if (trigger)
+                writer.CountQuarters();
+        }
+        ReplayAhead ahead(items, NewOnce(items, writer, storeHasItems), days, scheduler);
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (items[i].Reviews.empty())
                 continue;
@@ -435,10 +576,10 @@ std::optional<int> ReviewImport::Write(const std::vector<ImportedItem> &items,
                 return failed(QString::fromUtf8(sqlite3_errmsg(handle)));
             written += *count;
         }
-        if (!writer.Flush())
+        if (!writer.Flush() || !writer.WriteQuarters())
             return failed(QString::fromUtf8(sqlite3_errmsg(handle)));
-        for (qsizetype i = 1; i < indexes.size(); i += 2) {
-            if (QSqlQuery make(db); !make.exec(indexes[i]))
+        for (qsizetype i = 2; i < setAside.size(); i += 3) {
+            if (QSqlQuery make(db); !make.exec(setAside[i]))
                 return failed(make.lastError().databaseText());
         }
     }

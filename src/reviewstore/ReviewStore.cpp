@@ -292,6 +292,12 @@ void ReviewStore::NoteOwnWrite()
     m_logIndex = StoreFileIdentity(LogIndexPath(m_filePath));
 }
 
+void ReviewStore::NoteWrittenOnConnection()
+{
+    if (m_connection)
+        NoteOwnWrite();
+}
+
 bool ReviewStore::FailWith(const QSqlError &error)
 {
     // SQLite's own words, without what Qt says of them.

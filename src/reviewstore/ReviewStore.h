@@ -163,6 +163,10 @@ public:
     // were read last; true when it did, so that they are asked for again
     // (also when the look failed: the next ask then says what went wrong).
     bool OthersWrote();
+    // After another part of the program wrote the file on this store's
+    // connection in a journal mode of its own (a large import): notes the
+    // file as the store's own write left it.
+    void NoteWrittenOnConnection();
 
     // Called after each review Record commits, and after TakeBack takes
     // back one already in this machine's sync log (the sync folder writes

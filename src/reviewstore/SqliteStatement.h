@@ -51,6 +51,15 @@ public:
         Reset();
         return result == SQLITE_DONE;
     }
+    // Runs it to its end and keeps its values, for a statement whose every
+    // value is bound again before it runs again; true when it went well.
+    bool RunToRebind()
+    {
+        const int result = sqlite3_step(m_statement);
+        sqlite3_reset(m_statement);
+        m_bound = 0;
+        return result == SQLITE_DONE;
+    }
     // The next row, or false at the end (then it is reset).
     bool Next()
     {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/PackageImport.h"
 #include "PackageFixture.h"
+#include "reviewstore/ReviewStatistics.h"
 #include "reviewstore/ReviewStore.h"
 #include "support/LocalTimeZone.h"
 
@@ -12,6 +13,9 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 using namespace exchange;
@@ -71,25 +75,15 @@ fixture::Collection SmallCollection()
     return c;
 }
 
-// What a store holds of its items' memory and their logs, item by item
-// (by fingerprint), without where in which deck they are.
-QStringList StoredMemory(const QString &store)
+// The rows `select` gives of a store, each as its values joined by spaces.
+QStringList StoredRows(const QString &store, const QString &select)
 {
     QStringList rows;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"look"_s);
         db.setDatabaseName(store);
-        for (const QString &select :
-             {u"SELECT length, hash, stability, difficulty, state, due_ms, last_ms, reps, lapses"
-              " FROM item ORDER BY length, hash"_s,
-              u"SELECT i.length, i.hash, r.reviewed_ms, r.rating, r.state, r.elapsed_days,"
-              " r.stability, r.difficulty FROM review r JOIN item i ON i.id = r.item_id"
-              " ORDER BY i.length, i.hash, r.id"_s}) {
-            QSqlQuery query(db);
-            if (!db.open() || !query.exec(select)) {
-                rows.clear();
-                break;
-            }
+        QSqlQuery query(db);
+        if (db.open() && query.exec(select)) {
             while (query.next()) {
                 QStringList row;
                 for (int i = 0; i < query.record().count(); ++i)
@@ -100,6 +94,17 @@ QStringList StoredMemory(const QString &store)
     }
     QSqlDatabase::removeDatabase(u"look"_s);
     return rows;
+}
+
+// What a store holds of its items' memory and their logs, item by item
+// (by fingerprint), without where in which deck they are.
+QStringList StoredMemory(const QString &store)
+{
+    return StoredRows(store, u"SELECT length, hash, stability, difficulty, state, due_ms, last_ms,"
+                             " reps, lapses FROM item ORDER BY length, hash"_s) +
+           StoredRows(store, u"SELECT i.length, i.hash, r.reviewed_ms, r.rating, r.state,"
+                             " r.elapsed_days, r.stability, r.difficulty FROM review r"
+                             " JOIN item i ON i.id = r.item_id ORDER BY i.length, i.hash, r.id"_s);
 }
 
 // Basic notes of the given texts in the default deck, a card each, with
@@ -116,6 +121,45 @@ NotesReviewed(const std::vector<std::pair<std::string, std::vector<int>>> &notes
         c.Cards.push_back({id, id, 1, 0});
         for (const int day : notes[i].second)
             c.Log.push_back({start + std::int64_t{day} * 86'400'000, id, 1 + day % 4, 1});
+    }
+    return c;
+}
+
+// The store's indexes and triggers, as made.
+QStringList StoredSchema(const QString &store)
+{
+    return StoredRows(store, u"SELECT type, name, tbl_name, sql FROM sqlite_master"
+                             " WHERE type IN ('index', 'trigger') ORDER BY name"_s);
+}
+
+// The counts per quarter hour the store keeps, and those its log gives
+// counted afresh, quarter by quarter.
+QStringList StoredQuarters(const QString &store)
+{
+    return StoredRows(store, u"SELECT * FROM review_quarter ORDER BY start_ms"_s);
+}
+QStringList CountedQuarters(const QString &store)
+{
+    return StoredRows(store, u"SELECT reviewed_ms - (reviewed_ms % 900000 + 900000) % 900000 AS q,"
+                             " count(*), sum(rating = 1), sum(state != 0),"
+                             " sum(state != 0 AND rating = 1) FROM review GROUP BY q ORDER BY q"_s);
+}
+
+// 2,000 basic notes of six reviews each, a review every 7 s from the first
+// review of SmallCollection() on, over some 23 hours: quarter hours that a
+// store of it counted already, and a few days.
+fixture::Collection LargeCollection()
+{
+    fixture::Collection c;
+    for (int i = 1; i <= 2'000; ++i) {
+        c.Notes.push_back({i, BasicType,
+                           "word " + std::to_string(i) +
+                               "\x1f"
+                               "x"});
+        c.Cards.push_back({i, i, 1, 0});
+        for (int r = 0; r < 6; ++r)
+            c.Log.push_back(
+                {1'700'000'000'000 + (std::int64_t{r} * 2'000 + i) * 7'000, i, 1 + (i + r) % 4, 1});
     }
     return c;
 }
@@ -333,37 +377,79 @@ private Q_SLOTS:
         QCOMPARE(stepwise, StoredMemory(m_store));
     }
 
-    // A log larger than the store's goes in without the log's indexes,
-    // which are made again after it: the store keeps them, and its reviews.
-    void largeImportKeepsTheStoresIndexes()
+    // A log larger than the store's goes in without the indexes and the
+    // trigger that counts reviews per quarter hour, which are made again
+    // after it: the store keeps them as they were, and its reviews, and its
+    // counts are those of its whole log, the quarter hours it had already
+    // too, so that the study record's days are the log's days.
+    void largeImportKeepsTheStoresSchemaAndCounts_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("Europe/Berlin") << QByteArray("Europe/Berlin");
+        QTest::newRow("America/New_York") << QByteArray("America/New_York");
+        QTest::newRow("Asia/Kolkata") << QByteArray("Asia/Kolkata");
+    }
+    void largeImportKeepsTheStoresSchemaAndCounts()
+    {
+        QFETCH(QByteArray, zone);
+        QCOMPARE(Import(fixture::Package(SmallCollection(), 2)).Reviews, 3);
+        const QStringList schema = StoredSchema(m_store);
+        QVERIFY(schema.join(u'\n').contains(u"review_quarter_insert"_s));
+        QCOMPARE(Import(fixture::Package(LargeCollection(), 2), u"large.apkg"_s).Reviews, 12'000);
+        QCOMPARE(StoredRatings(m_store).size(), 12'003);
+        QCOMPARE(StoredSchema(m_store), schema);
+        // Written straight into the file, the store has its log again.
+        QCOMPARE(StoredRows(m_store, u"PRAGMA journal_mode"_s), QStringList{u"wal"_s});
+        const QStringList quarters = StoredQuarters(m_store);
+        QVERIFY(quarters.size() > 90);
+        QCOMPARE(quarters, CountedQuarters(m_store));
+
+        // The days of the study record, in a time zone, against the log
+        // counted day by day there.
+        const QTimeZone local(zone);
+        const QDateTime now(QDate(2023, 11, 20), QTime(9, 0), local);
+        std::map<QDate, DayReviews> logDays;
+        for (const QString &row :
+             StoredRows(m_store, u"SELECT reviewed_ms, rating FROM review"_s)) {
+            const QStringList values = row.split(u' ');
+            DayReviews &day =
+                logDays[QDateTime::fromMSecsSinceEpoch(values[0].toLongLong(), local).date()];
+            (values[1] == u"1"_s ? day.again : day.good) += 1;
+        }
+        QVERIFY(logDays.size() >= 2);
+        ReviewStore store(m_store);
+        QVERIFY(store.Open());
+        ReviewStatistics statistics(store.ConnectionName());
+        constexpr int Days = 14;
+        const std::optional<std::vector<DayReviews>> days = statistics.ReviewsPerDay(now, Days);
+        QVERIFY(days);
+        for (int i = 0; i < Days; ++i) {
+            const QDate date = now.date().addDays(i + 1 - Days);
+            const auto logged = logDays.find(date);
+            QCOMPARE((*days)[static_cast<std::size_t>(i)],
+                     logged == logDays.end() ? DayReviews{} : logged->second);
+        }
+    }
+
+    // With the store open on another connection (the study window's), a
+    // large import goes through the store's log, without waiting for that
+    // connection, which reads what it wrote.
+    void largeImportBesideAnOpenStore()
     {
         QCOMPARE(Import(fixture::Package(SmallCollection(), 2)).Reviews, 3);
-        fixture::Collection c;
-        for (int i = 1; i <= 2'000; ++i) {
-            c.Notes.push_back({i, BasicType,
-                               "word " + std::to_string(i) +
-                                   "\x1f"
-                                   "x"});
-            c.Cards.push_back({i, i, 1, 0});
-            for (int r = 0; r < 6; ++r)
-                c.Log.push_back({1'700'000'000'000 + (std::int64_t{r} * 2'000 + i) * 1'000, i,
-                                 1 + (i + r) % 4, 1});
-        }
-        QCOMPARE(Import(fixture::Package(c, 2), u"large.apkg"_s).Reviews, 12'000);
-        QCOMPARE(StoredRatings(m_store).size(), 12'003);
-        QStringList indexes;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"look"_s);
-            db.setDatabaseName(m_store);
-            QVERIFY(db.open());
-            QSqlQuery query(u"SELECT name FROM sqlite_master WHERE type = 'index' AND"
-                            " tbl_name = 'review' ORDER BY name"_s,
-                            db);
-            while (query.next())
-                indexes.append(query.value(0).toString());
-        }
-        QSqlDatabase::removeDatabase(u"look"_s);
-        QCOMPARE(indexes, (QStringList{u"review_item"_s, u"review_time"_s}));
+        ReviewStore open(m_store);
+        QVERIFY(open.Open());
+        const QString deck = QDir(m_folder).filePath(u"Default (2).txt"_s);
+        QCOMPARE(open.CountDue(ReviewStore::DeckPathKey(deck), 1), std::optional<int>(0));
+        const ImportOutcome outcome =
+            Import(fixture::Package(LargeCollection(), 2), u"large.apkg"_s);
+        QCOMPARE(outcome.Problem, ImportProblem::None);
+        QCOMPARE(outcome.Files, QStringList{deck});
+        QCOMPARE(outcome.Reviews, 12'000);
+        QCOMPARE(open.CountDue(ReviewStore::DeckPathKey(deck), std::numeric_limits<qint64>::max()),
+                 std::optional<int>(2'000));
+        QCOMPARE(StoredQuarters(m_store), CountedQuarters(m_store));
+        QCOMPARE(StoredRows(m_store, u"PRAGMA journal_mode"_s), QStringList{u"wal"_s});
     }
 
     void tabSeparatedFileImports()
