@@ -39,8 +39,10 @@ constexpr qint64 ReadPiece = 1 << 20;
 constexpr qsizetype MaxLineBytes = 64 * 1024;
 // The first line of a file that is a log is no longer than this.
 constexpr qint64 MaxHeaderBytes = 4096;
-// The write-ahead log is folded into the file when it grows past this.
-constexpr qint64 FoldWalBytes = 4 << 20;
+// The write-ahead log is folded into the file when this many pages (some
+// 4 MiB) were written to it since the last fold: its file keeps its size
+// after a fold, so its size tells nothing.
+constexpr int FoldWalPages = 1024;
 // How often a transaction is tried while the study writes.
 constexpr int BeginTries = 40;
 constexpr int BeginWaitMs = 5;
@@ -129,6 +131,11 @@ struct SyncFolder::Database
         SqliteStatement toReplay;
     };
     std::unique_ptr<LineStatements> lines;
+    ~Database()
+    {
+        if (lines)
+            sqlite3_wal_hook(lines->handle, nullptr, nullptr);
+    }
     // Notes SQLite's words for a statement of lines that failed.
     bool LineFailed()
     {
@@ -199,14 +206,34 @@ struct SyncFolder::Database
             error = kept;
         }
         writeturn::EndBackgroundTurn();
-        // The log is folded into the file out of turn: a fold inside a
-        // commit keeps the study waiting for as long as it takes.
-        if (committed && QFileInfo(db.databaseName() + u"-wal"_s).size() > FoldWalBytes) {
-            writeturn::FoldBegins();
-            Run(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
-            writeturn::FoldEnds(StoreFileIdentity(db.databaseName()));
-        }
+        if (committed)
+            FoldWhenDue();
         return committed;
+    }
+    // The pages in the write-ahead log after this connection's last commit,
+    // and those of them the last fold put into the file.
+    int walPages = 0;
+    int foldedPages = 0;
+    static int NoteWalPages(void *database, sqlite3 *, const char *, int pages)
+    {
+        static_cast<Database *>(database)->walPages = pages;
+        return SQLITE_OK;
+    }
+    // The log is folded into the file out of turn: a fold inside a commit
+    // keeps the study waiting for as long as it takes.
+    void FoldWhenDue()
+    {
+        if (walPages < foldedPages)
+            foldedPages = 0; // the log began afresh
+        if (!lines || walPages - foldedPages < FoldWalPages)
+            return;
+        writeturn::FoldBegins();
+        int pages = 0;
+        int folded = 0;
+        if (sqlite3_wal_checkpoint_v2(lines->handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages,
+                                      &folded) == SQLITE_OK)
+            foldedPages = folded;
+        writeturn::FoldEnds(StoreFileIdentity(db.databaseName()));
     }
     void Rollback()
     {
@@ -327,6 +354,7 @@ bool SyncFolder::OpenDatabase()
             d.LineFailed();
             return StoreFailed();
         }
+        sqlite3_wal_hook(handle, &Database::NoteWalPages, &d);
     } else {
         d.error = QSqlError(u"SQLite"_s, u"no handle of SQLite's own"_s);
         return StoreFailed();

@@ -170,6 +170,24 @@ private:
         QCOMPARE(second.TakeNotices(), std::vector<SyncNotice>{});
     }
 
+    // Machine a's log of `reviews` reviews of 5,000 items in the folder:
+    // enough that their import folds the store's log into its file.
+    void WriteLargeLog(int reviews)
+    {
+        QByteArray log = synclog::HeaderLine(u"a"_s, u"laptop"_s);
+        for (int n = 0; n < reviews; ++n) {
+            LoggedReview review;
+            review.Seq = n + 1;
+            review.UtcMs = Day(0, 8).toMSecsSinceEpoch() + n;
+            review.OffsetMinutes = 60;
+            review.Rating = 3;
+            review.Item = ItemOf(100 + n % 5000);
+            review.DeckName = DeckName;
+            log += synclog::ReviewLine(u"a"_s, review);
+        }
+        QVERIFY(WriteAll(QDir(m_folder).filePath(u"reviews-a.log"_s), log));
+    }
+
     void ExpectSameMemory()
     {
         const auto a = MemoriesOf(m_a.store());
@@ -374,19 +392,8 @@ private Q_SLOTS:
         Review(m_b, {{1, Rating::Good, Day(1, 9)}});
         QVERIFY(study.Record({ItemOf(2), ReviewStore::DeckPathKey(m_b.deck()), 0}, Rating::Good,
                              Day(1, 10), m_scheduler));
-        QByteArray log = synclog::HeaderLine(u"a"_s, u"laptop"_s);
         constexpr int Reviews = 40000;
-        for (int n = 0; n < Reviews; ++n) {
-            LoggedReview review;
-            review.Seq = n + 1;
-            review.UtcMs = Day(0, 8).toMSecsSinceEpoch() + n;
-            review.OffsetMinutes = 60;
-            review.Rating = 3;
-            review.Item = ItemOf(100 + n % 5000);
-            review.DeckName = DeckName;
-            log += synclog::ReviewLine(u"a"_s, review);
-        }
-        QVERIFY(WriteAll(QDir(m_folder).filePath(u"reviews-a.log"_s), log));
+        WriteLargeLog(Reviews);
         const QString file = m_b.store();
         const auto before = StoreFileIdentity(file);
         QCOMPARE(SyncFolder(file, m_folder, u"b"_s, m_scheduler).ImportOthers(), Reviews);
@@ -394,6 +401,31 @@ private Q_SLOTS:
         QVERIFY2(study.Record({ItemOf(3), ReviewStore::DeckPathKey(m_b.deck()), 0}, Rating::Good,
                               Day(1, 11), m_scheduler),
                  qPrintable(study.Failure().Detail));
+    }
+
+    // Once an import folded the store's log, this machine's reviews written
+    // to its own log one at a time fold it again once at most: a fold
+    // waits until the log has grown by as much again.
+    void reviewsWrittenAfterAFoldSeldomFold()
+    {
+        using review::Rating;
+        WriteLargeLog(40000);
+        const QString file = m_b.store();
+        ReviewStore study(file);
+        SyncFolder sync(file, m_folder, u"b"_s, m_scheduler);
+        const auto before = StoreFileIdentity(file);
+        QCOMPARE(sync.ImportOthers(), 40000);
+        QVERIFY(StoreFileIdentity(file) != before);
+        int folds = 0;
+        for (int n = 0; n < 20; ++n) {
+            QVERIFY(study.Record({ItemOf(n), ReviewStore::DeckPathKey(m_b.deck()), 0}, Rating::Good,
+                                 Day(1, 9).addSecs(n), m_scheduler));
+            const auto recorded = StoreFileIdentity(file);
+            QVERIFY(sync.WriteOwnReviews());
+            folds += StoreFileIdentity(file) != recorded;
+        }
+        QVERIFY(folds <= 1);
+        QCOMPARE(CountOf(file, u"SELECT count(*) FROM review_origin WHERE machine != 'a'"_s), 20);
     }
 
     // What one machine did before sync is in its log at the first write.
