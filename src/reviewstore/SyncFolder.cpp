@@ -23,6 +23,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -117,11 +118,17 @@ struct SyncFolder::Database
                                " elapsed_days, stability, difficulty)"
                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
             , toReplay(db, "INSERT OR IGNORE INTO sync_replay VALUES (?)")
+            , addQuarter(db,
+                         "INSERT INTO review_quarter VALUES (?, ?, ?, ?, ?)"
+                         " ON CONFLICT (start_ms) DO UPDATE SET"
+                         " reviews = reviews + excluded.reviews, again = again + excluded.again,"
+                         " seen = seen + excluded.seen,"
+                         " seen_again = seen_again + excluded.seen_again")
         {}
         bool IsValid() const
         {
             return insertOrigin.IsValid() && findItem.IsValid() && insertItem.IsValid() &&
-                   insertReview.IsValid() && toReplay.IsValid();
+                   insertReview.IsValid() && toReplay.IsValid() && addQuarter.IsValid();
         }
         sqlite3 *handle;
         SqliteStatement insertOrigin;
@@ -129,7 +136,72 @@ struct SyncFolder::Database
         SqliteStatement insertItem;
         SqliteStatement insertReview;
         SqliteStatement toReplay;
+        SqliteStatement addQuarter;
     };
+    // The counts of the reviews inserted in this transaction, by the first
+    // ms of their quarter hour of UTC, as the insert trigger keeps them.
+    struct QuarterCounts
+    {
+        qint64 reviews = 0;
+        qint64 again = 0;
+        qint64 seen = 0;
+        qint64 seenAgain = 0;
+    };
+    std::map<qint64, QuarterCounts> quarters;
+    // The store's triggers count every review inserted, a row at a time.
+    // While this connection imports a log they are off for it alone, and it
+    // counts the quarters itself: every other writer of the file, and this
+    // connection's own replay, are counted by them as ever.
+    class TriggersOff
+    {
+    public:
+        explicit TriggersOff(Database &d)
+            : m_d(d)
+        {
+            int enabled = 1;
+            sqlite3_db_config(d.lines->handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &enabled);
+            d.countsQuarters = enabled == 0;
+        }
+        ~TriggersOff()
+        {
+            sqlite3_db_config(m_d.lines->handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
+            m_d.countsQuarters = false;
+        }
+        TriggersOff(const TriggersOff &) = delete;
+        TriggersOff &operator=(const TriggersOff &) = delete;
+
+    private:
+        Database &m_d;
+    };
+    bool countsQuarters = false;
+    void CountQuarter(qint64 ms, int rating, int state)
+    {
+        if (!countsQuarters)
+            return;
+        constexpr qint64 QuarterMs = 900'000;
+        QuarterCounts &counts = quarters[ms - (ms % QuarterMs + QuarterMs) % QuarterMs];
+        const bool again = rating == 1;
+        const bool seen = state != 0;
+        ++counts.reviews;
+        counts.again += again;
+        counts.seen += seen;
+        counts.seenAgain += seen && again;
+    }
+    // Adds the counts to the store's.
+    bool WriteQuarters()
+    {
+        for (const auto &[start, counts] : quarters) {
+            if (!lines->addQuarter.Bind(start)
+                     .Bind(counts.reviews)
+                     .Bind(counts.again)
+                     .Bind(counts.seen)
+                     .Bind(counts.seenAgain)
+                     .Run())
+                return LineFailed();
+        }
+        quarters.clear();
+        return true;
+    }
     std::unique_ptr<LineStatements> lines;
     ~Database()
     {
@@ -237,6 +309,7 @@ struct SyncFolder::Database
     }
     void Rollback()
     {
+        quarters.clear();
         const QSqlError kept = error;
         Run(u"ROLLBACK"_s);
         error = kept;
@@ -813,7 +886,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         d.setReadState.addBindValue(lastLine);
         open = false;
         inTransaction = 0;
-        if (!d.Exec(d.setReadState)) {
+        if (!d.WriteQuarters() || !d.Exec(d.setReadState)) {
             d.Rollback();
             return false;
         }
@@ -888,6 +961,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
                  .Bind(static_cast<double>(step.Memory.Difficulty))
                  .Run())
             return d.LineFailed();
+        d.CountQuarter(review->UtcMs, review->Rating, step.StateBefore);
         maxId = reviewId;
         // Every item touched is to be worked out, should this import be cut
         // short; the fresh ones are done at its end, the others replayed.
@@ -898,6 +972,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         return true;
     };
 
+    const Database::TriggersOff countedHere(d);
     bool failed = false;
     QByteArray buffer;
     qint64 bufferStart = from; // the file offset of buffer's first byte

@@ -403,6 +403,32 @@ private Q_SLOTS:
                  qPrintable(study.Failure().Detail));
     }
 
+    // The import counts its reviews per quarter hour itself, its triggers
+    // off; every other writer of the file is counted by the store's
+    // triggers still: the study, and a program of its own that writes the
+    // table.
+    void otherWritersAreCountedAfterAnImport()
+    {
+        using review::Rating;
+        Review(m_a, {{1, Rating::Good, Day(0, 9)}, {2, Rating::Again, Day(0, 9)}});
+        Review(m_b, {{3, Rating::Good, Day(0, 10)}});
+        Exchange(m_a, m_b);
+        Review(m_b, {{1, Rating::Again, Day(1, 9)}});
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other-writer"_s);
+            db.setDatabaseName(m_b.store());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(u"INSERT INTO review (item_id, reviewed_ms, rating, state,"
+                               " elapsed_days, stability, difficulty)"
+                               " SELECT id, %1, 1, 2, 1, 1.0, 5.0 FROM item"_s.arg(
+                                   Day(2, 9).toMSecsSinceEpoch())));
+        }
+        QSqlDatabase::removeDatabase(u"other-writer"_s);
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review"_s), 7);
+        ExpectCountsOfTheLog();
+    }
+
     // Once an import folded the store's log, this machine's reviews written
     // to its own log one at a time fold it again once at most: a fold
     // waits until the log has grown by as much again.
