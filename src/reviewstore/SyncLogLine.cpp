@@ -3,7 +3,8 @@
 #include "reviewstore/SyncLogLine.h"
 
 #include <QCryptographicHash>
-#include <QList>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +27,23 @@ QByteArray CheckOf(const QString &machine, QByteArrayView rest)
     hash.addData("\t");
     hash.addData(rest);
     return hash.result().toHex().left(CheckDigits);
+}
+
+// Whether check is the check of rest (CheckOf), read without a copy.
+bool CheckMatches(const QString &machine, QByteArrayView rest, QByteArrayView check)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(machine.toUtf8());
+    hash.addData("\t");
+    hash.addData(rest);
+    const QByteArrayView digest = hash.resultView();
+    constexpr char Digits[] = "0123456789abcdef";
+    for (int n = 0; n < CheckDigits; ++n) {
+        const auto byte = static_cast<unsigned char>(digest[n / 2]);
+        if (check[n] != Digits[n % 2 == 0 ? byte >> 4 : byte & 0xf])
+            return false;
+    }
+    return true;
 }
 
 std::optional<std::int64_t> NumberOf(QByteArrayView field)
@@ -81,20 +99,31 @@ QByteArray ReviewLine(const QString &machine, const LoggedReview &review)
 
 std::optional<LoggedReview> ParseReview(const QString &machine, QByteArrayView line)
 {
+    // Read in place, without a copy of the line or its fields: an import
+    // reads a million of them.
     const qsizetype lastTab = line.lastIndexOf('\t');
     if (lastTab < 0 || line.size() - lastTab - 1 != CheckDigits)
         return std::nullopt;
     const QByteArrayView rest = line.first(lastTab + 1);
-    if (CheckOf(machine, rest) != line.sliced(lastTab + 1))
+    if (!CheckMatches(machine, rest, line.sliced(lastTab + 1)))
         return std::nullopt;
-    const QList<QByteArray> fields = rest.toByteArray().split('\t');
-    if (fields.size() != Fields) // the last is the empty one after the final tab
+    // The fields before the final tab, each ended by a tab.
+    std::array<QByteArrayView, Fields - 1> fields;
+    qsizetype start = 0;
+    for (QByteArrayView &field : fields) {
+        const qsizetype end = rest.indexOf('\t', start);
+        if (end < 0)
+            return std::nullopt;
+        field = rest.sliced(start, end - start);
+        start = end + 1;
+    }
+    if (start != rest.size())
         return std::nullopt;
     const auto seq = NumberOf(fields[0]);
     const auto ms = NumberOf(fields[1]);
     const auto offset = NumberOf(fields[2]);
     const auto rating = NumberOf(fields[3]);
-    const QByteArray &item = fields[4];
+    const QByteArrayView item = fields[4];
     const qsizetype colon = item.indexOf(':');
     if (!seq || *seq < 1 || !ms || !offset || std::abs(*offset) > MaxOffsetMinutes || !rating ||
         *rating < MinRating || *rating > MaxRating || colon < 1 ||
@@ -112,7 +141,10 @@ std::optional<LoggedReview> ParseReview(const QString &machine, QByteArrayView l
     review.OffsetMinutes = static_cast<int>(*offset);
     review.Rating = static_cast<int>(*rating);
     review.Item = {static_cast<std::uint32_t>(length), hash};
-    review.DeckName = QString::fromUtf8(QByteArray::fromPercentEncoding(fields[5]));
+    const QByteArrayView deck = fields[5];
+    review.DeckName = deck.contains('%')
+                          ? QString::fromUtf8(QByteArray::fromPercentEncoding(deck.toByteArray()))
+                          : QString::fromUtf8(deck);
     return review;
 }
 

@@ -9,6 +9,7 @@
 
 #include "support/LocalTimeZone.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -471,6 +472,46 @@ private Q_SLOTS:
     }
 
     // A line caught mid-sync waits; a damaged one is skipped and told once.
+    // A line whose check holds is read only when every field is as the
+    // format has it.
+    void linesOfTheWrongShapeAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("sound") << "7\t1770000000123\t-300\t1\t12:00000000000000ab\tw.txt\t"_ba
+                               << true;
+        QTest::newRow("a field short")
+            << "7\t1770000000123\t-300\t1\t12:00000000000000ab\t"_ba << false;
+        QTest::newRow("a field more")
+            << "7\t1770000000123\t-300\t1\t12:00000000000000ab\tw.txt\tx\t"_ba << false;
+        QTest::newRow("rating 5") << "7\t1770000000123\t-300\t5\t12:00000000000000ab\tw.txt\t"_ba
+                                  << false;
+        QTest::newRow("line 0") << "0\t1770000000123\t-300\t1\t12:00000000000000ab\tw.txt\t"_ba
+                                << false;
+        QTest::newRow("a sign") << "+7\t1770000000123\t-300\t1\t12:00000000000000ab\tw.txt\t"_ba
+                                << false;
+        QTest::newRow("15 hash digits")
+            << "7\t1770000000123\t-300\t1\t12:0000000000000ab\tw.txt\t"_ba << false;
+        QTest::newRow("offset past a day")
+            << "7\t1770000000123\t-1441\t1\t12:00000000000000ab\tw.txt\t"_ba << false;
+        QTest::newRow("no length")
+            << "7\t1770000000123\t-300\t1\t:00000000000000ab\tw.txt\t"_ba << false;
+    }
+    void linesOfTheWrongShapeAreRefused()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(bool, read);
+        const QByteArray check =
+            QCryptographicHash::hash(QByteArray("m\t"_ba + fields), QCryptographicHash::Sha256)
+                .toHex()
+                .left(8);
+        const auto review = synclog::ParseReview(u"m"_s, QByteArray(fields + check));
+        QCOMPARE(review.has_value(), read);
+        if (read)
+            QCOMPARE(*review,
+                     (LoggedReview{7, 1'770'000'000'123, -300, 1, {12, 0xab}, u"w.txt"_s}));
+    }
+
     void tornAndDamagedLines()
     {
         Review(m_a, {{1, review::Rating::Good, Day(0, 9)},
