@@ -26,6 +26,11 @@
 #include <map>
 #include <unordered_map>
 
+#ifdef __linux__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -75,6 +80,39 @@ QString DeckNameOf(const QString &deckPath)
 {
     return QFileInfo(deckPath).fileName();
 }
+
+// Sends what was written to a file (the store's write-ahead log) on to the
+// disk without waiting for it. A fold syncs the log first; with its pages
+// on their way already, that sync is short, and the study's writes, which
+// the file system holds up while a long one runs, go on.
+class Writeback
+{
+public:
+    Writeback() = default;
+    ~Writeback()
+    {
+#ifdef __linux__
+        if (m_fd >= 0)
+            ::close(m_fd);
+#endif
+    }
+    Writeback(const Writeback &) = delete;
+    Writeback &operator=(const Writeback &) = delete;
+
+    void Start([[maybe_unused]] const QString &path)
+    {
+#ifdef __linux__
+        // The log lives as long as the connection that writes it is open.
+        if (m_fd < 0)
+            m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd >= 0)
+            ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    }
+
+private:
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -278,14 +316,17 @@ struct SyncFolder::Database
             error = kept;
         }
         writeturn::EndBackgroundTurn();
-        if (committed)
+        if (committed) {
+            walWriteback.Start(db.databaseName() + u"-wal"_s);
             FoldWhenDue();
+        }
         return committed;
     }
     // The pages in the write-ahead log after this connection's last commit,
     // and those of them the last fold put into the file.
     int walPages = 0;
     int foldedPages = 0;
+    Writeback walWriteback;
     static int NoteWalPages(void *database, sqlite3 *, const char *, int pages)
     {
         static_cast<Database *>(database)->walPages = pages;
