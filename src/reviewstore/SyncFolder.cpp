@@ -39,6 +39,9 @@ namespace {
 // the study records meanwhile waits no more than a moment.
 constexpr int LinesPerTransaction = 500;
 constexpr int ItemsPerTransaction = 200;
+// A new item changes pages all over the item table's indexes: fewer of
+// them make a transaction.
+constexpr int NewItemsPerTransaction = 100;
 // A log is read in pieces of this size.
 constexpr qint64 ReadPiece = 1 << 20;
 // No line of a log is longer; a longer one is damaged.
@@ -162,11 +165,29 @@ struct SyncFolder::Database
                          " reviews = reviews + excluded.reviews, again = again + excluded.again,"
                          " seen = seen + excluded.seen,"
                          " seen_again = seen_again + excluded.seen_again")
+            , updateItem(db, SyncReplay::UpdateItemStatement)
+            , replayed(db, "DELETE FROM sync_replay WHERE item_id = ?")
         {}
         bool IsValid() const
         {
             return insertOrigin.IsValid() && findItem.IsValid() && insertItem.IsValid() &&
-                   insertReview.IsValid() && toReplay.IsValid() && addQuarter.IsValid();
+                   insertReview.IsValid() && toReplay.IsValid() && addQuarter.IsValid() &&
+                   updateItem.IsValid() && replayed.IsValid();
+        }
+        // Writes the memory of an item this import made, and takes it off
+        // the items still to work out.
+        bool WriteFreshItem(qint64 itemId, const MemoryTrail &trail)
+        {
+            return updateItem.Bind(trail.Memory().Stability)
+                       .Bind(trail.Memory().Difficulty)
+                       .Bind(static_cast<qint64>(trail.State()))
+                       .Bind(static_cast<qint64>(trail.DueMs()))
+                       .Bind(static_cast<qint64>(trail.LastMs()))
+                       .Bind(static_cast<qint64>(trail.Reps()))
+                       .Bind(static_cast<qint64>(trail.Lapses()))
+                       .Bind(itemId)
+                       .Run() &&
+                   replayed.Bind(itemId).Run();
         }
         sqlite3 *handle;
         SqliteStatement insertOrigin;
@@ -175,6 +196,8 @@ struct SyncFolder::Database
         SqliteStatement insertReview;
         SqliteStatement toReplay;
         SqliteStatement addQuarter;
+        SqliteStatement updateItem;
+        SqliteStatement replayed;
     };
     // The counts of the reviews inserted in this transaction, by the first
     // ms of their quarter hour of UTC, as the insert trigger keeps them.
@@ -824,8 +847,6 @@ std::optional<int> SyncFolder::ImportOthers()
 bool SyncFolder::WriteFreshItems()
 {
     Database &d = *m_db;
-    if (!PrepareReplay())
-        return false;
     auto item = d.fresh.begin();
     while (item != d.fresh.end() && !Stopped()) {
         if (!d.Begin())
@@ -833,10 +854,8 @@ bool SyncFolder::WriteFreshItems()
         for (int n = 0; n < ItemsPerTransaction && item != d.fresh.end() &&
                         (n == 0 || !writeturn::StudyWaits());
              ++n, ++item) {
-            d.replayed.addBindValue(static_cast<qint64>(item->first));
-            if (!d.Exec(d.replayed) || !d.replay->WriteItem(item->first, item->second.trail)) {
-                if (!d.error.isValid())
-                    d.error = d.replay->FailedQuery().lastError();
+            if (!d.lines->WriteFreshItem(item->first, item->second.trail)) {
+                d.LineFailed();
                 d.Rollback();
                 return StoreFailed();
             }
@@ -904,6 +923,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
     int imported = 0;
     int damaged = 0;
     int inTransaction = 0;
+    int newInTransaction = 0;
     bool open = false;
     bool header = from == 0;
     qint64 doneTo = from; // the end of the last whole line taken
@@ -927,6 +947,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         d.setReadState.addBindValue(lastLine);
         open = false;
         inTransaction = 0;
+        newInTransaction = 0;
         if (!d.WriteQuarters() || !d.Exec(d.setReadState)) {
             d.Rollback();
             return false;
@@ -974,6 +995,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
                      .Run())
                 return d.LineFailed();
             itemId = sqlite3_last_insert_rowid(s.handle);
+            ++newInTransaction;
         }
         d.items.insert(key, itemId);
         auto fresh =
@@ -1032,7 +1054,9 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
             lastLine = line.toByteArray();
             doneTo = bufferStart + end + 1;
             start = end + 1;
-            if ((inTransaction >= LinesPerTransaction || writeturn::StudyWaits()) && !commit()) {
+            if ((inTransaction >= LinesPerTransaction ||
+                 newInTransaction >= NewItemsPerTransaction || writeturn::StudyWaits()) &&
+                !commit()) {
                 failed = true;
                 break;
             }
