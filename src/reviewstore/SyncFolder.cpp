@@ -216,23 +216,28 @@ struct SyncFolder::Database
     class TriggersOff
     {
     public:
-        explicit TriggersOff(Database &d)
-            : m_d(d)
+        // Of the database held, if any: a store that fails on the way is
+        // closed, its connection with it.
+        explicit TriggersOff(const std::unique_ptr<Database> &database)
+            : m_database(database)
         {
             int enabled = 1;
-            sqlite3_db_config(d.lines->handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &enabled);
-            d.countsQuarters = enabled == 0;
+            sqlite3_db_config(database->lines->handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &enabled);
+            database->countsQuarters = enabled == 0;
         }
         ~TriggersOff()
         {
-            sqlite3_db_config(m_d.lines->handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
-            m_d.countsQuarters = false;
+            if (!m_database)
+                return;
+            sqlite3_db_config(m_database->lines->handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 1,
+                              nullptr);
+            m_database->countsQuarters = false;
         }
         TriggersOff(const TriggersOff &) = delete;
         TriggersOff &operator=(const TriggersOff &) = delete;
 
     private:
-        Database &m_d;
+        const std::unique_ptr<Database> &m_database;
     };
     bool countsQuarters = false;
     void CountQuarter(qint64 ms, int rating, int state)
@@ -1035,7 +1040,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         return true;
     };
 
-    const Database::TriggersOff countedHere(d);
+    const Database::TriggersOff countedHere(m_db);
     bool failed = false;
     QByteArray buffer;
     qint64 bufferStart = from; // the file offset of buffer's first byte
