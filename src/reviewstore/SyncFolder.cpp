@@ -37,7 +37,7 @@ namespace {
 
 // Reviews (or items replayed) a transaction: short enough that a review
 // the study records meanwhile waits no more than a moment.
-constexpr int LinesPerTransaction = 1000;
+constexpr int LinesPerTransaction = 500;
 constexpr int ItemsPerTransaction = 200;
 // A new item changes pages all over the item table's indexes: fewer of
 // them make a transaction.
