@@ -25,7 +25,13 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -35,14 +41,19 @@ namespace {
 // the study records meanwhile waits no more than a moment.
 constexpr int LinesPerTransaction = 500;
 constexpr int ItemsPerTransaction = 200;
+// A new item changes pages all over the item table's indexes: fewer of
+// them make a transaction.
+constexpr int NewItemsPerTransaction = 100;
 // A log is read in pieces of this size.
 constexpr qint64 ReadPiece = 1 << 20;
 // No line of a log is longer; a longer one is damaged.
 constexpr qsizetype MaxLineBytes = 64 * 1024;
 // The first line of a file that is a log is no longer than this.
 constexpr qint64 MaxHeaderBytes = 4096;
-// The write-ahead log is folded into the file when it grows past this.
-constexpr qint64 FoldWalBytes = 4 << 20;
+// The write-ahead log is folded into the file when this many pages (some
+// 4 MiB) were written to it since the last fold: its file keeps its size
+// after a fold, so its size tells nothing.
+constexpr int FoldWalPages = 1024;
 // How often a transaction is tried while the study writes.
 constexpr int BeginTries = 40;
 constexpr int BeginWaitMs = 5;
@@ -74,6 +85,39 @@ QString DeckNameOf(const QString &deckPath)
 {
     return QFileInfo(deckPath).fileName();
 }
+
+// Sends what was written to a file (the store's write-ahead log) on to the
+// disk without waiting for it. A fold syncs the log first; with its pages
+// on their way already, that sync is short, and the study's writes, which
+// the file system holds up while a long one runs, go on.
+class Writeback
+{
+public:
+    Writeback() = default;
+    ~Writeback()
+    {
+#ifdef __linux__
+        if (m_fd >= 0)
+            ::close(m_fd);
+#endif
+    }
+    Writeback(const Writeback &) = delete;
+    Writeback &operator=(const Writeback &) = delete;
+
+    void Start([[maybe_unused]] const QString &path)
+    {
+#ifdef __linux__
+        // The log lives as long as the connection that writes it is open.
+        if (m_fd < 0)
+            m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd >= 0)
+            ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    }
+
+private:
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -117,11 +161,35 @@ struct SyncFolder::Database
                                " elapsed_days, stability, difficulty)"
                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
             , toReplay(db, "INSERT OR IGNORE INTO sync_replay VALUES (?)")
+            , addQuarter(db,
+                         "INSERT INTO review_quarter VALUES (?, ?, ?, ?, ?)"
+                         " ON CONFLICT (start_ms) DO UPDATE SET"
+                         " reviews = reviews + excluded.reviews, again = again + excluded.again,"
+                         " seen = seen + excluded.seen,"
+                         " seen_again = seen_again + excluded.seen_again")
+            , updateItem(db, SyncReplay::UpdateItemStatement)
+            , replayed(db, "DELETE FROM sync_replay WHERE item_id = ?")
         {}
         bool IsValid() const
         {
             return insertOrigin.IsValid() && findItem.IsValid() && insertItem.IsValid() &&
-                   insertReview.IsValid() && toReplay.IsValid();
+                   insertReview.IsValid() && toReplay.IsValid() && addQuarter.IsValid() &&
+                   updateItem.IsValid() && replayed.IsValid();
+        }
+        // Writes the memory of an item this import made, and takes it off
+        // the items still to work out.
+        bool WriteFreshItem(qint64 itemId, const MemoryTrail &trail)
+        {
+            return updateItem.Bind(trail.Memory().Stability)
+                       .Bind(trail.Memory().Difficulty)
+                       .Bind(static_cast<qint64>(trail.State()))
+                       .Bind(static_cast<qint64>(trail.DueMs()))
+                       .Bind(static_cast<qint64>(trail.LastMs()))
+                       .Bind(static_cast<qint64>(trail.Reps()))
+                       .Bind(static_cast<qint64>(trail.Lapses()))
+                       .Bind(itemId)
+                       .Run() &&
+                   replayed.Bind(itemId).Run();
         }
         sqlite3 *handle;
         SqliteStatement insertOrigin;
@@ -129,8 +197,85 @@ struct SyncFolder::Database
         SqliteStatement insertItem;
         SqliteStatement insertReview;
         SqliteStatement toReplay;
+        SqliteStatement addQuarter;
+        SqliteStatement updateItem;
+        SqliteStatement replayed;
     };
+    // The counts of the reviews inserted in this transaction, by the first
+    // ms of their quarter hour of UTC, as the insert trigger keeps them.
+    struct QuarterCounts
+    {
+        qint64 reviews = 0;
+        qint64 again = 0;
+        qint64 seen = 0;
+        qint64 seenAgain = 0;
+    };
+    std::map<qint64, QuarterCounts> quarters;
+    // The store's triggers count every review inserted, a row at a time.
+    // While this connection imports a log they are off for it alone, and it
+    // counts the quarters itself: every other writer of the file, and this
+    // connection's own replay, are counted by them as ever.
+    class TriggersOff
+    {
+    public:
+        // Of the database held, if any: a store that fails on the way is
+        // closed, its connection with it.
+        explicit TriggersOff(const std::unique_ptr<Database> &database)
+            : m_database(database)
+        {
+            int enabled = 1;
+            sqlite3_db_config(database->lines->handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &enabled);
+            database->countsQuarters = enabled == 0;
+        }
+        ~TriggersOff()
+        {
+            if (!m_database)
+                return;
+            sqlite3_db_config(m_database->lines->handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 1,
+                              nullptr);
+            m_database->countsQuarters = false;
+        }
+        TriggersOff(const TriggersOff &) = delete;
+        TriggersOff &operator=(const TriggersOff &) = delete;
+
+    private:
+        const std::unique_ptr<Database> &m_database;
+    };
+    bool countsQuarters = false;
+    void CountQuarter(qint64 ms, int rating, int state)
+    {
+        if (!countsQuarters)
+            return;
+        constexpr qint64 QuarterMs = 900'000;
+        QuarterCounts &counts = quarters[ms - (ms % QuarterMs + QuarterMs) % QuarterMs];
+        const bool again = rating == 1;
+        const bool seen = state != 0;
+        ++counts.reviews;
+        counts.again += again;
+        counts.seen += seen;
+        counts.seenAgain += seen && again;
+    }
+    // Adds the counts to the store's.
+    bool WriteQuarters()
+    {
+        for (const auto &[start, counts] : quarters) {
+            if (!lines->addQuarter.Bind(start)
+                     .Bind(counts.reviews)
+                     .Bind(counts.again)
+                     .Bind(counts.seen)
+                     .Bind(counts.seenAgain)
+                     .Run())
+                return LineFailed();
+        }
+        quarters.clear();
+        return true;
+    }
     std::unique_ptr<LineStatements> lines;
+    ~Database()
+    {
+        if (lines)
+            sqlite3_wal_hook(lines->handle, nullptr, nullptr);
+    }
     // Notes SQLite's words for a statement of lines that failed.
     bool LineFailed()
     {
@@ -204,17 +349,41 @@ struct SyncFolder::Database
             error = kept;
         }
         writeturn::EndBackgroundTurn();
-        // The log is folded into the file out of turn: a fold inside a
-        // commit keeps the study waiting for as long as it takes.
-        if (committed && QFileInfo(db.databaseName() + u"-wal"_s).size() > FoldWalBytes) {
-            writeturn::FoldBegins();
-            Run(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
-            writeturn::FoldEnds(StoreFileIdentity(db.databaseName()));
+        if (committed) {
+            walWriteback.Start(db.databaseName() + u"-wal"_s);
+            FoldWhenDue();
         }
         return committed;
     }
+    // The pages in the write-ahead log after this connection's last commit,
+    // and those of them the last fold put into the file.
+    int walPages = 0;
+    int foldedPages = 0;
+    Writeback walWriteback;
+    static int NoteWalPages(void *database, sqlite3 *, const char *, int pages)
+    {
+        static_cast<Database *>(database)->walPages = pages;
+        return SQLITE_OK;
+    }
+    // The log is folded into the file out of turn: a fold inside a commit
+    // keeps the study waiting for as long as it takes.
+    void FoldWhenDue()
+    {
+        if (walPages < foldedPages)
+            foldedPages = 0; // the log began afresh
+        if (!lines || walPages - foldedPages < FoldWalPages)
+            return;
+        writeturn::FoldBegins();
+        int pages = 0;
+        int folded = 0;
+        if (sqlite3_wal_checkpoint_v2(lines->handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages,
+                                      &folded) == SQLITE_OK)
+            foldedPages = folded;
+        writeturn::FoldEnds(StoreFileIdentity(db.databaseName()));
+    }
     void Rollback()
     {
+        quarters.clear();
         const QSqlError kept = error;
         Run(u"ROLLBACK"_s);
         error = kept;
@@ -340,6 +509,7 @@ bool SyncFolder::OpenDatabase()
             d.LineFailed();
             return StoreFailed();
         }
+        sqlite3_wal_hook(handle, &Database::NoteWalPages, &d);
     } else {
         d.error = QSqlError(u"SQLite"_s, u"no handle of SQLite's own"_s);
         return StoreFailed();
@@ -893,8 +1063,6 @@ bool SyncFolder::ApplyWithdrawals()
 bool SyncFolder::WriteFreshItems()
 {
     Database &d = *m_db;
-    if (!PrepareReplay())
-        return false;
     auto item = d.fresh.begin();
     while (item != d.fresh.end() && !Stopped()) {
         if (!d.Begin())
@@ -902,10 +1070,8 @@ bool SyncFolder::WriteFreshItems()
         for (int n = 0; n < ItemsPerTransaction && item != d.fresh.end() &&
                         (n == 0 || !writeturn::StudyWaits());
              ++n, ++item) {
-            d.replayed.addBindValue(static_cast<qint64>(item->first));
-            if (!d.Exec(d.replayed) || !d.replay->WriteItem(item->first, item->second.trail)) {
-                if (!d.error.isValid())
-                    d.error = d.replay->FailedQuery().lastError();
+            if (!d.lines->WriteFreshItem(item->first, item->second.trail)) {
+                d.LineFailed();
                 d.Rollback();
                 return StoreFailed();
             }
@@ -974,6 +1140,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
     int damaged = 0;
     int unknown = 0;
     int inTransaction = 0;
+    int newInTransaction = 0;
     bool open = false;
     bool header = from == 0;
     qint64 doneTo = from; // the end of the last whole line taken
@@ -997,7 +1164,8 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         d.setReadState.addBindValue(lastLine);
         open = false;
         inTransaction = 0;
-        if (!d.Exec(d.setReadState)) {
+        newInTransaction = 0;
+        if (!d.WriteQuarters() || !d.Exec(d.setReadState)) {
             d.Rollback();
             return false;
         }
@@ -1056,6 +1224,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
                      .Run())
                 return d.LineFailed();
             itemId = sqlite3_last_insert_rowid(s.handle);
+            ++newInTransaction;
         }
         d.items.insert(key, itemId);
         auto fresh =
@@ -1084,6 +1253,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
                  .Bind(static_cast<double>(step.Memory.Difficulty))
                  .Run())
             return d.LineFailed();
+        d.CountQuarter(review->UtcMs, review->Rating, step.StateBefore);
         maxId = reviewId;
         // Every item touched is to be worked out, should this import be cut
         // short; the fresh ones are done at its end, the others replayed.
@@ -1094,6 +1264,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         return true;
     };
 
+    const Database::TriggersOff countedHere(m_db);
     bool failed = false;
     QByteArray buffer;
     qint64 bufferStart = from; // the file offset of buffer's first byte
@@ -1112,7 +1283,9 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
             lastLine = line.toByteArray();
             doneTo = bufferStart + end + 1;
             start = end + 1;
-            if ((inTransaction >= LinesPerTransaction || writeturn::StudyWaits()) && !commit()) {
+            if ((inTransaction >= LinesPerTransaction ||
+                 newInTransaction >= NewItemsPerTransaction || writeturn::StudyWaits()) &&
+                !commit()) {
                 failed = true;
                 break;
             }

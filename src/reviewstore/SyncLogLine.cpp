@@ -3,9 +3,9 @@
 #include "reviewstore/SyncLogLine.h"
 
 #include <QCryptographicHash>
-#include <QList>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -14,8 +14,9 @@ namespace {
 constexpr QByteArrayView HeaderStart = "# ankifuda review log 1\tmachine=";
 constexpr QByteArrayView NameField = "\tname=";
 constexpr int CheckDigits = 8;
-constexpr int Fields = 7;
-constexpr int WithdrawalFields = 5;
+// The fields before the check of each kind of line.
+constexpr int ReviewFields = 6;
+constexpr int WithdrawalFields = 4;
 constexpr QByteArrayView WithdrawKind = "withdraw";
 constexpr int HashDigits = 16;
 constexpr int MinRating = 1;
@@ -41,17 +42,53 @@ std::optional<std::int64_t> NumberOf(QByteArrayView field)
     return value;
 }
 
-// The fields of a line whose check holds, the empty one after the final
-// tab last.
-std::optional<QList<QByteArray>> CheckedFields(const QString &machine, QByteArrayView line)
+// Whether check is the check of rest (CheckOf), read without a copy.
+bool CheckMatches(const QString &machine, QByteArrayView rest, QByteArrayView check)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(machine.toUtf8());
+    hash.addData("\t");
+    hash.addData(rest);
+    const QByteArrayView digest = hash.resultView();
+    constexpr char Digits[] = "0123456789abcdef";
+    for (int n = 0; n < CheckDigits; ++n) {
+        const auto byte = static_cast<unsigned char>(digest[n / 2]);
+        if (check[n] != Digits[n % 2 == 0 ? byte >> 4 : byte & 0xf])
+            return false;
+    }
+    return true;
+}
+
+// The fields of a line, each ended by a tab, read in place: an import reads
+// a million of them. A line of more fields than a kind of a later version
+// would have is none.
+constexpr int MaxFields = 16;
+struct Fields
+{
+    std::array<QByteArrayView, MaxFields> Views;
+    int Count = 0;
+
+    QByteArrayView operator[](int n) const { return Views[static_cast<std::size_t>(n)]; }
+};
+
+// The fields before the check of a line whose check holds.
+std::optional<Fields> CheckedFields(const QString &machine, QByteArrayView line)
 {
     const qsizetype lastTab = line.lastIndexOf('\t');
     if (lastTab < 0 || line.size() - lastTab - 1 != CheckDigits)
         return std::nullopt;
     const QByteArrayView rest = line.first(lastTab + 1);
-    if (CheckOf(machine, rest) != line.sliced(lastTab + 1))
+    if (!CheckMatches(machine, rest, line.sliced(lastTab + 1)))
         return std::nullopt;
-    return rest.toByteArray().split('\t');
+    Fields fields;
+    for (qsizetype start = 0; start < rest.size(); ++fields.Count) {
+        if (fields.Count == MaxFields)
+            return std::nullopt;
+        const qsizetype end = rest.indexOf('\t', start);
+        fields.Views[static_cast<std::size_t>(fields.Count)] = rest.sliced(start, end - start);
+        start = end + 1;
+    }
+    return fields;
 }
 
 // A kind's name: lower-case letters, where a review has its time.
@@ -61,15 +98,15 @@ bool IsKindWord(QByteArrayView field)
            std::all_of(field.begin(), field.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-std::optional<LoggedReview> ReviewOf(const QList<QByteArray> &fields)
+std::optional<LoggedReview> ReviewOf(const Fields &fields)
 {
-    if (fields.size() != Fields)
+    if (fields.Count != ReviewFields)
         return std::nullopt;
     const auto seq = NumberOf(fields[0]);
     const auto ms = NumberOf(fields[1]);
     const auto offset = NumberOf(fields[2]);
     const auto rating = NumberOf(fields[3]);
-    const QByteArray &item = fields[4];
+    const QByteArrayView item = fields[4];
     const qsizetype colon = item.indexOf(':');
     if (!seq || *seq < 1 || !ms || !offset || std::abs(*offset) > MaxOffsetMinutes || !rating ||
         *rating < MinRating || *rating > MaxRating || colon < 1 ||
@@ -87,13 +124,16 @@ std::optional<LoggedReview> ReviewOf(const QList<QByteArray> &fields)
     review.OffsetMinutes = static_cast<int>(*offset);
     review.Rating = static_cast<int>(*rating);
     review.Item = {static_cast<std::uint32_t>(length), hash};
-    review.DeckName = QString::fromUtf8(QByteArray::fromPercentEncoding(fields[5]));
+    const QByteArrayView deck = fields[5];
+    review.DeckName = deck.contains('%')
+                          ? QString::fromUtf8(QByteArray::fromPercentEncoding(deck.toByteArray()))
+                          : QString::fromUtf8(deck);
     return review;
 }
 
-std::optional<LoggedWithdrawal> WithdrawalOf(const QList<QByteArray> &fields)
+std::optional<LoggedWithdrawal> WithdrawalOf(const Fields &fields)
 {
-    if (fields.size() != WithdrawalFields)
+    if (fields.Count != WithdrawalFields)
         return std::nullopt;
     const auto seq = NumberOf(fields[0]);
     const auto reviewSeq = NumberOf(fields[3]);
@@ -165,20 +205,20 @@ QByteArray WithdrawalLine(const QString &machine, const LoggedWithdrawal &withdr
 LoggedLine ParseLine(const QString &machine, QByteArrayView line)
 {
     LoggedLine parsed;
-    const std::optional<QList<QByteArray>> fields = CheckedFields(machine, line);
-    if (!fields || fields->size() < 2)
+    const std::optional<Fields> fields = CheckedFields(machine, line);
+    if (!fields || fields->Count < 2)
         return parsed;
-    if (!IsKindWord(fields->at(1))) {
+    if (!IsKindWord((*fields)[1])) {
         if (std::optional<LoggedReview> review = ReviewOf(*fields)) {
             parsed.What = LoggedLine::Kind::Review;
             parsed.Review = std::move(*review);
         }
-    } else if (fields->at(1) == WithdrawKind) {
+    } else if ((*fields)[1] == WithdrawKind) {
         if (std::optional<LoggedWithdrawal> withdrawal = WithdrawalOf(*fields)) {
             parsed.What = LoggedLine::Kind::Withdrawal;
             parsed.Withdrawal = std::move(*withdrawal);
         }
-    } else if (NumberOf(fields->at(0)).value_or(0) >= 1) {
+    } else if (NumberOf((*fields)[0]).value_or(0) >= 1) {
         parsed.What = LoggedLine::Kind::Unknown;
     }
     return parsed;

@@ -69,8 +69,7 @@ bool SyncReplay::Prepare()
     if (!m_updateReview.prepare(u"UPDATE review SET state = ?, elapsed_days = ?, stability = ?,"
                                 " difficulty = ? WHERE id = ?"_s))
         return Failed(m_updateReview);
-    if (!m_updateItem.prepare(u"UPDATE item SET stability = ?, difficulty = ?, state = ?,"
-                              " due_ms = ?, last_ms = ?, reps = ?, lapses = ? WHERE id = ?"_s))
+    if (!m_updateItem.prepare(QString::fromLatin1(UpdateItemStatement)))
         return Failed(m_updateItem);
     return true;
 }

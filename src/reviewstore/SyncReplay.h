@@ -54,6 +54,12 @@ class SyncReplay
 public:
     SyncReplay(const QSqlDatabase &db, const review::Scheduler &scheduler);
 
+    // The statement that writes an item's memory: its stability,
+    // difficulty, state, due_ms, last_ms, reps and lapses, then its id.
+    static constexpr const char *UpdateItemStatement =
+        "UPDATE item SET stability = ?, difficulty = ?, state = ?, due_ms = ?, last_ms = ?,"
+        " reps = ?, lapses = ? WHERE id = ?";
+
     bool Prepare();
     bool Replay(std::int64_t itemId);
     // Writes the item's row as the trail leaves it.

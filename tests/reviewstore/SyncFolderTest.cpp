@@ -182,6 +182,24 @@ private:
         QCOMPARE(second.TakeNotices(), std::vector<SyncNotice>{});
     }
 
+    // Machine a's log of `reviews` reviews of 5,000 items in the folder:
+    // enough that their import folds the store's log into its file.
+    void WriteLargeLog(int reviews)
+    {
+        QByteArray log = synclog::HeaderLine(u"a"_s, u"laptop"_s);
+        for (int n = 0; n < reviews; ++n) {
+            LoggedReview review;
+            review.Seq = n + 1;
+            review.UtcMs = Day(0, 8).toMSecsSinceEpoch() + n;
+            review.OffsetMinutes = 60;
+            review.Rating = 3;
+            review.Item = ItemOf(100 + n % 5000);
+            review.DeckName = DeckName;
+            log += synclog::ReviewLine(u"a"_s, review);
+        }
+        QVERIFY(WriteAll(QDir(m_folder).filePath(u"reviews-a.log"_s), log));
+    }
+
     void ExpectSameMemory()
     {
         const auto a = MemoriesOf(m_a.store());
@@ -404,19 +422,8 @@ private Q_SLOTS:
         Review(m_b, {{1, Rating::Good, Day(1, 9)}});
         QVERIFY(study.Record({ItemOf(2), ReviewStore::DeckPathKey(m_b.deck()), 0}, Rating::Good,
                              Day(1, 10), m_scheduler));
-        QByteArray log = synclog::HeaderLine(u"a"_s, u"laptop"_s);
         constexpr int Reviews = 40000;
-        for (int n = 0; n < Reviews; ++n) {
-            LoggedReview review;
-            review.Seq = n + 1;
-            review.UtcMs = Day(0, 8).toMSecsSinceEpoch() + n;
-            review.OffsetMinutes = 60;
-            review.Rating = 3;
-            review.Item = ItemOf(100 + n % 5000);
-            review.DeckName = DeckName;
-            log += synclog::ReviewLine(u"a"_s, review);
-        }
-        QVERIFY(WriteAll(QDir(m_folder).filePath(u"reviews-a.log"_s), log));
+        WriteLargeLog(Reviews);
         const QString file = m_b.store();
         const auto before = StoreFileIdentity(file);
         QCOMPARE(SyncFolder(file, m_folder, u"b"_s, m_scheduler).ImportOthers(), Reviews);
@@ -424,6 +431,57 @@ private Q_SLOTS:
         QVERIFY2(study.Record({ItemOf(3), ReviewStore::DeckPathKey(m_b.deck()), 0}, Rating::Good,
                               Day(1, 11), m_scheduler),
                  qPrintable(study.Failure().Detail));
+    }
+
+    // The import counts its reviews per quarter hour itself, its triggers
+    // off; every other writer of the file is counted by the store's
+    // triggers still: the study, and a program of its own that writes the
+    // table.
+    void otherWritersAreCountedAfterAnImport()
+    {
+        using review::Rating;
+        Review(m_a, {{1, Rating::Good, Day(0, 9)}, {2, Rating::Again, Day(0, 9)}});
+        Review(m_b, {{3, Rating::Good, Day(0, 10)}});
+        Exchange(m_a, m_b);
+        Review(m_b, {{1, Rating::Again, Day(1, 9)}});
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other-writer"_s);
+            db.setDatabaseName(m_b.store());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(u"INSERT INTO review (item_id, reviewed_ms, rating, state,"
+                               " elapsed_days, stability, difficulty)"
+                               " SELECT id, %1, 1, 2, 1, 1.0, 5.0 FROM item"_s.arg(
+                                   Day(2, 9).toMSecsSinceEpoch())));
+        }
+        QSqlDatabase::removeDatabase(u"other-writer"_s);
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review"_s), 7);
+        ExpectCountsOfTheLog();
+    }
+
+    // Once an import folded the store's log, this machine's reviews written
+    // to its own log one at a time fold it again once at most: a fold
+    // waits until the log has grown by as much again.
+    void reviewsWrittenAfterAFoldSeldomFold()
+    {
+        using review::Rating;
+        WriteLargeLog(40000);
+        const QString file = m_b.store();
+        ReviewStore study(file);
+        SyncFolder sync(file, m_folder, u"b"_s, m_scheduler);
+        const auto before = StoreFileIdentity(file);
+        QCOMPARE(sync.ImportOthers(), 40000);
+        QVERIFY(StoreFileIdentity(file) != before);
+        int folds = 0;
+        for (int n = 0; n < 20; ++n) {
+            QVERIFY(study.Record({ItemOf(n), ReviewStore::DeckPathKey(m_b.deck()), 0}, Rating::Good,
+                                 Day(1, 9).addSecs(n), m_scheduler));
+            const auto recorded = StoreFileIdentity(file);
+            QVERIFY(sync.WriteOwnReviews());
+            folds += StoreFileIdentity(file) != recorded;
+        }
+        QVERIFY(folds <= 1);
+        QCOMPARE(CountOf(file, u"SELECT count(*) FROM review_origin WHERE machine != 'a'"_s), 20);
     }
 
     // What one machine did before sync is in its log at the first write.
@@ -443,6 +501,46 @@ private Q_SLOTS:
     }
 
     // A line caught mid-sync waits; a damaged one is skipped and told once.
+    // A line whose check holds is read only when every field is as the
+    // format has it.
+    void linesOfTheWrongShapeAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("sound") << "7\t1770000000123\t-300\t1\t12:00000000000000ab\tw.txt\t"_ba
+                               << true;
+        QTest::newRow("a field short")
+            << "7\t1770000000123\t-300\t1\t12:00000000000000ab\t"_ba << false;
+        QTest::newRow("a field more")
+            << "7\t1770000000123\t-300\t1\t12:00000000000000ab\tw.txt\tx\t"_ba << false;
+        QTest::newRow("rating 5") << "7\t1770000000123\t-300\t5\t12:00000000000000ab\tw.txt\t"_ba
+                                  << false;
+        QTest::newRow("line 0") << "0\t1770000000123\t-300\t1\t12:00000000000000ab\tw.txt\t"_ba
+                                << false;
+        QTest::newRow("a sign") << "+7\t1770000000123\t-300\t1\t12:00000000000000ab\tw.txt\t"_ba
+                                << false;
+        QTest::newRow("15 hash digits")
+            << "7\t1770000000123\t-300\t1\t12:0000000000000ab\tw.txt\t"_ba << false;
+        QTest::newRow("offset past a day")
+            << "7\t1770000000123\t-1441\t1\t12:00000000000000ab\tw.txt\t"_ba << false;
+        QTest::newRow("no length")
+            << "7\t1770000000123\t-300\t1\t:00000000000000ab\tw.txt\t"_ba << false;
+    }
+    void linesOfTheWrongShapeAreRefused()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(bool, read);
+        const QByteArray check =
+            QCryptographicHash::hash(QByteArray("m\t"_ba + fields), QCryptographicHash::Sha256)
+                .toHex()
+                .left(8);
+        const auto review = synclog::ParseReview(u"m"_s, QByteArray(fields + check));
+        QCOMPARE(review.has_value(), read);
+        if (read)
+            QCOMPARE(*review,
+                     (LoggedReview{7, 1'770'000'000'123, -300, 1, {12, 0xab}, u"w.txt"_s}));
+    }
+
     void tornAndDamagedLines()
     {
         Review(m_a, {{1, review::Rating::Good, Day(0, 9)},
