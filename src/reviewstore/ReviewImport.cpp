@@ -3,6 +3,7 @@
 #include "reviewstore/ReviewImport.h"
 
 #include "reviewstore/DueDay.h"
+#include "reviewstore/QuarterCounts.h"
 #include "reviewstore/SqliteStatement.h"
 
 #include <QSqlDatabase>
@@ -41,16 +42,6 @@ struct LogEntry
 // import goes without it and writes the counts of its reviews itself, once
 // a quarter hour.
 constexpr const char *QuarterTrigger = "review_quarter_insert";
-constexpr qint64 QuarterMs = 15 * 60 * 1000;
-
-// What the trigger adds for the reviews of one quarter hour.
-struct QuarterCounts
-{
-    qint64 Reviews = 0;
-    qint64 Again = 0;
-    qint64 Seen = 0; // of items reviewed before (state not new)
-    qint64 SeenAgain = 0;
-};
 
 // A review of the import, to be written once its item has an id.
 struct NewReview
@@ -141,18 +132,14 @@ public:
                            " WHERE id = ?")
         , m_insertReview(db, InsertReviewsSql(1).c_str())
         , m_insertReviews(db, InsertReviewsSql(ReviewsAtOnce).c_str())
-        , m_addQuarter(db,
-                       "INSERT INTO review_quarter VALUES (?, ?, ?, ?, ?)"
-                       " ON CONFLICT (start_ms) DO UPDATE SET reviews = reviews + excluded.reviews,"
-                       " again = again + excluded.again, seen = seen + excluded.seen,"
-                       " seen_again = seen_again + excluded.seen_again")
+        , m_quarters(db)
     {}
 
     bool IsValid() const
     {
         return m_findItem.IsValid() && m_storedReviews.IsValid() && m_insertItem.IsValid() &&
                m_updateItem.IsValid() && m_insertReview.IsValid() && m_insertReviews.IsValid() &&
-               m_addQuarter.IsValid();
+               m_quarters.IsValid();
     }
 
     // From here on the writer counts the reviews it writes per quarter hour,
@@ -161,20 +148,7 @@ public:
 
     // Adds the counts of the reviews written to review_quarter; true when it
     // went well.
-    bool WriteQuarters()
-    {
-        for (const auto &[startMs, counts] : m_quarters) {
-            if (!m_addQuarter.Bind(startMs)
-                     .Bind(counts.Reviews)
-                     .Bind(counts.Again)
-                     .Bind(counts.Seen)
-                     .Bind(counts.SeenAgain)
-                     .Run())
-                return false;
-        }
-        m_quarters.clear();
-        return true;
-    }
+    bool WriteQuarters() { return m_quarters.Write(); }
 
     // Writes the reviews still held back; true when it went well.
     bool Flush()
@@ -295,20 +269,11 @@ private:
         return sql;
     }
 
-    // The quarter hour of UTC a review falls in, rounded down also before
-    // the epoch, and its part of the counts: as the trigger counts it.
     void Count(const std::vector<NewReview> &rows)
     {
-        for (const NewReview &row : rows) {
-            QuarterCounts &counts =
-                m_quarters[row.Ms - (row.Ms % QuarterMs + QuarterMs) % QuarterMs];
-            const bool again = row.Rating == review::Rating::Again;
-            const bool seen = row.StateBefore != review::ItemState::New;
-            ++counts.Reviews;
-            counts.Again += again ? 1 : 0;
-            counts.Seen += seen ? 1 : 0;
-            counts.SeenAgain += seen && again ? 1 : 0;
-        }
+        for (const NewReview &row : rows)
+            m_quarters.Count(row.Ms, static_cast<int>(row.Rating),
+                             static_cast<int>(row.StateBefore));
     }
 
     struct PendingReview
@@ -337,9 +302,8 @@ private:
     SqliteStatement m_updateItem;
     SqliteStatement m_insertReview;
     SqliteStatement m_insertReviews;
-    SqliteStatement m_addQuarter;
     bool m_countQuarters = false;
-    std::map<qint64, QuarterCounts> m_quarters; // by the first ms of the quarter
+    QuarterCounts m_quarters;
     std::vector<LogEntry> m_log;
     Replayed m_replayed;
     std::vector<PendingReview> m_pending;

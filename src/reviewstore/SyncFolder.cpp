@@ -3,6 +3,7 @@
 #include "reviewstore/SyncFolder.h"
 
 #include "reviewstore/MachineId.h"
+#include "reviewstore/QuarterCounts.h"
 #include "reviewstore/ReviewStore.h"
 #include "reviewstore/SqliteStatement.h"
 #include "reviewstore/StoreFileIdentity.h"
@@ -25,7 +26,6 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 
 #ifdef __linux__
@@ -161,19 +161,14 @@ struct SyncFolder::Database
                                " elapsed_days, stability, difficulty)"
                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
             , toReplay(db, "INSERT OR IGNORE INTO sync_replay VALUES (?)")
-            , addQuarter(db,
-                         "INSERT INTO review_quarter VALUES (?, ?, ?, ?, ?)"
-                         " ON CONFLICT (start_ms) DO UPDATE SET"
-                         " reviews = reviews + excluded.reviews, again = again + excluded.again,"
-                         " seen = seen + excluded.seen,"
-                         " seen_again = seen_again + excluded.seen_again")
+            , quarters(db)
             , updateItem(db, SyncReplay::UpdateItemStatement)
             , replayed(db, "DELETE FROM sync_replay WHERE item_id = ?")
         {}
         bool IsValid() const
         {
             return insertOrigin.IsValid() && findItem.IsValid() && insertItem.IsValid() &&
-                   insertReview.IsValid() && toReplay.IsValid() && addQuarter.IsValid() &&
+                   insertReview.IsValid() && toReplay.IsValid() && quarters.IsValid() &&
                    updateItem.IsValid() && replayed.IsValid();
         }
         // Writes the memory of an item this import made, and takes it off
@@ -197,20 +192,12 @@ struct SyncFolder::Database
         SqliteStatement insertItem;
         SqliteStatement insertReview;
         SqliteStatement toReplay;
-        SqliteStatement addQuarter;
+        // The counts of the reviews inserted in this transaction, while the
+        // insert trigger is off (TriggersOff).
+        QuarterCounts quarters;
         SqliteStatement updateItem;
         SqliteStatement replayed;
     };
-    // The counts of the reviews inserted in this transaction, by the first
-    // ms of their quarter hour of UTC, as the insert trigger keeps them.
-    struct QuarterCounts
-    {
-        qint64 reviews = 0;
-        qint64 again = 0;
-        qint64 seen = 0;
-        qint64 seenAgain = 0;
-    };
-    std::map<qint64, QuarterCounts> quarters;
     // The store's triggers count every review inserted, a row at a time.
     // While this connection imports a log they are off for it alone, and it
     // counts the quarters itself: every other writer of the file, and this
@@ -244,32 +231,11 @@ struct SyncFolder::Database
     bool countsQuarters = false;
     void CountQuarter(qint64 ms, int rating, int state)
     {
-        if (!countsQuarters)
-            return;
-        constexpr qint64 QuarterMs = 900'000;
-        QuarterCounts &counts = quarters[ms - (ms % QuarterMs + QuarterMs) % QuarterMs];
-        const bool again = rating == 1;
-        const bool seen = state != 0;
-        ++counts.reviews;
-        counts.again += again;
-        counts.seen += seen;
-        counts.seenAgain += seen && again;
+        if (countsQuarters)
+            lines->quarters.Count(ms, rating, state);
     }
     // Adds the counts to the store's.
-    bool WriteQuarters()
-    {
-        for (const auto &[start, counts] : quarters) {
-            if (!lines->addQuarter.Bind(start)
-                     .Bind(counts.reviews)
-                     .Bind(counts.again)
-                     .Bind(counts.seen)
-                     .Bind(counts.seenAgain)
-                     .Run())
-                return LineFailed();
-        }
-        quarters.clear();
-        return true;
-    }
+    bool WriteQuarters() { return lines->quarters.Write() || LineFailed(); }
     std::unique_ptr<LineStatements> lines;
     ~Database()
     {
@@ -383,7 +349,8 @@ struct SyncFolder::Database
     }
     void Rollback()
     {
-        quarters.clear();
+        if (lines)
+            lines->quarters.Clear();
         const QSqlError kept = error;
         Run(u"ROLLBACK"_s);
         error = kept;
