@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "deck/LfBits.h"
 #include "deck/RegularFile.h"
 
 #include <algorithm>
@@ -97,14 +98,19 @@ public:
         if (m_pos < m_lfBitsFrom || word + 3 > m_lfBitsValidTo)
             FindLfs();
         // The 128 bytes from the position, a bit each, in two windows of 64:
-        // nearly every line ends in them.
+        // nearly every line ends in them. Which window holds the LF depends
+        // on the line's length, and is taken without a branch: the second
+        // with a bit of its own on top, so that it is never empty.
         const unsigned shift = m_pos % 64;
         const std::uint64_t first = m_lfBits[word] >> shift | Carry(m_lfBits[word + 1], shift);
         const std::uint64_t second = m_lfBits[word + 1] >> shift | Carry(m_lfBits[word + 2], shift);
-        const auto inFirst = static_cast<std::size_t>(std::countr_zero(first));
+        const std::uint64_t inSecond = 0 - static_cast<std::uint64_t>(first == 0);
         const std::size_t at =
-            inFirst < 64 ? inFirst : 64 + static_cast<std::size_t>(std::countr_zero(second));
-        return std::min(at < 128 ? at : BytesBeforeLfBeyond(word + 2), n);
+            (inSecond & 64) + LowestSetBit(first | ((second | std::uint64_t{1} << 63) & inSecond));
+        if (at < 127) [[likely]]
+            return std::min(at, n);
+        // The LF, if any, is the 128th byte or stands behind the windows.
+        return std::min(second >> 63 != 0 ? 127 : BytesBeforeLfBeyond(word + 2), n);
     }
 
     // Moves the position forward by n bytes of the last Peek.

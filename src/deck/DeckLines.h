@@ -18,6 +18,7 @@ struct DeckLine
 {
     std::string_view body;
     std::size_t textLength = 0; // bytes of body before a zero byte
+    std::size_t readable = 0;   // bytes that may be read from body.data() on, body's among them
     bool hasLf = false;
 
     char First() const { return body.empty() ? '\n' : body.front(); }
@@ -31,18 +32,28 @@ struct DeckLine
     // item of a pass through the deck is copied here.
     void CopyTextTo(std::string &text) const
     {
-        if (textLength < body.size() || !hasLf) {
-            // A zero byte ends the text and the rest of the line is dropped,
-            // or the line has no LF.
-            text.assign(body.data(), textLength);
-            return;
-        }
         // Behind the body stands its LF, or a CR in front of the LF: copied
-        // with the body, either becomes the LF of the text.
-        text.assign(body.data(), body.size() + 1);
-        text.back() = '\n';
+        // with the body, either becomes the LF of the text. A zero byte ends
+        // the text and the rest of the line is dropped, as it is for a line
+        // without LF.
+        const bool withLf = hasLf && textLength == body.size();
+        const std::size_t length = withLf ? body.size() + 1 : textLength;
+        if (length <= ShortCopy && readable >= ShortCopy) {
+            // Copied in one size whatever the line's length, so that the copy
+            // takes the same way every time; the bytes behind are cut off.
+            text.assign(body.data(), ShortCopy);
+            text.resize(length);
+        } else {
+            text.assign(body.data(), length);
+        }
+        if (withLf) {
+            text.back() = '\n';
+        }
     }
     std::string_view Text() const { return body.substr(0, textLength); }
+
+    // Lines up to this long, their LF counted, are copied as this many bytes.
+    static constexpr std::size_t ShortCopy = 128;
 };
 
 // A line is at most this many bytes, its LF counted.
@@ -112,6 +123,7 @@ public:
         const LineCut cut = CutLine(bytes, m_file.BytesBeforeLf(bytes.size()), m_lean);
         line.hasLf = cut.hasLf;
         line.body = bytes.substr(0, cut.bodyLength);
+        line.readable = bytes.size();
         line.textLength = m_file.BytesBeforeZero(cut.bodyLength);
         m_file.Skip(cut.consumed);
         return true;
