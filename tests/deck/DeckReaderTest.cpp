@@ -582,6 +582,23 @@ TEST_F(DeckCursor, LongLinesEndBehindWhereTheLineEndsWereLastLookedFor)
     EXPECT_EQ(reader_.Previous().Text, items[198]);
 }
 
+// The lean is taken from the first lines as they come: where more than the
+// first read holds no line that speaks for an encoding, the rest of the
+// head still decides it.
+TEST_F(DeckCursor, TheLeanIsTakenFromTheWholeHeadWhereItsFrontDoesNotDecide)
+{
+    std::string ascii;
+    while (ascii.size() < 40 * 1024)
+        ascii += "; a comment of plain ASCII\n";
+    std::string utf8;
+    for (int i = 0; i < 40; ++i)
+        utf8 += "「東京」\n";
+    ASSERT_TRUE(reader_.Open(Deck(ascii + utf8), false, 0).HasItem());
+    EXPECT_EQ(reader_.Lean(), deck::DeckEncoding::Utf8);
+    ASSERT_TRUE(reader_.Open(Deck(utf8 + ascii), false, 0).HasItem());
+    EXPECT_EQ(reader_.Lean(), deck::DeckEncoding::Utf8);
+}
+
 TEST_F(DeckCursor, NothingMovesWhileNotOpen)
 {
     const auto check = [this](const char *when) {
