@@ -197,6 +197,14 @@ void DeckFile::MarkLfs(std::size_t firstWord)
     }
 }
 
+std::size_t DeckFile::BytesBeforeLfBehind127()
+{
+    // The LF, if any, is the 128th byte or stands behind the windows.
+    const std::size_t word = m_pos / 64;
+    const unsigned shift = m_pos % 64;
+    return WindowOf(word + 1, shift) >> 63 != 0 ? 127 : BytesBeforeLfBeyond(word + 2);
+}
+
 std::size_t DeckFile::BytesBeforeLfBeyond(std::size_t word)
 {
     const std::size_t words = (m_length + 63) / 64;

@@ -11,6 +11,13 @@
 
 namespace deck {
 
+// Whether a line that begins with this byte is a comment or a blank line,
+// not an item: TAB, LF, space or ';'.
+constexpr bool IsSkippedByFirstByte(char first)
+{
+    return first == '\t' || first == '\n' || first == ' ' || first == ';';
+}
+
 // One line as read: its bytes before the LF (a CR in front of the LF is not
 // among them) and whether it ended with an LF. The bytes stay valid until the
 // file is read again.
@@ -23,11 +30,7 @@ struct DeckLine
 
     char First() const { return body.empty() ? '\n' : body.front(); }
     // A comment or a blank line: its first byte is TAB, LF, space or ';'.
-    bool IsSkipped() const
-    {
-        const char first = First();
-        return first == '\t' || first == '\n' || first == ' ' || first == ';';
-    }
+    bool IsSkipped() const { return IsSkippedByFirstByte(First()); }
     // The item text: the line with its LF, up to a zero byte. Inline: every
     // item of a pass through the deck is copied here.
     void CopyTextTo(std::string &text) const
@@ -126,6 +129,29 @@ public:
         line.readable = bytes.size();
         line.textLength = m_file.BytesBeforeZero(cut.bodyLength);
         m_file.Skip(cut.consumed);
+        return true;
+    }
+    // Nearly every line of a deck is an item that ends with an LF within 127
+    // bytes and holds neither a 0x1A nor a zero byte, nor does the window
+    // behind it: such a line is read and its text copied to `text` here,
+    // without the rules for the others (Read, DeckLine::CopyTextTo). False
+    // for any other line, and nothing is read. Inline: a pass through the
+    // deck reads nearly every line here.
+    bool ReadShortItem(std::string &text)
+    {
+        const char *const plain = m_file.PeekPlain(MaxLineLength + 1);
+        if (plain == nullptr || (m_byteOrderMark && m_file.Position() == 0)) {
+            return false;
+        }
+        const std::size_t lf = m_file.BytesBeforeLfWithin127();
+        const std::size_t body = lf - (lf > 0 && plain[lf - 1] == '\r' ? 1 : 0);
+        if (lf >= 127 || body == 0 || IsSkippedByFirstByte(plain[0])) {
+            return false;
+        }
+        text.assign(plain, DeckLine::ShortCopy);
+        text.resize(body + 1);
+        text[body] = '\n';
+        m_file.Skip(lf + 1);
         return true;
     }
     // Moves to just past the next LF, if one comes before offset limit;
