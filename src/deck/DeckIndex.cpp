@@ -36,7 +36,7 @@ constexpr std::size_t ChunkBytes = 64;
 constexpr std::size_t GroupChunks = 32;
 
 // LFs listed of a chunk whatever their number, the rest one by one.
-constexpr unsigned LfsListedAtOnce = 4;
+constexpr unsigned LfsListedAtOnce = 2;
 
 // Whether the line of `body` bytes at line (a CR before its LF not counted)
 // is an item, by the reader's own skip rule.
