@@ -189,6 +189,11 @@ const ReadResult &DeckReader::ReadNextItem()
     if (m_lines.ReadShortItem(m_result.Text)) [[likely]] {
         return TakeItem(false);
     }
+    return ReadNextItemUnderEveryRule();
+}
+
+const ReadResult &DeckReader::ReadNextItemUnderEveryRule()
+{
     bool wrapped = false;
     DeckLine line;
     for (;;) {
