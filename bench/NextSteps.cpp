@@ -4,8 +4,8 @@
 // own, and the mean of a step over whole passes through the deck.
 //
 //   next_steps <deck> <steps>
-//     prints: median_ns=<one step> median_of_eight_ns=<one step, timed eight at
-//             a time> pass_mean_ns=<a step within a pass> items=<per pass>
+//     prints: median_ns=<one step> median_of_32_ns=<one step, timed 32 at a
+//             time> pass_mean_ns=<a step within a pass> items=<per pass>
 //
 // The single steps are the first <steps> steps from the deck's first item
 // (wrapping where the deck is shorter). A round of passes starts again at the
@@ -25,7 +25,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t PassRounds = 5;
-constexpr long StepsTimedTogether = 8;
+constexpr long StepsTimedTogether = 32;
 
 double Median(std::vector<double> values)
 {
@@ -65,12 +65,17 @@ int main(int argc, char **argv)
         }
     }
     // The clock of a virtual machine reads in steps of tens of nanoseconds,
-    // as long as a step takes: the steps are timed eight at a time as well,
+    // as long as a step takes: the steps are timed 32 at a time as well,
     // still one press after another from the first item, and the median of
-    // those runs, divided by eight, is a step the clock does not round.
-    std::vector<double> byEight(static_cast<std::size_t>(std::max(1L, steps / StepsTimedTogether)));
+    // those runs, divided by 32, is a step the clock rounds by a few per
+    // cent at most (timed eight at a time, one tick of the clock was more
+    // than a tenth of a step, as much as the goal allows between the decks).
+    // The reads and the looks for line ends that come every few hundred
+    // steps still fall into few runs, above the median.
+    std::vector<double> together(
+        static_cast<std::size_t>(std::max(1L, steps / StepsTimedTogether)));
     reader.First();
-    for (double &step : byEight) {
+    for (double &step : together) {
         const Clock::time_point start = Clock::now();
         for (long i = 0; i < StepsTimedTogether; ++i)
             reader.Next();
@@ -97,7 +102,7 @@ int main(int argc, char **argv)
     }
     const double passMean = Median(roundMeans);
 
-    std::cout << "median_ns=" << Median(single) << " median_of_eight_ns=" << Median(byEight)
+    std::cout << "median_ns=" << Median(single) << " median_of_32_ns=" << Median(together)
               << " pass_mean_ns=" << passMean << " items=" << items << "\n";
     return 0;
 }

@@ -119,11 +119,16 @@ std::size_t DeckFile::BytesBeforeZeroAfterLook(std::size_t n)
 
 void DeckFile::Fill(std::size_t want)
 {
-    // Keep the unread bytes, move them to the front and read behind them.
-    std::memmove(m_buffer.get(), m_buffer.get() + m_pos, m_length - m_pos);
-    m_bufferStart += static_cast<std::int64_t>(m_pos);
-    m_length -= m_pos;
-    m_pos = 0;
+    // Read behind the bytes held. Where there is no room for the read, the
+    // unread bytes are kept and moved to the front first; else the buffer
+    // goes on holding the bytes read before, and a small deck stays whole in
+    // it, read again from its start without a look at the file.
+    if (BufferSize - m_length < std::max(m_readSize, want)) {
+        std::memmove(m_buffer.get(), m_buffer.get() + m_pos, m_length - m_pos);
+        m_bufferStart += static_cast<std::int64_t>(m_pos);
+        m_length -= m_pos;
+        m_pos = 0;
+    }
     ForgetMarks();
 
     const std::int64_t fileAt = m_bufferStart + static_cast<std::int64_t>(m_length);
@@ -190,6 +195,14 @@ void DeckFile::MarkLfs(std::size_t firstWord)
         m_lfBits[words + 2] = 0;
         m_lfBitsValidTo = words + 3;
     }
+}
+
+std::size_t DeckFile::BytesBeforeLfBehind127()
+{
+    // The LF, if any, is the 128th byte or stands behind the windows.
+    const std::size_t word = m_pos / 64;
+    const unsigned shift = m_pos % 64;
+    return WindowOf(word + 1, shift) >> 63 != 0 ? 127 : BytesBeforeLfBeyond(word + 2);
 }
 
 std::size_t DeckFile::BytesBeforeLfBeyond(std::size_t word)

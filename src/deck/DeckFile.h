@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "deck/LfBits.h"
 #include "deck/RegularFile.h"
 
 #include <algorithm>
@@ -76,6 +77,14 @@ public:
         return PeekAfterFill(want);
     }
 
+    // The `want` bytes from the position on where the buffer holds them and
+    // neither a 0x1A nor a zero byte stands among them, as Peek gives them;
+    // else nullptr.
+    const char *PeekPlain(std::size_t want) const
+    {
+        return m_pos + want <= m_plainEnd ? m_buffer.get() + m_pos : nullptr;
+    }
+
     // How many of the next n bytes (n no more than the last Peek gave) come
     // before the first zero byte among them.
     std::size_t BytesBeforeZero(std::size_t n)
@@ -93,18 +102,28 @@ public:
     // and the first items of a large deck mark no more than a small deck's.
     std::size_t BytesBeforeLf(std::size_t n)
     {
+        const std::size_t at = BytesBeforeLfWithin127();
+        if (at < 127) [[likely]]
+            return std::min(at, n);
+        return std::min(BytesBeforeLfBehind127(), n);
+    }
+
+    // BytesBeforeLf for an LF among the 127 bytes from the position, where
+    // nearly every line ends; 127 or more where none stands there.
+    std::size_t BytesBeforeLfWithin127()
+    {
         const std::size_t word = m_pos / 64;
         if (m_pos < m_lfBitsFrom || word + 3 > m_lfBitsValidTo)
             FindLfs();
-        // The 128 bytes from the position, a bit each, in two windows of 64:
-        // nearly every line ends in them.
+        // The 128 bytes from the position, a bit each, in two windows of 64.
+        // Which window holds the LF depends on the line's length, and is
+        // taken without a branch: the second with a bit of its own on top,
+        // so that it is never empty.
         const unsigned shift = m_pos % 64;
-        const std::uint64_t first = m_lfBits[word] >> shift | Carry(m_lfBits[word + 1], shift);
-        const std::uint64_t second = m_lfBits[word + 1] >> shift | Carry(m_lfBits[word + 2], shift);
-        const auto inFirst = static_cast<std::size_t>(std::countr_zero(first));
-        const std::size_t at =
-            inFirst < 64 ? inFirst : 64 + static_cast<std::size_t>(std::countr_zero(second));
-        return std::min(at < 128 ? at : BytesBeforeLfBeyond(word + 2), n);
+        const std::uint64_t first = WindowOf(word, shift);
+        const std::uint64_t second = WindowOf(word + 1, shift) | std::uint64_t{1} << 63;
+        const std::uint64_t inSecond = 0 - static_cast<std::uint64_t>(first == 0);
+        return (inSecond & 64) + LowestSetBit(first | (second & inSecond));
     }
 
     // Moves the position forward by n bytes of the last Peek.
@@ -122,11 +141,15 @@ private:
         bool Covers(std::size_t index) const { return known && index >= from && index <= at; }
     };
 
-    // The low `shift` bits of word, moved to the top of a 64-bit window.
-    static std::uint64_t Carry(std::uint64_t word, unsigned shift)
+    // The 64 bits of m_lfBits from bit `shift` of its word `word` on; the
+    // bits of the next word shifted twice, so that a shift of 0 moves all
+    // of them out without a branch.
+    std::uint64_t WindowOf(std::size_t word, unsigned shift) const
     {
-        return shift == 0 ? 0 : word << (64 - shift);
+        return m_lfBits[word] >> shift | m_lfBits[word + 1] << 1 << (63 - shift);
     }
+    // BytesBeforeLf where no LF stands among the 127 bytes from the position.
+    std::size_t BytesBeforeLfBehind127();
 
     // Offsets the reader hands out are 32-bit; nothing past this is read.
     static constexpr std::int64_t ReadLimit = std::numeric_limits<std::int32_t>::max();

@@ -7,6 +7,7 @@
 #include "deck/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #ifdef __linux__
 #include <sys/mman.h>
@@ -29,8 +30,13 @@ const char *FindLf(const char *from, const char *limit)
         std::memchr(from, '\n', static_cast<std::size_t>(limit - from)));
 }
 
-// The chunks the lines are found in.
+// The chunks the lines are found in, and how many of them have their LFs
+// listed at once.
 constexpr std::size_t ChunkBytes = 64;
+constexpr std::size_t GroupChunks = 32;
+
+// LFs listed of a chunk whatever their number, the rest one by one.
+constexpr unsigned LfsListedAtOnce = 2;
 
 // Whether the line of `body` bytes at line (a CR before its LF not counted)
 // is an item, by the reader's own skip rule.
@@ -169,14 +175,33 @@ const char *DeckIndex::ScanShortLines(const char *line, const char *stop)
     // This loop runs once for every line of the deck. Every line it takes
     // ends with an LF well inside the reader's window, so the reader's cut
     // after 999 bytes cannot apply; any other line is left to ScanOneLine.
+    // The LFs of a group of chunks are listed first, so that how many lines
+    // end in a chunk takes no branch, and the lines are then taken one LF
+    // after another.
     const char *const data = m_buffer.get();
     const char *const end = data + m_end;
     const auto base = static_cast<Offset>(m_bufferStart);
     Offset *tail = m_tail;
     Offset *blockEnd = m_blockEnd;
-    for (const char *chunk = line; line < stop && chunk + ChunkBytes <= end; chunk += ChunkBytes) {
-        for (std::uint64_t lfs = LfBitsOf(chunk); lfs != 0 && line < stop; lfs &= lfs - 1) {
-            const char *const lf = chunk + std::countr_zero(lfs);
+    std::array<const char *, GroupChunks * ChunkBytes + LfsListedAtOnce> lfs;
+    for (const char *chunk = line; line < stop && chunk + ChunkBytes <= end;) {
+        const auto chunks =
+            std::min<std::size_t>(GroupChunks, static_cast<std::size_t>(end - chunk) / ChunkBytes);
+        const char **listed = lfs.data();
+        for (std::size_t i = 0; i < chunks; ++i, chunk += ChunkBytes) {
+            std::uint64_t bits = LfBitsOf(chunk);
+            // The first few written whatever their number; an entry past the
+            // last LF is written over by the next.
+            for (unsigned j = 0; j < LfsListedAtOnce; ++j) {
+                *listed = chunk + LowestSetBit(bits | std::uint64_t{1} << 63);
+                listed += bits != 0 ? 1 : 0;
+                bits &= bits - 1;
+            }
+            for (; bits != 0; bits &= bits - 1)
+                *listed++ = chunk + LowestSetBit(bits);
+        }
+        for (const char *const *next = lfs.data(); next < listed && line < stop; ++next) {
+            const char *const lf = *next;
             const auto at = static_cast<std::size_t>(lf - line);
             if (at + 1 >= MaxLineLength)
                 break;
@@ -192,7 +217,7 @@ const char *DeckIndex::ScanShortLines(const char *line, const char *stop)
             tail += IsItem(line, body) ? 1 : 0;
             line = lf + 1;
         }
-        if (chunk + ChunkBytes - line >= static_cast<std::ptrdiff_t>(MaxLineLength))
+        if (chunk - line >= static_cast<std::ptrdiff_t>(MaxLineLength))
             break;
     }
     m_count += static_cast<std::size_t>(tail - m_tail);

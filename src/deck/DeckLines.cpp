@@ -13,10 +13,13 @@ void DeckLines::ReadHead()
 {
     m_file.Seek(0);
     // No more than the lean looks at: opening reads the same, however large
-    // the deck.
-    const std::string_view head = m_file.Peek(DeckHeadLength);
-    m_byteOrderMark = head.starts_with(Utf8ByteOrderMark);
-    m_lean = DeckEncodingOf(head);
+    // the deck. Its first lines mostly decide it, and the whole head is read
+    // only where they do not.
+    const std::string_view front = m_file.Peek(DeckFile::FirstReadSize);
+    m_byteOrderMark = front.starts_with(Utf8ByteOrderMark);
+    const std::optional<DeckEncoding> lean =
+        front.size() < DeckFile::FirstReadSize ? DeckEncodingOf(front) : DeckEncodingOfFront(front);
+    m_lean = lean ? *lean : DeckEncodingOf(m_file.Peek(DeckHeadLength));
 }
 
 namespace {

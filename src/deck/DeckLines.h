@@ -11,6 +11,13 @@
 
 namespace deck {
 
+// Whether a line that begins with this byte is a comment or a blank line,
+// not an item: TAB, LF, space or ';'.
+constexpr bool IsSkippedByFirstByte(char first)
+{
+    return first == '\t' || first == '\n' || first == ' ' || first == ';';
+}
+
 // One line as read: its bytes before the LF (a CR in front of the LF is not
 // among them) and whether it ended with an LF. The bytes stay valid until the
 // file is read again.
@@ -18,31 +25,38 @@ struct DeckLine
 {
     std::string_view body;
     std::size_t textLength = 0; // bytes of body before a zero byte
+    std::size_t readable = 0;   // bytes that may be read from body.data() on, body's among them
     bool hasLf = false;
 
     char First() const { return body.empty() ? '\n' : body.front(); }
     // A comment or a blank line: its first byte is TAB, LF, space or ';'.
-    bool IsSkipped() const
-    {
-        const char first = First();
-        return first == '\t' || first == '\n' || first == ' ' || first == ';';
-    }
+    bool IsSkipped() const { return IsSkippedByFirstByte(First()); }
     // The item text: the line with its LF, up to a zero byte. Inline: every
     // item of a pass through the deck is copied here.
     void CopyTextTo(std::string &text) const
     {
-        if (textLength < body.size() || !hasLf) {
-            // A zero byte ends the text and the rest of the line is dropped,
-            // or the line has no LF.
-            text.assign(body.data(), textLength);
-            return;
-        }
         // Behind the body stands its LF, or a CR in front of the LF: copied
-        // with the body, either becomes the LF of the text.
-        text.assign(body.data(), body.size() + 1);
-        text.back() = '\n';
+        // with the body, either becomes the LF of the text. A zero byte ends
+        // the text and the rest of the line is dropped, as it is for a line
+        // without LF.
+        const bool withLf = hasLf && textLength == body.size();
+        const std::size_t length = withLf ? body.size() + 1 : textLength;
+        if (length <= ShortCopy && readable >= ShortCopy) {
+            // Copied in one size whatever the line's length, so that the copy
+            // takes the same way every time; the bytes behind are cut off.
+            text.assign(body.data(), ShortCopy);
+            text.resize(length);
+        } else {
+            text.assign(body.data(), length);
+        }
+        if (withLf) {
+            text.back() = '\n';
+        }
     }
     std::string_view Text() const { return body.substr(0, textLength); }
+
+    // Lines up to this long, their LF counted, are copied as this many bytes.
+    static constexpr std::size_t ShortCopy = 128;
 };
 
 // A line is at most this many bytes, its LF counted.
@@ -112,8 +126,32 @@ public:
         const LineCut cut = CutLine(bytes, m_file.BytesBeforeLf(bytes.size()), m_lean);
         line.hasLf = cut.hasLf;
         line.body = bytes.substr(0, cut.bodyLength);
+        line.readable = bytes.size();
         line.textLength = m_file.BytesBeforeZero(cut.bodyLength);
         m_file.Skip(cut.consumed);
+        return true;
+    }
+    // Nearly every line of a deck is an item that ends with an LF within 127
+    // bytes and holds neither a 0x1A nor a zero byte, nor does the window
+    // behind it: such a line is read and its text copied to `text` here,
+    // without the rules for the others (Read, DeckLine::CopyTextTo). False
+    // for any other line, and nothing is read. Inline: a pass through the
+    // deck reads nearly every line here.
+    bool ReadShortItem(std::string &text)
+    {
+        const char *const plain = m_file.PeekPlain(MaxLineLength + 1);
+        if (plain == nullptr || (m_byteOrderMark && m_file.Position() == 0)) {
+            return false;
+        }
+        const std::size_t lf = m_file.BytesBeforeLfWithin127();
+        const std::size_t body = lf - (lf > 0 && plain[lf - 1] == '\r' ? 1 : 0);
+        if (lf >= 127 || body == 0 || IsSkippedByFirstByte(plain[0])) {
+            return false;
+        }
+        text.assign(plain, DeckLine::ShortCopy);
+        text.resize(body + 1);
+        text[body] = '\n';
+        m_file.Skip(lf + 1);
         return true;
     }
     // Moves to just past the next LF, if one comes before offset limit;

@@ -186,6 +186,14 @@ const ReadResult &DeckReader::ReadNextItem()
     if (!IsOpen()) {
         return Answer(ReadOutcome::NotOpen);
     }
+    if (m_lines.ReadShortItem(m_result.Text)) [[likely]] {
+        return TakeItem(false);
+    }
+    return ReadNextItemUnderEveryRule();
+}
+
+const ReadResult &DeckReader::ReadNextItemUnderEveryRule()
+{
     bool wrapped = false;
     DeckLine line;
     for (;;) {
@@ -209,15 +217,20 @@ const ReadResult &DeckReader::ReadNextItem()
             continue;
         }
         if (!line.IsSkipped()) {
-            m_result.Outcome = ReadOutcome::Item;
-            m_result.Wrapped = wrapped;
-            m_result.Reloaded = false;
             line.CopyTextTo(m_result.Text);
-            m_result.Lean = m_lines.Lean();
-            m_fingerprintInResult = true;
-            return m_result;
+            return TakeItem(wrapped);
         }
     }
+}
+
+const ReadResult &DeckReader::TakeItem(bool wrapped)
+{
+    m_result.Outcome = ReadOutcome::Item;
+    m_result.Wrapped = wrapped;
+    m_result.Reloaded = false;
+    m_result.Lean = m_lines.Lean();
+    m_fingerprintInResult = true;
+    return m_result;
 }
 
 const ReadResult &DeckReader::First()

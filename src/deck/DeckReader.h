@@ -184,6 +184,10 @@ private:
     // Starts the check of the bytes in front of offset for a 0x1A.
     void CheckFrontLater(std::int64_t offset);
     bool SkipItem();
+    // ReadNextItem for the lines that ReadShortItem leaves.
+    const ReadResult &ReadNextItemUnderEveryRule();
+    // Answers with the item just copied to m_result.Text.
+    const ReadResult &TakeItem(bool wrapped);
     // Inline: every step records where its item was read from.
     void RecordEntry(Offset offset)
     {

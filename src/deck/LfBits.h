@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -27,6 +28,18 @@ inline std::uint64_t LfBitsOf(const char *chunk)
         bits |= static_cast<std::uint64_t>(chunk[i] == '\n') << i;
 #endif
     return bits;
+}
+
+// The index of the lowest set bit of a word that has one; without a look
+// for a word of none, which the standard's countr_zero takes a branch for
+// where the processor may not count one.
+inline unsigned LowestSetBit(std::uint64_t word)
+{
+#if defined(__GNUC__)
+    return static_cast<unsigned>(__builtin_ctzll(word));
+#else
+    return static_cast<unsigned>(std::countr_zero(word));
+#endif
 }
 
 } // namespace deck

@@ -121,26 +121,61 @@ LineEncoding ClassifyLine(std::string_view bytes, DeckEncoding lean, bool cutSho
                                       : LineEncoding::UndecodableShiftJis;
 }
 
-DeckEncoding DeckEncodingOf(std::string_view head)
+namespace {
+
+// The lines of a head that speak for one encoding, counted up to the number
+// that decides.
+struct LeanCount
 {
-    if (head.starts_with(Utf8ByteOrderMark)) {
-        return DeckEncoding::Utf8;
-    }
-    head = head.substr(0, DeckHeadLength);
     int utf8Lines = 0;
     int shiftJisLines = 0;
-    while (!head.empty() && utf8Lines + shiftJisLines < DecidingLines) {
+
+    bool Decided() const { return utf8Lines + shiftJisLines >= DecidingLines; }
+    DeckEncoding Lean() const
+    {
+        return utf8Lines > shiftJisLines ? DeckEncoding::Utf8 : DeckEncoding::ShiftJis;
+    }
+};
+
+// With wholeLinesOnly, a last line without its LF is not counted: the head
+// may go on behind it.
+LeanCount CountLean(std::string_view head, bool wholeLinesOnly)
+{
+    LeanCount count;
+    while (!head.empty() && !count.Decided()) {
         const std::size_t lf = head.find('\n');
+        if (lf == std::string_view::npos && wholeLinesOnly) {
+            break;
+        }
         const std::string_view line = head.substr(0, lf);
         head = lf == std::string_view::npos ? std::string_view() : head.substr(lf + 1);
         if (line.starts_with(RunHeaderStart)) {
             continue;
         }
         const Evidence evidence = EvidenceOf(line, false);
-        utf8Lines += evidence == Evidence::Utf8 ? 1 : 0;
-        shiftJisLines += evidence == Evidence::ShiftJis ? 1 : 0;
+        count.utf8Lines += evidence == Evidence::Utf8 ? 1 : 0;
+        count.shiftJisLines += evidence == Evidence::ShiftJis ? 1 : 0;
     }
-    return utf8Lines > shiftJisLines ? DeckEncoding::Utf8 : DeckEncoding::ShiftJis;
+    return count;
+}
+
+} // namespace
+
+DeckEncoding DeckEncodingOf(std::string_view head)
+{
+    if (head.starts_with(Utf8ByteOrderMark)) {
+        return DeckEncoding::Utf8;
+    }
+    return CountLean(head.substr(0, DeckHeadLength), false).Lean();
+}
+
+std::optional<DeckEncoding> DeckEncodingOfFront(std::string_view front)
+{
+    if (front.starts_with(Utf8ByteOrderMark)) {
+        return DeckEncoding::Utf8;
+    }
+    const LeanCount count = CountLean(front.substr(0, DeckHeadLength), true);
+    return count.Decided() ? std::optional(count.Lean()) : std::nullopt;
 }
 
 } // namespace deck

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace deck {
@@ -74,5 +75,10 @@ inline constexpr std::size_t DeckHeadLength = 64 * 1024;
 
 // The lean of a deck from its first bytes (at most DeckHeadLength are looked at).
 DeckEncoding DeckEncodingOf(std::string_view head);
+// The lean of a deck from the front of its head, where the whole lines there
+// decide it as DeckEncodingOf would decide it from the whole head; none
+// where the rest of the head may be needed. Opening a deck so reads no more
+// of it than its first lines, as a small deck's.
+std::optional<DeckEncoding> DeckEncodingOfFront(std::string_view front);
 
 } // namespace deck

@@ -582,6 +582,56 @@ TEST_F(DeckCursor, LongLinesEndBehindWhereTheLineEndsWereLastLookedFor)
     EXPECT_EQ(reader_.Previous().Text, items[198]);
 }
 
+// Short lines are taken a quicker way than the others: every length up to
+// past where that way ends, with LF and CR LF, behind blank lines, comments
+// and lines that begin with a CR, and the last line without its LF, read
+// back as they are.
+TEST_F(DeckCursor, LinesOfEveryLengthAroundTheShortOnesAreReadAsTheyAre)
+{
+    std::string bytes;
+    std::vector<std::string> items;
+    for (int length = 1; length <= 260; ++length) {
+        const std::string item(static_cast<std::size_t>(length),
+                               static_cast<char>('a' + length % 26));
+        bytes += item + "\n" + item + "\r\n";
+        items.push_back(item + "\n");
+        items.push_back(item + "\n");
+        if (length % 7 == 0)
+            bytes += "\r\n\n; a comment\r\n";
+        if (length % 11 == 0) {
+            bytes += "\r" + item + "\n";
+            items.push_back("\r" + item + "\n");
+        }
+    }
+    bytes += "last";
+    items.push_back("last");
+
+    ReadResult read = reader_.Open(Deck(bytes), false, 0);
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        ASSERT_EQ(read.Text, items[n]) << n;
+        read = reader_.Next();
+    }
+    EXPECT_TRUE(read.Wrapped);
+    EXPECT_EQ(read.Text, items[0]);
+}
+
+// The lean is taken from the first lines as they come: where more than the
+// first read holds no line that speaks for an encoding, the rest of the
+// head still decides it.
+TEST_F(DeckCursor, TheLeanIsTakenFromTheWholeHeadWhereItsFrontDoesNotDecide)
+{
+    std::string ascii;
+    while (ascii.size() < 40 * 1024)
+        ascii += "; a comment of plain ASCII\n";
+    std::string utf8;
+    for (int i = 0; i < 40; ++i)
+        utf8 += "「東京」\n";
+    ASSERT_TRUE(reader_.Open(Deck(ascii + utf8), false, 0).HasItem());
+    EXPECT_EQ(reader_.Lean(), deck::DeckEncoding::Utf8);
+    ASSERT_TRUE(reader_.Open(Deck(utf8 + ascii), false, 0).HasItem());
+    EXPECT_EQ(reader_.Lean(), deck::DeckEncoding::Utf8);
+}
+
 TEST_F(DeckCursor, NothingMovesWhileNotOpen)
 {
     const auto check = [this](const char *when) {

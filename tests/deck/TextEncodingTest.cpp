@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -121,6 +122,60 @@ INSTANTIATE_TEST_SUITE_P(
                  "----- 1998\x94\x4E -----\r\r\n\r\n----- 1999\x94\x4E -----\r\r\n「東京」\n",
                  DeckEncoding::Utf8},
         HeadCase{"Utf8WithAmbiguousLines", "caf\xC3\xA9\n「東京」\n", DeckEncoding::Utf8}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Lines of one kind, each with its LF.
+std::string Lines(const std::string &line, int count)
+{
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += line + "\n";
+    return lines;
+}
+
+const std::string ShiftJisLine = "\x81\x75\x93\x8C\x8B\x9E\x81\x76"; // 「東京」
+const std::string Utf8Line = "「東京」";
+
+struct FrontCase
+{
+    const char *name;
+    std::string front;
+    std::optional<DeckEncoding> lean;
+};
+
+void PrintTo(const FrontCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class DeckEncodingOfFront : public testing::TestWithParam<FrontCase>
+{};
+
+// The front of a head decides only what the whole head would decide, however
+// the head goes on behind it: else it leaves the lean to the whole head.
+TEST_P(DeckEncodingOfFront, DecidesOnlyWhatTheWholeHeadWould)
+{
+    const FrontCase &c = GetParam();
+    EXPECT_EQ(deck::DeckEncodingOfFront(c.front), c.lean);
+    if (c.lean) {
+        for (const std::string &rest : {Lines(Utf8Line, 40), Lines(ShiftJisLine, 40)})
+            EXPECT_EQ(deck::DeckEncodingOf(c.front + rest), *c.lean);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fronts, DeckEncodingOfFront,
+    testing::Values(FrontCase{"ByteOrderMark", "\xEF\xBB\xBF" + Lines("abc", 1),
+                              DeckEncoding::Utf8},
+                    FrontCase{"ThirtyTwoUtf8Lines", Lines(Utf8Line, 32), DeckEncoding::Utf8},
+                    FrontCase{"ThirtyTwoShiftJisLinesAmongOthers",
+                              Lines("; ascii", 3) + Lines(ShiftJisLine, 20) + Lines(Utf8Line, 12),
+                              DeckEncoding::ShiftJis},
+                    FrontCase{"FewerLinesThatSpeak", Lines(Utf8Line, 31), std::nullopt},
+                    FrontCase{"OnlyAscii", Lines("Tokyo", 100), std::nullopt},
+                    // Cut by the end of the front, the last line may read otherwise.
+                    FrontCase{"TheLastLineWithoutItsLfIsNotCounted",
+                              Lines(Utf8Line, 31) + "\xE6\x9D", std::nullopt}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
