@@ -171,6 +171,7 @@ void StudySession::TellDueFirstOnce()
 void StudySession::OpenDeckAt(bool resume)
 {
     m_deckEmpty = false;
+    m_dueItemsDone = false;
     const std::filesystem::path path = FileSystemPath(m_settings.FileName);
     StopDueItems();
     // In random order a deck opened afresh starts at a random item, which
@@ -789,11 +790,13 @@ void StudySession::TellDueItemsDone()
 {
     // Said as the learner passes the last item due, once nothing is due any
     // more: the deck's own order that follows is no surprise. Items stepped
-    // over stay due, and automatic display reviews nothing.
+    // over stay due, and automatic display reviews nothing. The window says
+    // it where the count stood, and the learner studies on.
     if (!std::exchange(m_dueItemsPassed, false) || m_autoDisplay.IsAutomatic() ||
         m_dueCountShown != 0)
         return;
-    Tell(res::StringId::DueItemsDone);
+    m_dueItemsDone = true;
+    Q_EMIT DueItemsFinished();
 }
 
 void StudySession::StepBackThroughDueItems()

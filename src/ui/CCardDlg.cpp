@@ -36,6 +36,7 @@
 #include "widgets/MenuBuilder.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -174,6 +175,7 @@ void CCardDlg::ConnectSession()
     connect(session, &StudySession::DeckStateChanged, this, &CCardDlg::EnterDeckState);
     connect(session, &StudySession::AutomaticChanged, this, &CCardDlg::ShowAutomatic);
     connect(session, &StudySession::DueCountChanged, this, &CCardDlg::ShowDueCount);
+    connect(session, &StudySession::DueItemsFinished, this, &CCardDlg::ShowDueItemsDone);
     connect(session, &StudySession::StoreUnusable, this, &CCardDlg::ReportStoreFailure);
     connect(session, &StudySession::Notice, this, &CCardDlg::Tell);
 }
@@ -248,7 +250,18 @@ void CCardDlg::ShowPathLine()
     QString line = m_session->Card().DeckPath;
     if (m_dueCount && *m_dueCount > 0)
         line += u'\n' + res::LoadString(res::StringId::DueCountInPath).arg(*m_dueCount);
+    else if (m_session->DueItemsDone())
+        line += u'\n' + res::LoadString(res::StringId::DueItemsDone);
     m_pathLabel->setText(line);
+}
+
+void CCardDlg::ShowDueItemsDone()
+{
+    // In place of the count, and the learner studies on: no message to
+    // close. A screen reader hears it as it comes.
+    ShowPathLine();
+    QAccessibleEvent alert(m_pathLabel, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void CCardDlg::Tell(const StudyNotice &notice)
