@@ -85,8 +85,9 @@ struct DueItem
 // every review (tables in ReviewSchema). Items are known by their fingerprint,
 // so that the same text shares its memory in every deck and check file.
 //
-// The file is opened at the first call that needs it; a call that fails
-// answers with what went wrong (Failure()) and the next call tries again.
+// The file is opened at the first call that needs it, and made at the first
+// write; a call that fails answers with what went wrong (Failure()) and the
+// next call tries again.
 // Nothing is ever deleted or written over in a file the store cannot use:
 // its version is read before anything is written, the journal's mode
 // included. The journal is a write-ahead log, and every review is one
@@ -124,6 +125,9 @@ public:
     // Opens the file (creating it and its folder, bringing an older one up
     // to date) unless it is open already.
     bool Open();
+    // No file is at the path yet: it holds no reviews, and is made at the
+    // first write. The reads of due items answer without making it.
+    bool NotMadeYet() const;
     // What went wrong in the last call that failed.
     const ReviewStoreFailure &Failure() const { return m_failure; }
 
@@ -143,7 +147,8 @@ public:
 
     // The items last seen in the deck that are due before dueBeforeMs, most
     // overdue first, at most limit of them; after: only those that come after
-    // this one in that order. Nothing when the store cannot be read.
+    // this one in that order. Nothing when the store cannot be read; none
+    // when it is not made yet.
     //
     // Each page is read from the file on its own, by the index of the deck
     // and due time: the first due item costs the same however many are due.
@@ -197,4 +202,6 @@ private:
     std::optional<deck::FileIdentity> m_logIndex;
     // What is at the path after a replacement is checked whole before use.
     bool m_checkWhenOpened = false;
+    // Due items were answered while no file was at the path.
+    bool m_answeredUnmade = false;
 };

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -386,6 +387,28 @@ private Q_SLOTS:
         ReviewStore again(m_file);
         QVERIFY(again.Open());
         QCOMPARE(Value(u"SELECT count(*) FROM review"_s).toInt(), 1);
+    }
+
+    // A store not made yet holds nothing due: asking makes no file (nor its
+    // folder); the first review makes it. Made by another program after
+    // the answer, it is read at the next look.
+    void aStoreNotMadeYetIsMadeAtTheFirstWrite()
+    {
+        const QString deck = u"/d/a.txt"_s;
+        const std::int64_t later = At(2024, 4, 1).toMSecsSinceEpoch();
+        ReviewStore store(m_file);
+        QCOMPARE(store.DueItems(deck, later, 10), std::optional(std::vector<DueItem>{}));
+        QCOMPARE(store.CountDue(deck, later), std::optional(0));
+        QVERIFY(!store.OthersWrote());
+        QVERIFY(!QFileInfo::exists(QFileInfo(m_file).absolutePath()));
+        {
+            ReviewStore other(m_file);
+            QVERIFY(other.Record(Item(1, 1), Rating::Again, At(2024, 3, 1), m_scheduler));
+        }
+        QVERIFY(store.OthersWrote());
+        QCOMPARE(store.CountDue(deck, later), std::optional(1));
+        QVERIFY(store.Record(Item(2, 2), Rating::Again, At(2024, 3, 1), m_scheduler));
+        QCOMPARE(store.CountDue(deck, later), std::optional(2));
     }
 
     void aFileItCannotUseIsLeftAsItIs_data()
