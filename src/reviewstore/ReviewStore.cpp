@@ -252,8 +252,11 @@ QString ReviewStore::DeckPathKey(const QString &deckPath)
 ReviewStore::ReviewStore(QString filePath)
     : m_filePath(std::move(filePath))
 {
+    // Unique in the process, also beside the stores of a module's own copy
+    // of this class (the package module's), which counts on its own.
     static std::atomic<int> stores{0};
-    m_connectionName = u"ankifuda-reviews-%1"_s.arg(++stores);
+    m_connectionName =
+        u"ankifuda-reviews-%1-%2"_s.arg(++stores).arg(reinterpret_cast<quintptr>(this), 0, 16);
 }
 
 ReviewStore::~ReviewStore()

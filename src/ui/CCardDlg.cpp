@@ -9,9 +9,7 @@
 #include "dialogs/COptionDlg.h"
 #include "dialogs/EditorLauncher.h"
 #include "dialogs/StatisticsWindow.h"
-#include "exchange/ApkgExport.h"
 #include "exchange/ImportMessages.h"
-#include "exchange/PackageImport.h"
 #include "exchange/TsvText.h"
 #include "platform/Platform.h"
 #include "reviewstore/ReviewStore.h"
@@ -28,6 +26,7 @@
 #include "templates/Mnemonic.h"
 #include "ui/ButtonPresser.h"
 #include "ui/DeckFileRequest.h"
+#include "ui/ExchangeCalls.h"
 #include "ui/ItemNumberPainter.h"
 #include "ui/ItemTextPainter.h"
 #include "ui/ModeIndicator.h"
@@ -648,7 +647,16 @@ void CCardDlg::OnImport()
         progress.setLabelText(res::LoadString(res::StringId::Importing).arg(percent));
         QCoreApplication::processEvents();
     };
-    const exchange::ImportOutcome outcome = exchange::ImportFile(*file, options);
+    QString unloaded;
+    const exchangecalls::Calls *calls = exchangecalls::Load(m_platform.ProgramFilePath(), unloaded);
+    if (calls == nullptr) {
+        m_platform.MessageBox(this,
+                              res::LoadString(res::StringId::ImportFailed)
+                                  .arg(QDir::toNativeSeparators(*file), unloaded),
+                              MessageStyle::IconStop());
+        return;
+    }
+    const exchange::ImportOutcome outcome = calls->ImportFile(*file, options);
     progress.reset();
     if (outcome.Problem != exchange::ImportProblem::None) {
         m_platform.MessageBox(this, exchange::ImportFailure(*file, outcome),
@@ -677,8 +685,11 @@ void CCardDlg::OnExport()
     options.Open = exchange::Utf8FromShiftJis(pair.Opening);
     options.Close = exchange::Utf8FromShiftJis(pair.Closing);
     options.NowMs = m_platform.NowMs();
+    QString unloaded;
+    const exchangecalls::Calls *calls = exchangecalls::Load(m_platform.ProgramFilePath(), unloaded);
     const exchange::ExportOutcome outcome =
-        exchange::ExportDeck(deck.filePath(), *package, options);
+        calls != nullptr ? calls->ExportDeck(deck.filePath(), *package, options)
+                         : exchange::ExportOutcome{false, unloaded};
     if (!outcome.Written) {
         m_platform.MessageBox(this,
                               res::LoadString(res::StringId::PackageExportFailed)
