@@ -3,6 +3,7 @@
 #include "reviewstore/ReviewStore.h"
 
 #include "reviewstore/DueDay.h"
+#include "reviewstore/FirstDueRead.h"
 #include "reviewstore/ReviewSchema.h"
 #include "reviewstore/StoreFileIdentity.h"
 #include "reviewstore/SyncPlaces.h"
@@ -26,6 +27,7 @@
 #include <atomic>
 #include <cerrno>
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -642,6 +644,12 @@ std::optional<std::vector<DueItem>> ReviewStore::DueItems(const QString &deckPat
                                                           std::size_t limit,
                                                           const std::optional<DueItem> &after)
 {
+    if (std::optional<FirstDueAhead> ahead = std::exchange(m_ahead, std::nullopt);
+        ahead && !m_connection && !after && limit == 1 && ahead->DeckPath == deckPath &&
+        ahead->DueBeforeMs == dueBeforeMs) {
+        if (std::optional<std::vector<DueItem>> first = ahead->Page.get())
+            return first;
+    }
     if (NotMadeYet()) {
         m_answeredUnmade = true;
         return std::vector<DueItem>{};
@@ -683,6 +691,16 @@ std::optional<std::vector<DueItem>> ReviewStore::DueItems(const QString &deckPat
         snapshot.firstPage = page;
     }
     return page;
+}
+
+void ReviewStore::ReadFirstDueAhead(const QString &deckPath, std::int64_t dueBeforeMs)
+{
+    // A store not made yet, or open already, answers at once.
+    if (m_connection || NotMadeYet())
+        return;
+    m_ahead = FirstDueAhead{
+        deckPath, dueBeforeMs,
+        std::async(std::launch::async, ReadFirstDueItem, m_filePath, deckPath, dueBeforeMs)};
 }
 
 std::optional<int> ReviewStore::CountDue(const QString &deckPath, std::int64_t dueBeforeMs)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -157,6 +158,10 @@ public:
     std::optional<std::vector<DueItem>> DueItems(const QString &deckPath, std::int64_t dueBeforeMs,
                                                  std::size_t limit,
                                                  const std::optional<DueItem> &after = {});
+    // Reads the first item of DueItems(deckPath, dueBeforeMs, 1) behind the
+    // caller, on a thread of its own and without opening the store (ReadFirstDueItem):
+    // the store then answers that call with it, while it is still not open.
+    void ReadFirstDueAhead(const QString &deckPath, std::int64_t dueBeforeMs);
     // How many items last seen in the deck are due before dueBeforeMs.
     std::optional<int> CountDue(const QString &deckPath, std::int64_t dueBeforeMs);
     // The items are no longer in the deck they were seen in last: they keep
@@ -204,4 +209,12 @@ private:
     bool m_checkWhenOpened = false;
     // Due items were answered while no file was at the path.
     bool m_answeredUnmade = false;
+    // The first due item being read ahead, and what for.
+    struct FirstDueAhead
+    {
+        QString DeckPath;
+        std::int64_t DueBeforeMs = 0;
+        std::future<std::optional<std::vector<DueItem>>> Page;
+    };
+    std::optional<FirstDueAhead> m_ahead;
 };

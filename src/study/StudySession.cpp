@@ -821,6 +821,15 @@ void StudySession::ReportStoreFailure()
     m_reviews->ReportFailure();
 }
 
+void StudySession::ReadFirstDueItemAhead()
+{
+    // Taken up by the first opening of the deck when it is still the deck
+    // the settings name then (not the sample deck, nor one handed over).
+    if (m_settings.DueFirst == 1 && !m_reviews->Store().NotMadeYet())
+        m_reviews->Store().ReadFirstDueAhead(ReviewStore::DeckPathKey(m_settings.FileName),
+                                             m_reviews->EndOfToday());
+}
+
 void StudySession::UpdateDueCount()
 {
     std::optional<int> due;

@@ -165,6 +165,9 @@ public:
     void HoldAutomaticStepsWhile(std::function<bool()> held);
 
     // --- The review store ---
+    // With due items first, reads the first due item of the deck the
+    // settings name behind the caller, while the window is being built.
+    void ReadFirstDueItemAhead();
     // Tells the learner, once a run, why the review store cannot be used.
     void ReportStoreFailure();
 

@@ -80,6 +80,7 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
 {
     LoadSettings(m_settings, m_store);
     m_session = std::make_unique<StudySession>(m_settings, m_store, m_platform, std::move(reader));
+    m_session->ReadFirstDueItemAhead();
     // The card speaks as the session shows it; the engine is loaded at the
     // first speech.
     m_speech = std::make_unique<StudySpeech>(*m_session, m_settings, m_platform);

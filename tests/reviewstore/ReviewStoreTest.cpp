@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/ReviewStore.h"
+#include "reviewstore/FirstDueRead.h"
 #include "reviewstore/ReviewSchema.h"
 #include "support/SmallMount.h"
 
@@ -269,6 +270,55 @@ private Q_SLOTS:
         // Gone from the deck: no longer due there.
         QVERIFY(store.ForgetPlaces({due->front().Id}));
         QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfFourth), 2);
+    }
+
+    // The first due item read ahead, without the store open, is the one the
+    // open store gives: also one only another machine reviewed (filed under
+    // the deck's bare name); and nothing when the file is of another version.
+    void theFirstDueItemReadAheadIsTheStoresOwn_data()
+    {
+        QTest::addColumn<qint64>("bareNameDueMs"); // 0: no such item
+        QTest::addColumn<int>("version");          // 0: the current one
+        QTest::addColumn<bool>("readAhead");
+        QTest::newRow("of the deck") << qint64(0) << 0 << true;
+        QTest::newRow("another machine's first") << qint64(1) << 0 << true;
+        QTest::newRow("another machine's later") << qint64(1'709'400'000'000) << 0 << true;
+        QTest::newRow("an older file") << qint64(0) << 1 << false;
+    }
+    void theFirstDueItemReadAheadIsTheStoresOwn()
+    {
+        QFETCH(qint64, bareNameDueMs);
+        QFETCH(int, version);
+        QFETCH(bool, readAhead);
+        const QString deck = u"/d/a.txt"_s;
+        {
+            ReviewStore store(m_file);
+            QVERIFY(store.Record(Item(2, 2, deck, 20), Rating::Again, At(2024, 3, 2), m_scheduler));
+            QVERIFY(store.Record(Item(3, 3, deck, 30), Rating::Again, At(2024, 3, 1), m_scheduler));
+            QVERIFY(store.Record(Item(4, 4, deck, 40), Rating::Again, At(2024, 3, 1), m_scheduler));
+        }
+        QStringList statements;
+        if (bareNameDueMs != 0)
+            statements << u"UPDATE item SET deck_path = 'a.txt', due_ms = %1 WHERE length = 4"_s
+                              .arg(bareNameDueMs);
+        if (version != 0)
+            statements << u"PRAGMA user_version = %1"_s.arg(version);
+        Run(m_file, statements);
+        const qint64 endOfFourth = QDateTime(QDate(2024, 3, 5), QTime(0, 0)).toMSecsSinceEpoch();
+
+        const auto ahead = ReadFirstDueItem(m_file, deck, endOfFourth);
+        QCOMPARE(ahead.has_value(), readAhead);
+        if (version != 0)
+            return;
+        ReviewStore open(m_file);
+        const auto first = open.DueItems(deck, endOfFourth, 1);
+        QVERIFY(first && first->size() == 1);
+        QCOMPARE(*ahead, *first);
+        // The store answers with the item read ahead while it is not open.
+        ReviewStore reading(m_file);
+        reading.ReadFirstDueAhead(deck, endOfFourth);
+        QCOMPARE(reading.DueItems(deck, endOfFourth, 1), first);
+        QVERIFY(!reading.IsOpen());
     }
 
     // The store keeps the due items in memory: a review through it is
