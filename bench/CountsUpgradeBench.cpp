@@ -22,7 +22,8 @@
 
 namespace {
 
-// The store at path as the release before the counts left it.
+// The store at path as the release before the counts left it: without the
+// counts, and without the sync folder's tables, which came after them.
 bool WithoutCounts(const QString &path)
 {
     bool done = false;
@@ -30,12 +31,14 @@ bool WithoutCounts(const QString &path)
         QSqlDatabase database =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
         database.setDatabaseName(path);
+        done = database.open();
         QSqlQuery query(database);
-        done = database.open() && query.exec(QStringLiteral("DROP TABLE review_quarter")) &&
-               query.exec(QStringLiteral("DROP TRIGGER review_quarter_insert")) &&
-               query.exec(QStringLiteral("DROP TRIGGER review_quarter_delete")) &&
-               query.exec(QStringLiteral("DROP TRIGGER review_quarter_update")) &&
-               query.exec(QStringLiteral("PRAGMA user_version = 1"));
+        for (const char *statement :
+             {"DROP TABLE review_quarter", "DROP TRIGGER review_quarter_insert",
+              "DROP TRIGGER review_quarter_delete", "DROP TRIGGER review_quarter_update",
+              "DROP TABLE review_origin", "DROP TABLE sync_read", "DROP TABLE sync_own_log",
+              "DROP TABLE sync_replay", "PRAGMA user_version = 1"})
+            done = done && query.exec(QString::fromLatin1(statement));
         database.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("old"));

@@ -36,7 +36,9 @@ std::vector<double> Presses(bench::XWatch &x, const fs::path &deck, const QStrin
     std::ofstream settings(folder.SettingsFile());
     settings << "[Option]\n";
     if (!store.isEmpty()) {
-        settings << "Readings=2\nDueFirst=1\n";
+        // A learner past the start that introduced due items first: that
+        // once-only message is no key press of a study run.
+        settings << "Readings=2\nDueFirst=1\nDueFirstTold=1\n";
         fs::create_directories(folder.ProgramData());
         fs::create_symlink(fs::canonical(store.toStdString()),
                            folder.ProgramData() / "reviews.sqlite");

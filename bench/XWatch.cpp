@@ -252,7 +252,8 @@ std::vector<double> XWatch::PressGreater(const Launched &launched, int presses)
             Key(XCB_KEY_RELEASE, shift);
         xcb_flush(m_c);
         if (!painted)
-            throw std::runtime_error("a key press brought no repaint within two seconds");
+            throw std::runtime_error("a key press brought no repaint within two seconds (press " +
+                                     std::to_string(i + 1) + ")");
         ms.push_back(MsSince(pressed, drawn));
         Settle(std::chrono::milliseconds(15));
     }

@@ -53,3 +53,24 @@ function(ankifuda_folder_from_program variable dir)
     endif()
     set(${variable} ${folder} PARENT_SCOPE)
 endfunction()
+
+# A module of the program, loaded at its first use: a shared object named
+# output_name beside the program in the build tree (installed in its module
+# folder), exporting its entry alone and keeping the copies of the libraries
+# it uses to itself.
+function(ankifuda_module target output_name)
+    include(GNUInstallDirs)
+    add_library(${target} MODULE ${ARGN})
+    set_target_properties(${target} PROPERTIES
+        OUTPUT_NAME ${output_name}
+        PREFIX ""
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON
+        LIBRARY_OUTPUT_DIRECTORY $<TARGET_FILE_DIR:ankifuda>)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_compile_definitions(${target} PRIVATE ANKIFUDA_VERSION="${PROJECT_VERSION}")
+    if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+        target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+    endif()
+    install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/ankifuda)
+endfunction()

@@ -3,11 +3,12 @@
 #include "app/ImportCommand.h"
 
 #include "exchange/ImportMessages.h"
-#include "exchange/PackageImport.h"
 #include "reviewstore/ReviewStore.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
+#include "ui/ExchangeCalls.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
@@ -22,8 +23,19 @@ int RunImport(const QString &file, const QString &folder)
         std::fprintf(stderr, "\r%s", line.toLocal8Bit().constData());
         std::fflush(stderr);
     };
+    QString unloaded;
+    const exchangecalls::Calls *calls =
+        exchangecalls::Load(QCoreApplication::applicationFilePath(), unloaded);
+    if (calls == nullptr) {
+        std::fprintf(stderr, "%s\n",
+                     res::LoadString(res::StringId::ImportFailed)
+                         .arg(QDir::toNativeSeparators(file), unloaded)
+                         .toLocal8Bit()
+                         .constData());
+        return 1;
+    }
     QDir().mkpath(folder);
-    const exchange::ImportOutcome outcome = exchange::ImportFile(file, options);
+    const exchange::ImportOutcome outcome = calls->ImportFile(file, options);
     std::fputs("\n", stderr);
     if (outcome.Problem != exchange::ImportProblem::None) {
         std::fprintf(stderr, "%s\n",

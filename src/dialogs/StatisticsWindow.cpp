@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/StatisticsWindow.h"
 
+#include "platform/ModuleFiles.h"
 #include "platform/Platform.h"
 #include "strings/Language.h"
 #include "strings/LoadString.h"
@@ -30,11 +31,7 @@ std::unique_ptr<QLibrary> &Module()
 
 QStringList ModuleCandidates(const QString &programFilePath)
 {
-    const QDir programFolder = QFileInfo(programFilePath).absoluteDir();
-    const QString name = QStringLiteral(ANKIFUDA_STATISTICS_MODULE);
-    return {QDir::toNativeSeparators(programFolder.filePath(name)),
-            QDir::toNativeSeparators(QDir::cleanPath(
-                programFolder.filePath(QStringLiteral(ANKIFUDA_MODULE_FOLDER) + u'/' + name)))};
+    return ModuleFiles(programFilePath, QStringLiteral(ANKIFUDA_STATISTICS_MODULE));
 }
 
 void Open(Platform &platform, const QString &connectionName, QWidget *owner)

@@ -3,6 +3,7 @@
 #include "reviewstore/ReviewStore.h"
 
 #include "reviewstore/DueDay.h"
+#include "reviewstore/FirstDueRead.h"
 #include "reviewstore/ReviewSchema.h"
 #include "reviewstore/StoreFileIdentity.h"
 #include "reviewstore/SyncPlaces.h"
@@ -26,6 +27,7 @@
 #include <atomic>
 #include <cerrno>
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -182,6 +184,46 @@ struct ReviewStore::Connection
         return version;
     }
 
+    // Prepares statement into query; false, with what went wrong in
+    // unprepared, when it cannot.
+    bool Prepare(QSqlQuery &query, const QString &statement, QSqlError &unprepared)
+    {
+        query = QSqlQuery(db);
+        if (query.prepare(statement))
+            return true;
+        unprepared = LastError(query);
+        return false;
+    }
+
+    // The statements of the writes, prepared at the first write.
+    bool writesPrepared = false;
+    bool PrepareWrites(QSqlError &unprepared)
+    {
+        if (writesPrepared)
+            return true;
+        writesPrepared =
+            Prepare(findItem,
+                    u"SELECT id, stability, difficulty, state, last_ms, due_ms, reps, lapses,"
+                    " deck_path, deck_offset FROM item WHERE length = ? AND hash = ?"_s,
+                    unprepared) &&
+            Prepare(insertItem,
+                    u"INSERT INTO item (length, hash, stability, difficulty, state, due_ms,"
+                    " last_ms, reps, lapses, deck_path, deck_offset)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?, 1, 0, ?, ?)"_s,
+                    unprepared) &&
+            Prepare(updateItem,
+                    u"UPDATE item SET stability = ?, difficulty = ?, state = ?, due_ms = ?,"
+                    " last_ms = ?, reps = reps + 1, lapses = lapses + ?, deck_path = ?,"
+                    " deck_offset = ? WHERE id = ?"_s,
+                    unprepared) &&
+            Prepare(insertReview,
+                    u"INSERT INTO review (item_id, reviewed_ms, rating, state, elapsed_days,"
+                    " stability, difficulty) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+                    unprepared) &&
+            Prepare(forgetPlace, u"UPDATE item SET deck_path = '' WHERE id = ?"_s, unprepared);
+        return writesPrepared;
+    }
+
     // Runs a statement without parameters; what went wrong, if anything
     // (an invalid error when nothing did).
     QSqlError Exec(const QString &statement)
@@ -212,8 +254,11 @@ QString ReviewStore::DeckPathKey(const QString &deckPath)
 ReviewStore::ReviewStore(QString filePath)
     : m_filePath(std::move(filePath))
 {
+    // Unique in the process, also beside the stores of a module's own copy
+    // of this class (the package module's), which counts on its own.
     static std::atomic<int> stores{0};
-    m_connectionName = u"ankifuda-reviews-%1"_s.arg(++stores);
+    m_connectionName =
+        u"ankifuda-reviews-%1-%2"_s.arg(++stores).arg(reinterpret_cast<quintptr>(this), 0, 16);
 }
 
 ReviewStore::~ReviewStore()
@@ -224,6 +269,12 @@ ReviewStore::~ReviewStore()
 bool ReviewStore::IsOpen() const
 {
     return m_connection != nullptr;
+}
+
+bool ReviewStore::NotMadeYet() const
+{
+    // Nothing at the path, not even a link to a file gone.
+    return !m_connection && !QFileInfo(m_filePath).isSymLink() && !QFileInfo::exists(m_filePath);
 }
 
 void ReviewStore::Close()
@@ -355,38 +406,24 @@ bool ReviewStore::Open()
         !pragma.exec(u"PRAGMA wal_autocheckpoint = 0"_s))
         return FailWith(c.LastError(pragma));
 
+    // The reads of the due items are prepared now, the writes at the first
+    // write: a start shows its first due item without them.
     QSqlError unprepared;
-    const auto prepare = [&c, &unprepared](QSqlQuery &query, const QString &statement) {
-        query = QSqlQuery(c.db);
-        if (query.prepare(statement))
-            return true;
-        unprepared = c.LastError(query);
-        return false;
-    };
     const bool prepared =
-        prepare(c.findItem, u"SELECT id, stability, difficulty, state, last_ms,"
-                            " due_ms, reps, lapses, deck_path, deck_offset"
-                            " FROM item WHERE length = ? AND hash = ?"_s) &&
-        prepare(
-            c.insertItem,
-            u"INSERT INTO item (length, hash, stability, difficulty, state, due_ms, last_ms,"
-            " reps, lapses, deck_path, deck_offset) VALUES (?, ?, ?, ?, ?, ?, ?, 1, 0, ?, ?)"_s) &&
-        prepare(c.updateItem, u"UPDATE item SET stability = ?, difficulty = ?, state = ?,"
-                              " due_ms = ?, last_ms = ?, reps = reps + 1, lapses = lapses + ?,"
-                              " deck_path = ?, deck_offset = ? WHERE id = ?"_s) &&
-        prepare(c.insertReview,
-                u"INSERT INTO review (item_id, reviewed_ms, rating, state, elapsed_days,"
-                " stability, difficulty) VALUES (?, ?, ?, ?, ?, ?, ?)"_s) &&
         // In the order of the index on deck and due time (then id, the
         // row's own key): no sorting, and only the rows of the page read.
-        prepare(c.duePage, u"SELECT id, length, hash, deck_offset, due_ms FROM item"
-                           " WHERE deck_path = ? AND due_ms < ? ORDER BY due_ms, id LIMIT ?"_s) &&
-        prepare(c.duePageAfter, u"SELECT id, length, hash, deck_offset, due_ms FROM item"
-                                " WHERE deck_path = ? AND due_ms < ? AND (due_ms, id) > (?, ?)"
-                                " ORDER BY due_ms, id LIMIT ?"_s) &&
-        prepare(c.dueCount, u"SELECT count(*) FROM item WHERE deck_path = ? AND due_ms < ?"_s) &&
-        prepare(c.forgetPlace, u"UPDATE item SET deck_path = '' WHERE id = ?"_s) &&
-        prepare(c.dataVersion, u"PRAGMA data_version"_s);
+        c.Prepare(c.duePage,
+                  u"SELECT id, length, hash, deck_offset, due_ms FROM item"
+                  " WHERE deck_path = ? AND due_ms < ? ORDER BY due_ms, id LIMIT ?"_s,
+                  unprepared) &&
+        c.Prepare(c.duePageAfter,
+                  u"SELECT id, length, hash, deck_offset, due_ms FROM item"
+                  " WHERE deck_path = ? AND due_ms < ? AND (due_ms, id) > (?, ?)"
+                  " ORDER BY due_ms, id LIMIT ?"_s,
+                  unprepared) &&
+        c.Prepare(c.dueCount, u"SELECT count(*) FROM item WHERE deck_path = ? AND due_ms < ?"_s,
+                  unprepared) &&
+        c.Prepare(c.dataVersion, u"PRAGMA data_version"_s, unprepared);
     if (!prepared)
         return FailWith(unprepared);
     c.duePage.setForwardOnly(true); // read once: no rows kept behind
@@ -439,6 +476,10 @@ ReviewStore::Record(const ReviewedItem &item, review::Rating rating, const QDate
         return std::nullopt;
     }
     Connection &c = *m_connection;
+    if (QSqlError unprepared; !c.PrepareWrites(unprepared)) {
+        FailWith(unprepared);
+        return std::nullopt;
+    }
     // Before the sync folder's import, should one be running.
     const writeturn::StudyTurn turn;
     if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid()) {
@@ -624,6 +665,16 @@ std::optional<std::vector<DueItem>> ReviewStore::DueItems(const QString &deckPat
                                                           std::size_t limit,
                                                           const std::optional<DueItem> &after)
 {
+    if (std::optional<FirstDueAhead> ahead = std::exchange(m_ahead, std::nullopt);
+        ahead && !m_connection && !after && limit == 1 && ahead->DeckPath == deckPath &&
+        ahead->DueBeforeMs == dueBeforeMs) {
+        if (std::optional<std::vector<DueItem>> first = ahead->Page.get())
+            return first;
+    }
+    if (NotMadeYet()) {
+        m_answeredUnmade = true;
+        return std::vector<DueItem>{};
+    }
     if (!Open() || !NoteDueVersion())
         return std::nullopt;
     Connection &c = *m_connection;
@@ -663,8 +714,22 @@ std::optional<std::vector<DueItem>> ReviewStore::DueItems(const QString &deckPat
     return page;
 }
 
+void ReviewStore::ReadFirstDueAhead(const QString &deckPath, std::int64_t dueBeforeMs)
+{
+    // A store not made yet, or open already, answers at once.
+    if (m_connection || NotMadeYet())
+        return;
+    m_ahead = FirstDueAhead{
+        deckPath, dueBeforeMs,
+        std::async(std::launch::async, ReadFirstDueItem, m_filePath, deckPath, dueBeforeMs)};
+}
+
 std::optional<int> ReviewStore::CountDue(const QString &deckPath, std::int64_t dueBeforeMs)
 {
+    if (NotMadeYet()) {
+        m_answeredUnmade = true;
+        return 0;
+    }
     if (!Open() || !NoteDueVersion())
         return std::nullopt;
     Connection &c = *m_connection;
@@ -685,6 +750,12 @@ std::optional<int> ReviewStore::CountDue(const QString &deckPath, std::int64_t d
 
 bool ReviewStore::OthersWrote()
 {
+    // Another program (the sync folder's import) made the file since the
+    // due items were answered without one.
+    if (!m_connection && m_answeredUnmade && !NotMadeYet()) {
+        m_answeredUnmade = false;
+        return true;
+    }
     if (!m_connection || !m_connection->dueVersion)
         return false;
     Connection &c = *m_connection;
@@ -709,6 +780,8 @@ bool ReviewStore::ForgetPlaces(const std::vector<std::int64_t> &itemIds)
     if (!StillAtItsPath())
         return FailReplaced();
     Connection &c = *m_connection;
+    if (QSqlError unprepared; !c.PrepareWrites(unprepared))
+        return FailWith(unprepared);
     if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid())
         return FailWith(error);
     for (const std::int64_t id : itemIds) {

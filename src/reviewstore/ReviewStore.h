@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -85,8 +86,9 @@ struct DueItem
 // every review (tables in ReviewSchema). Items are known by their fingerprint,
 // so that the same text shares its memory in every deck and check file.
 //
-// The file is opened at the first call that needs it; a call that fails
-// answers with what went wrong (Failure()) and the next call tries again.
+// The file is opened at the first call that needs it, and made at the first
+// write; a call that fails answers with what went wrong (Failure()) and the
+// next call tries again.
 // Nothing is ever deleted or written over in a file the store cannot use:
 // its version is read before anything is written, the journal's mode
 // included. The journal is a write-ahead log, and every review is one
@@ -124,6 +126,9 @@ public:
     // Opens the file (creating it and its folder, bringing an older one up
     // to date) unless it is open already.
     bool Open();
+    // No file is at the path yet: it holds no reviews, and is made at the
+    // first write. The reads of due items answer without making it.
+    bool NotMadeYet() const;
     // What went wrong in the last call that failed.
     const ReviewStoreFailure &Failure() const { return m_failure; }
 
@@ -145,7 +150,8 @@ public:
 
     // The items last seen in the deck that are due before dueBeforeMs, most
     // overdue first, at most limit of them; after: only those that come after
-    // this one in that order. Nothing when the store cannot be read.
+    // this one in that order. Nothing when the store cannot be read; none
+    // when it is not made yet.
     //
     // Each page is read from the file on its own, by the index of the deck
     // and due time: the first due item costs the same however many are due.
@@ -154,6 +160,10 @@ public:
     std::optional<std::vector<DueItem>> DueItems(const QString &deckPath, std::int64_t dueBeforeMs,
                                                  std::size_t limit,
                                                  const std::optional<DueItem> &after = {});
+    // Reads the first item of DueItems(deckPath, dueBeforeMs, 1) behind the
+    // caller, on a thread of its own and without opening the store (ReadFirstDueItem):
+    // the store then answers that call with it, while it is still not open.
+    void ReadFirstDueAhead(const QString &deckPath, std::int64_t dueBeforeMs);
     // How many items last seen in the deck are due before dueBeforeMs.
     std::optional<int> CountDue(const QString &deckPath, std::int64_t dueBeforeMs);
     // The items are no longer in the deck they were seen in last: they keep
@@ -204,4 +214,14 @@ private:
     std::optional<deck::FileIdentity> m_logIndex;
     // What is at the path after a replacement is checked whole before use.
     bool m_checkWhenOpened = false;
+    // Due items were answered while no file was at the path.
+    bool m_answeredUnmade = false;
+    // The first due item being read ahead, and what for.
+    struct FirstDueAhead
+    {
+        QString DeckPath;
+        std::int64_t DueBeforeMs = 0;
+        std::future<std::optional<std::vector<DueItem>>> Page;
+    };
+    std::optional<FirstDueAhead> m_ahead;
 };

@@ -171,6 +171,7 @@ void StudySession::TellDueFirstOnce()
 void StudySession::OpenDeckAt(bool resume)
 {
     m_deckEmpty = false;
+    m_dueItemsDone = false;
     const std::filesystem::path path = FileSystemPath(m_settings.FileName);
     StopDueItems();
     // In random order a deck opened afresh starts at a random item, which
@@ -792,11 +793,13 @@ void StudySession::TellDueItemsDone()
 {
     // Said as the learner passes the last item due, once nothing is due any
     // more: the deck's own order that follows is no surprise. Items stepped
-    // over stay due, and automatic display reviews nothing.
+    // over stay due, and automatic display reviews nothing. The window says
+    // it where the count stood, and the learner studies on.
     if (!std::exchange(m_dueItemsPassed, false) || m_autoDisplay.IsAutomatic() ||
         m_dueCountShown != 0)
         return;
-    Tell(res::StringId::DueItemsDone);
+    m_dueItemsDone = true;
+    Q_EMIT DueItemsFinished();
 }
 
 void StudySession::StepBackThroughDueItems()
@@ -819,6 +822,15 @@ void StudySession::StopDueItems()
 void StudySession::ReportStoreFailure()
 {
     m_reviews->ReportFailure();
+}
+
+void StudySession::ReadFirstDueItemAhead()
+{
+    // Taken up by the first opening of the deck when it is still the deck
+    // the settings name then (not the sample deck, nor one handed over).
+    if (m_settings.DueFirst == 1 && !m_reviews->Store().NotMadeYet())
+        m_reviews->Store().ReadFirstDueAhead(ReviewStore::DeckPathKey(m_settings.FileName),
+                                             m_reviews->EndOfToday());
 }
 
 void StudySession::UpdateDueCount()

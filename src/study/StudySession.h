@@ -66,6 +66,8 @@ public:
     // True while the items due for review are shown, before the deck's own
     // order.
     bool ShowsDueItems() const { return m_deckOrderStart.has_value(); }
+    // The learner passed the last item due of the deck open, none left.
+    bool DueItemsDone() const { return m_dueItemsDone; }
     // Previous has an item to go back to.
     bool CanGoBack() const;
     // Previous is offered: the learner's last move left a way back. Steps
@@ -163,6 +165,9 @@ public:
     void HoldAutomaticStepsWhile(std::function<bool()> held);
 
     // --- The review store ---
+    // With due items first, reads the first due item of the deck the
+    // settings name behind the caller, while the window is being built.
+    void ReadFirstDueItemAhead();
     // Tells the learner, once a run, why the review store cannot be used.
     void ReportStoreFailure();
 
@@ -187,6 +192,9 @@ Q_SIGNALS:
     void StoreUnusable();
     // Something to tell the learner in a message.
     void Notice(const StudyNotice &notice);
+    // The learner passed the last item due and none is left: today's reviews
+    // are done (DueItemsDone() until the next deck opens).
+    void DueItemsFinished();
     // A broken deck ended the run; the program quits.
     void RunEnded();
 
@@ -242,7 +250,7 @@ private:
     // order after the last.
     void StepThroughDueItems();
     void StepBackThroughDueItems();
-    // Tells the learner that today's reviews are done, as the due items end.
+    // Says that today's reviews are done, as the due items end.
     void TellDueItemsDone();
     // The deck's own order from here on; the remaining items stay due.
     void SwitchToDeckOrder();
@@ -318,6 +326,8 @@ private:
     // The last due item was just passed: Next tells whether today's reviews
     // are done.
     bool m_dueItemsPassed = false;
+    // Today's reviews were done in this deck: said until the next deck opens.
+    bool m_dueItemsDone = false;
     // The items of the reviews that may be taken back, the last one last
     // (as StudyReviews keeps the reviews); the items Next comes back to
     // after taking reviews back, the last one first; and the items answered

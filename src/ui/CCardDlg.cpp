@@ -9,9 +9,7 @@
 #include "dialogs/COptionDlg.h"
 #include "dialogs/EditorLauncher.h"
 #include "dialogs/StatisticsWindow.h"
-#include "exchange/ApkgExport.h"
 #include "exchange/ImportMessages.h"
-#include "exchange/PackageImport.h"
 #include "exchange/TsvText.h"
 #include "platform/Platform.h"
 #include "reviewstore/ReviewStore.h"
@@ -28,6 +26,7 @@
 #include "templates/Mnemonic.h"
 #include "ui/ButtonPresser.h"
 #include "ui/DeckFileRequest.h"
+#include "ui/ExchangeCalls.h"
 #include "ui/ItemNumberPainter.h"
 #include "ui/ItemTextPainter.h"
 #include "ui/ModeIndicator.h"
@@ -36,6 +35,7 @@
 #include "widgets/MenuBuilder.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -80,6 +80,7 @@ CCardDlg::CCardDlg(Settings &settings, SettingsStore &store, Platform &platform,
 {
     LoadSettings(m_settings, m_store);
     m_session = std::make_unique<StudySession>(m_settings, m_store, m_platform, std::move(reader));
+    m_session->ReadFirstDueItemAhead();
     // The card speaks as the session shows it; the engine is loaded at the
     // first speech.
     m_speech = std::make_unique<StudySpeech>(*m_session, m_settings, m_platform);
@@ -174,6 +175,7 @@ void CCardDlg::ConnectSession()
     connect(session, &StudySession::DeckStateChanged, this, &CCardDlg::EnterDeckState);
     connect(session, &StudySession::AutomaticChanged, this, &CCardDlg::ShowAutomatic);
     connect(session, &StudySession::DueCountChanged, this, &CCardDlg::ShowDueCount);
+    connect(session, &StudySession::DueItemsFinished, this, &CCardDlg::ShowDueItemsDone);
     connect(session, &StudySession::StoreUnusable, this, &CCardDlg::ReportStoreFailure);
     connect(session, &StudySession::Notice, this, &CCardDlg::Tell);
 }
@@ -248,7 +250,18 @@ void CCardDlg::ShowPathLine()
     QString line = m_session->Card().DeckPath;
     if (m_dueCount && *m_dueCount > 0)
         line += u'\n' + res::LoadString(res::StringId::DueCountInPath).arg(*m_dueCount);
+    else if (m_session->DueItemsDone())
+        line += u'\n' + res::LoadString(res::StringId::DueItemsDone);
     m_pathLabel->setText(line);
+}
+
+void CCardDlg::ShowDueItemsDone()
+{
+    // In place of the count, and the learner studies on: no message to
+    // close. A screen reader hears it as it comes.
+    ShowPathLine();
+    QAccessibleEvent alert(m_pathLabel, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void CCardDlg::Tell(const StudyNotice &notice)
@@ -635,7 +648,16 @@ void CCardDlg::OnImport()
         progress.setLabelText(res::LoadString(res::StringId::Importing).arg(percent));
         QCoreApplication::processEvents();
     };
-    const exchange::ImportOutcome outcome = exchange::ImportFile(*file, options);
+    QString unloaded;
+    const exchangecalls::Calls *calls = exchangecalls::Load(m_platform.ProgramFilePath(), unloaded);
+    if (calls == nullptr) {
+        m_platform.MessageBox(this,
+                              res::LoadString(res::StringId::ImportFailed)
+                                  .arg(QDir::toNativeSeparators(*file), unloaded),
+                              MessageStyle::IconStop());
+        return;
+    }
+    const exchange::ImportOutcome outcome = calls->ImportFile(*file, options);
     progress.reset();
     if (outcome.Problem != exchange::ImportProblem::None) {
         m_platform.MessageBox(this, exchange::ImportFailure(*file, outcome),
@@ -664,8 +686,11 @@ void CCardDlg::OnExport()
     options.Open = exchange::Utf8FromShiftJis(pair.Opening);
     options.Close = exchange::Utf8FromShiftJis(pair.Closing);
     options.NowMs = m_platform.NowMs();
+    QString unloaded;
+    const exchangecalls::Calls *calls = exchangecalls::Load(m_platform.ProgramFilePath(), unloaded);
     const exchange::ExportOutcome outcome =
-        exchange::ExportDeck(deck.filePath(), *package, options);
+        calls != nullptr ? calls->ExportDeck(deck.filePath(), *package, options)
+                         : exchange::ExportOutcome{false, unloaded};
     if (!outcome.Written) {
         m_platform.MessageBox(this,
                               res::LoadString(res::StringId::PackageExportFailed)

@@ -174,8 +174,10 @@ private:
     void EnterDeckState(DeckState state);
     void ShowAutomatic(bool automatic);
     void ShowDueCount(std::optional<int> due);
-    // The deck's path, and beside it the items due today while there are any.
+    // The deck's path, and under it the items due today while there are
+    // any, or that today's reviews are done once the last was passed.
     void ShowPathLine();
+    void ShowDueItemsDone();
     void ExplainMarkInToolTip();
     void Tell(const StudyNotice &notice);
     // Tells the learner that the review store cannot be used, over the

@@ -233,10 +233,10 @@ scenario() {
 
   # Day 1: B reads A's reviews behind its window, then opens the deck with
   # A's failed item first and marks it: its check file holds that item. It
-  # was the one item due, so the notice that today's reviews are done follows
-  # and is closed.
+  # was the one item due, so the card says under the path that today's
+  # reviews are done.
   study "$root/b" 1 3
-  study "$root/b" 1 - period b Return Escape
+  study "$root/b" 1 - period b Return
   check=$(find "$root/b/prog" -name 'CK*.TXT' | head -n 1)
   [[ -s $check ]] || fail "B wrote no check file: $(ls "$root/b/prog")"
   grep -qF '二の答えは「に」' "$check" || fail "B did not show A's failed item first: $(cat "$check")"

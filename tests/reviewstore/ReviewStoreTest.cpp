@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 アンキフダ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/ReviewStore.h"
+#include "reviewstore/FirstDueRead.h"
 #include "reviewstore/ReviewSchema.h"
 #include "support/SmallMount.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -270,6 +272,55 @@ private Q_SLOTS:
         QCOMPARE(store.CountDue(u"/d/a.txt"_s, endOfFourth), 2);
     }
 
+    // The first due item read ahead, without the store open, is the one the
+    // open store gives: also one only another machine reviewed (filed under
+    // the deck's bare name); and nothing when the file is of another version.
+    void theFirstDueItemReadAheadIsTheStoresOwn_data()
+    {
+        QTest::addColumn<qint64>("bareNameDueMs"); // 0: no such item
+        QTest::addColumn<int>("version");          // 0: the current one
+        QTest::addColumn<bool>("readAhead");
+        QTest::newRow("of the deck") << qint64(0) << 0 << true;
+        QTest::newRow("another machine's first") << qint64(1) << 0 << true;
+        QTest::newRow("another machine's later") << qint64(1'709'400'000'000) << 0 << true;
+        QTest::newRow("an older file") << qint64(0) << 1 << false;
+    }
+    void theFirstDueItemReadAheadIsTheStoresOwn()
+    {
+        QFETCH(qint64, bareNameDueMs);
+        QFETCH(int, version);
+        QFETCH(bool, readAhead);
+        const QString deck = u"/d/a.txt"_s;
+        {
+            ReviewStore store(m_file);
+            QVERIFY(store.Record(Item(2, 2, deck, 20), Rating::Again, At(2024, 3, 2), m_scheduler));
+            QVERIFY(store.Record(Item(3, 3, deck, 30), Rating::Again, At(2024, 3, 1), m_scheduler));
+            QVERIFY(store.Record(Item(4, 4, deck, 40), Rating::Again, At(2024, 3, 1), m_scheduler));
+        }
+        QStringList statements;
+        if (bareNameDueMs != 0)
+            statements << u"UPDATE item SET deck_path = 'a.txt', due_ms = %1 WHERE length = 4"_s
+                              .arg(bareNameDueMs);
+        if (version != 0)
+            statements << u"PRAGMA user_version = %1"_s.arg(version);
+        Run(m_file, statements);
+        const qint64 endOfFourth = QDateTime(QDate(2024, 3, 5), QTime(0, 0)).toMSecsSinceEpoch();
+
+        const auto ahead = ReadFirstDueItem(m_file, deck, endOfFourth);
+        QCOMPARE(ahead.has_value(), readAhead);
+        if (version != 0)
+            return;
+        ReviewStore open(m_file);
+        const auto first = open.DueItems(deck, endOfFourth, 1);
+        QVERIFY(first && first->size() == 1);
+        QCOMPARE(*ahead, *first);
+        // The store answers with the item read ahead while it is not open.
+        ReviewStore reading(m_file);
+        reading.ReadFirstDueAhead(deck, endOfFourth);
+        QCOMPARE(reading.DueItems(deck, endOfFourth, 1), first);
+        QVERIFY(!reading.IsOpen());
+    }
+
     // The store keeps the due items in memory: a review through it is
     // counted the next time it is asked; one through another connection to
     // the file once the store has looked for writes of others.
@@ -386,6 +437,28 @@ private Q_SLOTS:
         ReviewStore again(m_file);
         QVERIFY(again.Open());
         QCOMPARE(Value(u"SELECT count(*) FROM review"_s).toInt(), 1);
+    }
+
+    // A store not made yet holds nothing due: asking makes no file (nor its
+    // folder); the first review makes it. Made by another program after
+    // the answer, it is read at the next look.
+    void aStoreNotMadeYetIsMadeAtTheFirstWrite()
+    {
+        const QString deck = u"/d/a.txt"_s;
+        const std::int64_t later = At(2024, 4, 1).toMSecsSinceEpoch();
+        ReviewStore store(m_file);
+        QCOMPARE(store.DueItems(deck, later, 10), std::optional(std::vector<DueItem>{}));
+        QCOMPARE(store.CountDue(deck, later), std::optional(0));
+        QVERIFY(!store.OthersWrote());
+        QVERIFY(!QFileInfo::exists(QFileInfo(m_file).absolutePath()));
+        {
+            ReviewStore other(m_file);
+            QVERIFY(other.Record(Item(1, 1), Rating::Again, At(2024, 3, 1), m_scheduler));
+        }
+        QVERIFY(store.OthersWrote());
+        QCOMPARE(store.CountDue(deck, later), std::optional(1));
+        QVERIFY(store.Record(Item(2, 2), Rating::Again, At(2024, 3, 1), m_scheduler));
+        QCOMPARE(store.CountDue(deck, later), std::optional(2));
     }
 
     void aFileItCannotUseIsLeftAsItIs_data()

@@ -327,8 +327,9 @@ private Q_SLOTS:
         QCOMPARE(m_dueCount, std::optional<int>(due));
     }
 
-    // Passing the last item due says once that today's reviews are done,
-    // when they are; the deck's own order follows.
+    // Passing the last item due says that today's reviews are done, when
+    // they are, without a message that waits for the learner; the deck's own
+    // order follows, and the next deck opened no longer says it.
     void passingTheLastDueItemSaysTodaysReviewsAreDone_data()
     {
         QTest::addColumn<QString>("moves");
@@ -351,8 +352,10 @@ private Q_SLOTS:
         if (m_session->Automatic().IsAutomatic())
             Do(u"TTTJ"_s);
         QVERIFY(!m_session->ShowsDueItems());
-        QCOMPARE(StringIds(m_notices),
-                 told ? QList<int>{res::StringId::DueItemsDone} : QList<int>());
+        QVERIFY(m_notices.isEmpty());
+        QCOMPARE(m_session->DueItemsDone(), told);
+        ChooseTheDeckAgain();
+        QVERIFY(!m_session->DueItemsDone());
     }
 
     // A due item's review taken back: it is due again, counted, and shown

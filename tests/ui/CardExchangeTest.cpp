@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +20,10 @@ class CardExchangeTest : public CardWindowFixture
     Q_OBJECT
 
     QByteArray Shown() const { return QByteArray::fromStdString(m_card->Item().Raw); }
+
+    // The package module is looked for beside the built program. Called once
+    // the card is open, so that its check files go to the test's folder.
+    void UseBuiltModule() { m_platform->setProgramFilePath(QStringLiteral(BUILT_PROGRAM)); }
 
     // A package of six notes reviewed before today, as the learner's other
     // program left them: three are due today.
@@ -69,6 +74,7 @@ private Q_SLOTS:
         m_platform->queueOpenFile(WritePackage(today));
         m_platform->queueChooseFolder(folder);
         m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        UseBuiltModule();
         m_card->OnImport();
 
         const QList<FakePlatform::Call> messages =
@@ -100,6 +106,7 @@ private Q_SLOTS:
         const QString package = Path("deck.apkg");
         m_platform->queueSaveFile(package);
         m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        UseBuiltModule();
         m_card->OnExport();
         const FakePlatform::Call save = m_platform->callsOf(FakePlatform::Kind::SaveFile).value(0);
         QCOMPARE(save.saveRequest.initialFile, package);
@@ -113,10 +120,38 @@ private Q_SLOTS:
         QVERIFY(file.read(4) == "PK\x03\x04");
     }
 
+    // Without the package module (a program file where it is not), an
+    // import and an export say which file is missing, and nothing is written.
+    void withoutTheModuleNothingGoesInOrOut()
+    {
+        OpenCard(u"deck.txt"_s, ThreeItems());
+        const QString module = QDir::toNativeSeparators(Path("bin/ankifuda-exchange.so"));
+        m_platform->setProgramFilePath(Path("bin/ankifuda"));
+        const QString folder = Path("imported");
+        QVERIFY(QDir().mkpath(folder));
+        m_platform->queueOpenFile(WritePackage(QDate(2026, 3, 10)));
+        m_platform->queueChooseFolder(folder);
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        m_card->OnImport();
+        m_platform->queueSaveFile(Path("deck.apkg"));
+        m_platform->queueMessageAnswer(MessageAnswer::Ok);
+        m_card->OnExport();
+
+        const QList<FakePlatform::Call> messages =
+            m_platform->callsOf(FakePlatform::Kind::MessageBox);
+        QCOMPARE(messages.size(), 2);
+        for (const FakePlatform::Call &message : messages)
+            QVERIFY2(message.text.contains(module), qPrintable(message.text));
+        QVERIFY(QDir(folder).isEmpty());
+        QVERIFY(!QFileInfo::exists(Path("deck.apkg")));
+        QCOMPARE(m_settings->FileName, Path("deck.txt"));
+    }
+
     void cancelledImportDoesNothing()
     {
         OpenCard(u"deck.txt"_s, ThreeItems());
         m_platform->queueOpenFile(std::nullopt);
+        UseBuiltModule();
         m_card->OnImport();
         QCOMPARE(m_settings->FileName, Path("deck.txt"));
         QVERIFY(m_platform->callsOf(FakePlatform::Kind::ChooseFolder).isEmpty());

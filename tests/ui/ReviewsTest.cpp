@@ -125,14 +125,16 @@ private Q_SLOTS:
         QVERIFY2(Text(Id::DeckPath).startsWith(deckPath) && Text(Id::DeckPath).endsWith(dueTwo),
                  qPrintable(Text(Id::DeckPath)));
         QCOMPARE(Number(), res::LoadString(res::StringId::DueItemNumber));
-        // Both known now: nothing due stands under the path.
+        // Both known now: the line under the path says today's reviews are
+        // done, with no message to close, until the deck is opened again.
         Do(u"N>"_s);
         QVERIFY(Text(Id::DeckPath).endsWith(res::LoadString(res::StringId::DueCountInPath).arg(1)));
-        m_platform->queueMessageAnswer(MessageAnswer::Ok);
         Do(u"N>"_s);
-        QCOMPARE(Text(Id::DeckPath), deckPath);
-        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).back().text,
-                 res::LoadString(res::StringId::DueItemsDone));
+        const QString done = deckPath + u'\n' + res::LoadString(res::StringId::DueItemsDone);
+        QCOMPARE(Text(Id::DeckPath), done);
+        QCOMPARE(m_platform->callsOf(FakePlatform::Kind::MessageBox).size(), 1);
+        Do(u">"_s);
+        QCOMPARE(Text(Id::DeckPath), done);
         Do(u"Q"_s);
     }
 
