@@ -21,23 +21,25 @@
 
 namespace {
 
-// A field as text and, when it holds a deletion's opening "{{c", as the
-// lines of its deletions (without one it has none, and the lines would make
-// the same text again).
+// A field made into deck lines as the import makes them: one for each of
+// its deletions when it holds the opening of one ("{{c"), else (or when
+// none of them is well formed) one of its text.
 void CheckField(std::string_view field)
 {
     exchange::LeftOut leftOut;
+    if (field.find("{{c") != std::string_view::npos) {
+        const std::vector<exchange::ClozeLine> lines = exchange::ClozeLines(field, leftOut);
+        Require(lines.size() == exchange::ClozeNumbers(field).size());
+        for (const exchange::ClozeLine &line : lines) {
+            Require(exchange::CheckLine(line.Text) != exchange::LineProblem::Fits ||
+                    line.Text.size() <= exchange::MaximumLineBytes);
+            Require(line.Text.find('\n') == std::string::npos);
+        }
+        if (!lines.empty())
+            return;
+    }
     const std::string text = exchange::FieldText(field, leftOut);
     Require(text.find('\n') == std::string::npos && text.find('\t') == std::string::npos);
-    if (field.find("{{c") == std::string_view::npos)
-        return;
-    const std::vector<exchange::ClozeLine> lines = exchange::ClozeLines(field, leftOut);
-    Require(lines.size() == exchange::ClozeNumbers(field).size());
-    for (const exchange::ClozeLine &line : lines) {
-        Require(exchange::CheckLine(line.Text) != exchange::LineProblem::Fits ||
-                line.Text.size() <= exchange::MaximumLineBytes);
-        Require(line.Text.find('\n') == std::string::npos);
-    }
 }
 
 } // namespace

@@ -105,10 +105,11 @@ std::pair<char32_t, std::size_t> EntityAt(std::string_view html, std::size_t at)
 }
 
 // The bytes that may begin markup: '[' a sound, '<' a tag, '&' an entity.
-bool BeginsMarkup(char byte)
-{
-    return byte == '[' || byte == '<' || byte == '&';
-}
+constexpr std::array<bool, 256> BeginsMarkup = [] {
+    std::array<bool, 256> markup{};
+    markup['['] = markup['<'] = markup['&'] = true;
+    return markup;
+}();
 
 // HTML to text, without the last steps (readings, spaces): tags dropped or
 // made spaces, entities decoded, sounds and images counted. Appended to
@@ -122,7 +123,8 @@ void AppendUntagged(std::string &text, std::string_view html, LeftOut &leftOut)
     while (i < html.size()) {
         // Plain text up to the next character that may begin markup.
         const std::size_t special = static_cast<std::size_t>(
-            std::find_if(html.begin() + static_cast<std::ptrdiff_t>(i), html.end(), BeginsMarkup) -
+            std::find_if(html.begin() + static_cast<std::ptrdiff_t>(i), html.end(),
+                         [](char byte) { return BeginsMarkup[static_cast<unsigned char>(byte)]; }) -
             html.begin());
         text.append(html.substr(i, special - i));
         i = special;
@@ -348,9 +350,10 @@ Deletion DeletionAt(std::string_view field, std::size_t at)
     return {};
 }
 
-std::vector<ClozePiece> ClozePieces(std::string_view field)
+// Calls visit(piece) for the pieces of a field in order.
+template<typename Visit>
+void ForEachPiece(std::string_view field, Visit visit)
 {
-    std::vector<ClozePiece> pieces;
     std::size_t plainStart = 0;
     std::size_t i = 0;
     while ((i = field.find("{{c", i)) != std::string_view::npos) {
@@ -360,12 +363,18 @@ std::vector<ClozePiece> ClozePieces(std::string_view field)
             continue;
         }
         if (i > plainStart)
-            pieces.push_back({0, field.substr(plainStart, i - plainStart)});
-        pieces.push_back({deletion.Number, deletion.Text});
+            visit(ClozePiece{0, field.substr(plainStart, i - plainStart)});
+        visit(ClozePiece{deletion.Number, deletion.Text});
         i = plainStart = deletion.End;
     }
     if (plainStart < field.size())
-        pieces.push_back({0, field.substr(plainStart)});
+        visit(ClozePiece{0, field.substr(plainStart)});
+}
+
+std::vector<ClozePiece> ClozePieces(std::string_view field)
+{
+    std::vector<ClozePiece> pieces;
+    ForEachPiece(field, [&pieces](const ClozePiece &piece) { pieces.push_back(piece); });
     return pieces;
 }
 
@@ -379,10 +388,10 @@ std::string FieldText(std::string_view html, LeftOut &leftOut)
 std::vector<int> ClozeNumbers(std::string_view field)
 {
     std::vector<int> numbers;
-    for (const ClozePiece &piece : ClozePieces(field)) {
+    ForEachPiece(field, [&numbers](const ClozePiece &piece) {
         if (piece.Number != 0)
             numbers.push_back(piece.Number);
-    }
+    });
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     return numbers;
@@ -409,8 +418,9 @@ std::vector<ClozeLine> ClozeLines(std::string_view field, LeftOut &leftOut)
         if (piece.Text.find("{{c") == std::string_view::npos) {
             AppendPlain(texts, piece.Text, leftOut);
         } else {
-            for (const ClozePiece &inner : ClozePieces(piece.Text))
+            ForEachPiece(piece.Text, [&texts, &leftOut](const ClozePiece &inner) {
                 AppendPlain(texts, inner.Text, leftOut);
+            });
         }
         Span span{start, texts.size() - start};
         if (piece.Number != 0) {
