@@ -28,14 +28,15 @@ Seeds PackageSeeds()
     using fixture::Compressed;
     using fixture::Meta;
     using fixture::Zip;
-    const std::string collection = "SQLite format 3" + std::string(1, '\0') + Fields;
+    // Short, so that every package fits the fuzzer's bound of an input whole.
+    const std::string collection = "SQLite format 3" + std::string(1, '\0') +
+                                   "{{c1::東京}}は<b>首都</b>\x1f犬[いぬ] [sound:a.mp3]";
     return {
         {"version-1", Zip({{"collection.anki2", collection}, {"media", "{}"}})},
         {"version-2", Zip({{"collection.anki21", collection}, {"meta", Meta(2)}, {"0", "media"}})},
         {"version-3", Zip({{"collection.anki2", "update"},
                            {"collection.anki21b", Compressed(collection)},
-                           {"meta", Meta(3)},
-                           {"media", Compressed("")}})},
+                           {"meta", Meta(3)}})},
         {"version-3-cut",
          Zip({{"collection.anki21b", Compressed(collection).substr(0, 12)}, {"meta", Meta(3)}})},
         {"unknown-version", Zip({{"collection.anki21b", ""}, {"meta", Meta(9)}})},
