@@ -220,7 +220,7 @@ void DropReadings(std::string &text, std::size_t start)
 }
 
 // Control characters become spaces, and the deck's brackets quotes.
-// The bytes that Plain looks at: the rest it keeps as they are.
+// The bytes that AppendPlain looks at: the rest it keeps as they are.
 constexpr std::array<bool, 256> PlainSpecial = [] {
     std::array<bool, 256> special{};
     for (int byte = 0; byte < 0x20; ++byte)

@@ -169,8 +169,9 @@ PackageRead ReadPackage(std::string_view package, const PackageLimits &limits)
 {
     PackageRead read;
     // Every zip archive ends in the record of its directory's end, which
-    // begins so; without one, libzip need not look.
-    if (package.find(EndOfDirectory) == std::string_view::npos) {
+    // begins with this signature (looked for from the end, where it is):
+    // without one, libzip need not look.
+    if (package.rfind(EndOfDirectory) == std::string_view::npos) {
         read.Problem = PackageProblem::NotAZip;
         return read;
     }
