@@ -104,18 +104,28 @@ std::pair<char32_t, std::size_t> EntityAt(std::string_view html, std::size_t at)
     return {0, 0};
 }
 
+// The bytes that may begin markup: '[' a sound, '<' a tag, '&' an entity.
+constexpr std::array<bool, 256> BeginsMarkup = [] {
+    std::array<bool, 256> markup{};
+    markup['['] = markup['<'] = markup['&'] = true;
+    return markup;
+}();
+
 // HTML to text, without the last steps (readings, spaces): tags dropped or
-// made spaces, entities decoded, sounds and images counted.
-std::string Untagged(std::string_view html, LeftOut &leftOut)
+// made spaces, entities decoded, sounds and images counted. Appended to
+// `text`; no longer than the HTML.
+void AppendUntagged(std::string &text, std::string_view html, LeftOut &leftOut)
 {
-    std::string text;
-    text.reserve(html.size());
+    text.reserve(text.size() + html.size());
     NextByte tagEnd(html, '>');
     NextByte soundEnd(html, ']');
     std::size_t i = 0;
     while (i < html.size()) {
         // Plain text up to the next character that may begin markup.
-        const std::size_t special = std::min(html.find_first_of("[<&", i), html.size());
+        const std::size_t special = static_cast<std::size_t>(
+            std::find_if(html.begin() + static_cast<std::ptrdiff_t>(i), html.end(),
+                         [](char byte) { return BeginsMarkup[static_cast<unsigned char>(byte)]; }) -
+            html.begin());
         text.append(html.substr(i, special - i));
         i = special;
         if (i == html.size())
@@ -170,44 +180,47 @@ std::string Untagged(std::string_view html, LeftOut &leftOut)
         text += c;
         ++i;
     }
-    return text;
 }
 
 // Drops the readings written after a word in brackets, and the space that
-// opens the word: "私は 日本語[にほんご]を" reads "私は日本語を".
-std::string WithoutReadings(const std::string &text)
+// opens the word: "私は 日本語[にほんご]を" reads "私は日本語を". In place:
+// what is kept is written before what is still to be read. The text is
+// what follows `start`.
+void DropReadings(std::string &text, std::size_t start)
 {
-    std::string out;
-    out.reserve(text.size());
     NextByte nextOpen(text, '[');
     NextByte nextClose(text, ']');
-    std::size_t i = 0;
+    const auto at = [&text](std::size_t index) {
+        return text.begin() + static_cast<std::ptrdiff_t>(index);
+    };
+    std::size_t kept = start;
+    std::size_t i = start;
     while (i < text.size()) {
         const std::size_t open = std::min(nextOpen.From(i), text.size());
-        out.append(text, i, open - i);
+        std::copy(at(i), at(open), at(kept));
+        kept += open - i;
         i = open;
         if (i == text.size())
             break;
-        if (text[i] == '[') {
-            const std::size_t close = nextClose.From(i);
-            const bool reading = close != std::string::npos && close > i + 1 &&
-                                 nextOpen.From(i + 1) > close && !out.empty() && out.back() != ' ';
-            if (reading) {
-                const std::size_t space = out.rfind(' ');
-                if (space != std::string::npos)
-                    out.erase(space, 1);
-                i = close + 1;
-                continue;
+        const std::size_t close = nextClose.From(i);
+        const bool reading = close != std::string::npos && close > i + 1 &&
+                             nextOpen.From(i + 1) > close && kept != start && text[kept - 1] != ' ';
+        if (reading) {
+            const std::size_t space = std::string_view(text).substr(start, kept - start).rfind(' ');
+            if (space != std::string_view::npos) {
+                std::copy(at(start + space + 1), at(kept), at(start + space));
+                --kept;
             }
+            i = close + 1;
+            continue;
         }
-        out += text[i];
-        ++i;
+        text[kept++] = text[i++];
     }
-    return out;
+    text.resize(kept);
 }
 
 // Control characters become spaces, and the deck's brackets quotes.
-// The bytes that Plain looks at: the rest it copies in runs.
+// The bytes that AppendPlain looks at: the rest it keeps as they are.
 constexpr std::array<bool, 256> PlainSpecial = [] {
     std::array<bool, 256> special{};
     for (int byte = 0; byte < 0x20; ++byte)
@@ -218,64 +231,74 @@ constexpr std::array<bool, 256> PlainSpecial = [] {
     return special;
 }();
 
-std::string Plain(std::string_view html, LeftOut &leftOut)
+// HTML as text, before its spaces are collapsed, appended to `text`. After
+// the readings the text only shrinks, so it is made where AppendUntagged
+// puts it.
+void AppendPlain(std::string &text, std::string_view html, LeftOut &leftOut)
 {
-    const std::string text = WithoutReadings(Untagged(html, leftOut));
-    const std::string_view view(text);
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
+    const std::size_t start = text.size();
+    AppendUntagged(text, html, leftOut);
+    DropReadings(text, start);
+    std::size_t kept = start;
+    std::size_t i = start;
     while (i < text.size()) {
-        std::size_t run = i;
-        while (run < text.size() && !PlainSpecial[static_cast<unsigned char>(text[run])])
-            ++run;
-        out.append(view.substr(i, run - i));
-        if (run == text.size())
+        const auto from = text.begin() + static_cast<std::ptrdiff_t>(i);
+        const auto special = std::find_if(from, text.end(), [](char byte) {
+            return PlainSpecial[static_cast<unsigned char>(byte)];
+        });
+        std::copy(from, special, text.begin() + static_cast<std::ptrdiff_t>(kept));
+        kept += static_cast<std::size_t>(special - from);
+        i = static_cast<std::size_t>(special - text.begin());
+        if (i == text.size())
             break;
-        i = run;
-        const std::string_view rest = view.substr(i);
-        if (rest.starts_with(OpenBracket) || rest.starts_with(CloseBracket)) {
-            out += rest.starts_with(OpenBracket) ? OpenQuote : CloseQuote;
+        // Only a lead byte of 0xE3 or 0xC2 may begin a bracket or a no-break
+        // space; the other special bytes are control characters.
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::string_view rest = std::string_view(text).substr(i);
+        if (byte == 0xE3 && (rest.starts_with(OpenBracket) || rest.starts_with(CloseBracket))) {
+            const std::string_view quote = rest.starts_with(OpenBracket) ? OpenQuote : CloseQuote;
+            std::copy(quote.begin(), quote.end(), text.begin() + static_cast<std::ptrdiff_t>(kept));
+            kept += quote.size();
             i += OpenBracket.size();
-        } else if (rest.starts_with("\xC2\xA0")) {
-            out += ' '; // a no-break space
+        } else if (byte == 0xC2 && rest.starts_with("\xC2\xA0")) {
+            text[kept++] = ' '; // a no-break space
             i += 2;
         } else {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            out += byte < 0x20 || byte == 0x7F ? ' ' : text[i];
+            text[kept++] = byte < 0x20 || byte == 0x7F ? ' ' : text[i];
             ++i;
         }
     }
-    return out;
+    text.resize(kept);
 }
 
-// Runs of spaces become one; none at either end.
-std::string Collapsed(std::string_view text)
+std::string Plain(std::string_view html, LeftOut &leftOut)
 {
-    std::string out;
-    out.reserve(text.size());
-    while (!text.empty()) {
-        const std::size_t space = std::min(text.find(' '), text.size());
-        out.append(text.substr(0, space));
-        text.remove_prefix(space);
-        const std::size_t word = std::min(text.find_first_not_of(' '), text.size());
-        if (word != 0 && !out.empty() && word != text.size())
-            out += ' ';
-        text.remove_prefix(word);
+    std::string text;
+    AppendPlain(text, html, leftOut);
+    return text;
+}
+
+// Runs of spaces become one; none at either end. In place.
+std::string Collapsed(std::string text)
+{
+    std::size_t kept = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t space = std::min(text.find(' ', i), text.size());
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(i),
+                  text.begin() + static_cast<std::ptrdiff_t>(space),
+                  text.begin() + static_cast<std::ptrdiff_t>(kept));
+        kept += space - i;
+        const std::size_t word = std::min(text.find_first_not_of(' ', space), text.size());
+        if (word != space && kept != 0 && word != text.size())
+            text[kept++] = ' ';
+        i = word;
     }
+    text.resize(kept);
     // A line that begins with ';' would be a comment of the deck.
-    if (!out.empty() && out.front() == ';')
-        out.replace(0, 1, "\xEF\xBC\x9B"); // ；
-    return out;
-}
-
-std::string Trimmed(std::string text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
+    if (!text.empty() && text.front() == ';')
+        text.replace(0, 1, "\xEF\xBC\x9B"); // ；
+    return text;
 }
 
 // One piece of a cloze field: text shown as it is (Number 0) or a deletion.
@@ -327,9 +350,10 @@ Deletion DeletionAt(std::string_view field, std::size_t at)
     return {};
 }
 
-std::vector<ClozePiece> ClozePieces(std::string_view field)
+// Calls visit(piece) for the pieces of a field in order.
+template<typename Visit>
+void ForEachPiece(std::string_view field, Visit visit)
 {
-    std::vector<ClozePiece> pieces;
     std::size_t plainStart = 0;
     std::size_t i = 0;
     while ((i = field.find("{{c", i)) != std::string_view::npos) {
@@ -339,12 +363,18 @@ std::vector<ClozePiece> ClozePieces(std::string_view field)
             continue;
         }
         if (i > plainStart)
-            pieces.push_back({0, field.substr(plainStart, i - plainStart)});
-        pieces.push_back({deletion.Number, deletion.Text});
+            visit(ClozePiece{0, field.substr(plainStart, i - plainStart)});
+        visit(ClozePiece{deletion.Number, deletion.Text});
         i = plainStart = deletion.End;
     }
     if (plainStart < field.size())
-        pieces.push_back({0, field.substr(plainStart)});
+        visit(ClozePiece{0, field.substr(plainStart)});
+}
+
+std::vector<ClozePiece> ClozePieces(std::string_view field)
+{
+    std::vector<ClozePiece> pieces;
+    ForEachPiece(field, [&pieces](const ClozePiece &piece) { pieces.push_back(piece); });
     return pieces;
 }
 
@@ -358,10 +388,10 @@ std::string FieldText(std::string_view html, LeftOut &leftOut)
 std::vector<int> ClozeNumbers(std::string_view field)
 {
     std::vector<int> numbers;
-    for (const ClozePiece &piece : ClozePieces(field)) {
+    ForEachPiece(field, [&numbers](const ClozePiece &piece) {
         if (piece.Number != 0)
             numbers.push_back(piece.Number);
-    }
+    });
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     return numbers;
@@ -369,21 +399,40 @@ std::vector<int> ClozeNumbers(std::string_view field)
 
 std::vector<ClozeLine> ClozeLines(std::string_view field, LeftOut &leftOut)
 {
-    // Every piece is made text once, whatever the number of lines.
+    // Every piece is made text once, whatever the number of lines, into one
+    // buffer no longer than the field.
     const std::vector<ClozePiece> pieces = ClozePieces(field);
-    std::vector<std::string> texts;
-    texts.reserve(pieces.size());
+    std::string texts;
+    texts.reserve(field.size());
+    struct Span
+    {
+        std::size_t At = 0;
+        std::size_t Size = 0;
+    };
+    std::vector<Span> spans;
+    spans.reserve(pieces.size());
     std::vector<int> numbers;
     for (const ClozePiece &piece : pieces) {
         // A deletion's own text may hold deletions of other numbers.
-        std::string text;
-        for (const ClozePiece &inner : ClozePieces(piece.Text))
-            text += Plain(inner.Text, leftOut);
+        const std::size_t start = texts.size();
+        if (piece.Text.find("{{c") == std::string_view::npos) {
+            AppendPlain(texts, piece.Text, leftOut);
+        } else {
+            ForEachPiece(piece.Text, [&texts, &leftOut](const ClozePiece &inner) {
+                AppendPlain(texts, inner.Text, leftOut);
+            });
+        }
+        Span span{start, texts.size() - start};
         if (piece.Number != 0) {
-            text = Trimmed(std::move(text));
+            // A deletion's text is trimmed.
+            const std::string_view text = std::string_view(texts).substr(start);
+            const std::size_t first = text.find_first_not_of(' ');
+            span = first == std::string_view::npos
+                       ? Span{start, 0}
+                       : Span{start + first, text.find_last_not_of(' ') - first + 1};
             numbers.push_back(piece.Number);
         }
-        texts.push_back(std::move(text));
+        spans.push_back(span);
     }
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
@@ -391,16 +440,19 @@ std::vector<ClozeLine> ClozeLines(std::string_view field, LeftOut &leftOut)
     lines.reserve(numbers.size());
     for (const int number : numbers) {
         std::string line;
+        line.reserve(texts.size() + OpenBracket.size() + CloseBracket.size());
         for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const std::string_view text =
+                std::string_view(texts).substr(spans[i].At, spans[i].Size);
             if (pieces[i].Number == number) {
                 line += OpenBracket;
-                line += texts[i];
+                line += text;
                 line += CloseBracket;
             } else {
-                line += texts[i];
+                line += text;
             }
         }
-        lines.push_back({number, Collapsed(line)});
+        lines.push_back({number, Collapsed(std::move(line))});
     }
     return lines;
 }

@@ -18,6 +18,7 @@ constexpr std::string_view MetaMember = "meta";
 constexpr std::array<std::string_view, 3> CollectionMembers = {
     "collection.anki2", "collection.anki21", "collection.anki21b"};
 constexpr int LatestVersion = 3; // zstd-compressed
+constexpr std::string_view EndOfDirectory = "PK\x05\x06";
 
 struct ZipClose
 {
@@ -167,6 +168,13 @@ int MetaVersion(std::string_view meta)
 PackageRead ReadPackage(std::string_view package, const PackageLimits &limits)
 {
     PackageRead read;
+    // Every zip archive ends in the record of its directory's end, which
+    // begins with this signature (looked for from the end, where it is):
+    // without one, libzip need not look.
+    if (package.rfind(EndOfDirectory) == std::string_view::npos) {
+        read.Problem = PackageProblem::NotAZip;
+        return read;
+    }
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t *source = zip_source_buffer_create(package.data(), package.size(), 0, &error);

@@ -75,6 +75,9 @@ private Q_SLOTS:
             << QByteArray("<b>{{c1::x&amp;y}}</b>") << QList<QByteArray>{"「x&y」"};
         QTest::newRow("numbers out of order")
             << QByteArray("{{c3::c}} {{c1::a}}") << QList<QByteArray>{"c 「a」", "「c」 a"};
+        QTest::newRow("a reading is of a word of its own piece")
+            << QByteArray("私は {{c1::日本語[にほんご]}}[x]を")
+            << QList<QByteArray>{"私は 「日本語」[x]を"};
         QTest::newRow("no deletion") << QByteArray("{{c::x}} {{c1:y}}") << QList<QByteArray>{};
     }
     void clozeLinesOneANumber()
