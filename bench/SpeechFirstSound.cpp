@@ -10,6 +10,7 @@
 #include "SpeechBench.h"
 
 #include "platform/FakePlatform.h"
+#include "reading/MecabAnalyser.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 #include "speech/OpenJTalkEngine.h"
@@ -70,6 +71,9 @@ int main(int argc, char **argv)
     StoreDeckPath(store, deck);
     Settings settings;
     CCardDlg card(settings, store, platform);
+    // The analyser as the program loads it, but for the trial of its
+    // dictionary in a copy of the program: this bench is not one.
+    card.UseReadingAnalyser([] { return reading::MecabAnalyser::Load(); });
     card.show();
     card.activateWindow();
     if (!QTest::qWaitForWindowActive(&card)) {

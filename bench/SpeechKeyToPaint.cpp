@@ -11,6 +11,7 @@
 #include "SpeechBench.h"
 
 #include "platform/FakePlatform.h"
+#include "reading/MecabAnalyser.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 #include "speech/OpenJTalkEngine.h"
@@ -64,6 +65,9 @@ struct Card
 bool Open(Card &card, Settings &settings, SettingsStore &store, Platform &platform)
 {
     card.window = std::make_unique<CCardDlg>(settings, store, platform);
+    // The analyser as the program loads it, but for the trial of its
+    // dictionary in a copy of the program: this bench is not one.
+    card.window->UseReadingAnalyser([] { return reading::MecabAnalyser::Load(); });
     auto *number = card.window->findChild<QLabel *>(QString::number(res::CardControl::ItemNumber));
     card.next = card.window->findChild<QWidget *>(QString::number(res::CardControl::Next));
     if (number == nullptr || card.next == nullptr)
