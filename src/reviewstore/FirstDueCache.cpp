@@ -122,7 +122,7 @@ std::optional<StoreStamp> StoreStampOf(const QString &storeFile)
 #endif
 }
 
-qint64 Latest(const StoreStamp &stamp)
+[[maybe_unused]] qint64 Latest(const StoreStamp &stamp)
 {
     qint64 latest = std::max(stamp.Store.ModifiedNs, stamp.Store.ChangedNs);
     if (stamp.Log.Present)
@@ -150,7 +150,7 @@ struct Kept
     std::optional<DueItem> First;
 };
 
-QByteArray Encoded(const Kept &kept)
+[[maybe_unused]] QByteArray Encoded(const Kept &kept)
 {
     QByteArray payload;
     QDataStream out(&payload, QIODevice::WriteOnly);
