@@ -21,6 +21,8 @@
 #include "BenchReport.h"
 #include "BenchRun.h"
 #include "BenchStore.h"
+#include "reviewstore/FirstDueCache.h"
+#include "reviewstore/ReviewStore.h"
 #include "XWatch.h"
 
 #include <QCoreApplication>
@@ -85,7 +87,15 @@ public:
         std::ofstream(folder.SettingsFile()) << "[Option]\n" << start.settings;
         if (!start.store.empty()) {
             fs::create_directories(folder.ProgramData());
-            fs::create_symlink(fs::canonical(start.store), folder.ProgramData() / "reviews.sqlite");
+            const fs::path store = folder.ProgramData() / "reviews.sqlite";
+            fs::create_symlink(fs::canonical(start.store), store);
+            // As the end of an earlier run on the deck left it: its first
+            // due item kept beside the store, which nothing wrote since.
+            if (start.settings.find("DueFirst=1") != std::string::npos &&
+                !WriteFirstDueCache(QString::fromStdString(store.string()),
+                                    ReviewStore::DeckPathKey(QString::fromStdString(
+                                        (folder.Path() / "define.txt").string()))))
+                throw std::runtime_error("the first due item could not be kept beside the store");
         }
         if (start.cold) {
             bench::DropFromPageCache(start.deck);

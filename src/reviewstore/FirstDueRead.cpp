@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QUrl>
 
 #include <utility>
 
@@ -16,14 +17,19 @@
 #include <sqlite3.h>
 #endif
 
-std::optional<std::vector<DueItem>> ReadFirstDueItem([[maybe_unused]] const QString &file,
-                                                     [[maybe_unused]] const QString &deckKey,
-                                                     [[maybe_unused]] std::int64_t dueBeforeMs)
+std::optional<std::vector<DueItem>>
+ReadFirstItem([[maybe_unused]] const QString &file, [[maybe_unused]] const QString &deckKey,
+              [[maybe_unused]] std::optional<std::int64_t> dueBeforeMs,
+              [[maybe_unused]] bool asItLies)
 {
 #ifndef _WIN32
     sqlite3 *db = nullptr;
-    const QByteArray name = QFile::encodeName(file);
-    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // As it lies: no lock taken, no log looked for, nothing made beside it.
+    const QByteArray name =
+        asItLies ? QUrl::fromLocalFile(file).toEncoded() + "?immutable=1" : QFile::encodeName(file);
+    if (sqlite3_open_v2(name.constData(), &db,
+                        SQLITE_OPEN_READONLY | (asItLies ? SQLITE_OPEN_URI : 0),
+                        nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return std::nullopt;
     }
@@ -36,9 +42,12 @@ std::optional<std::vector<DueItem>> ReadFirstDueItem([[maybe_unused]] const QStr
         version.Reset();
         // By the index on deck and due time, as the store reads its pages:
         // the first row of each name the deck's items may be filed under.
-        SqliteStatement first(db, "SELECT id, length, hash, deck_offset, due_ms FROM item"
-                                  " WHERE deck_path = ? AND due_ms < ?"
-                                  " ORDER BY due_ms, id LIMIT 1");
+        SqliteStatement first(db, dueBeforeMs
+                                      ? "SELECT id, length, hash, deck_offset, due_ms FROM item"
+                                        " WHERE deck_path = ? AND due_ms < ?"
+                                        " ORDER BY due_ms, id LIMIT 1"
+                                      : "SELECT id, length, hash, deck_offset, due_ms FROM item"
+                                        " WHERE deck_path = ? ORDER BY due_ms, id LIMIT 1");
         const QString bare = QFileInfo(deckKey).fileName();
         QList<QString> names{deckKey};
         if (!bare.isEmpty() && bare != deckKey)
@@ -46,7 +55,9 @@ std::optional<std::vector<DueItem>> ReadFirstDueItem([[maybe_unused]] const QStr
         if (current && first.IsValid()) {
             page.emplace();
             for (const QString &deckName : names) {
-                first.Bind(deckName.toUtf8()).Bind(static_cast<qint64>(dueBeforeMs));
+                first.Bind(deckName.toUtf8());
+                if (dueBeforeMs)
+                    first.Bind(static_cast<qint64>(*dueBeforeMs));
                 if (first.Next()) {
                     DueItem due;
                     due.Id = first.Integer(0);
@@ -70,4 +81,10 @@ std::optional<std::vector<DueItem>> ReadFirstDueItem([[maybe_unused]] const QStr
 #else
     return std::nullopt; // the driver's own copy of SQLite is out of reach
 #endif
+}
+
+std::optional<std::vector<DueItem>> ReadFirstDueItem(const QString &file, const QString &deckKey,
+                                                     std::int64_t dueBeforeMs)
+{
+    return ReadFirstItem(file, deckKey, dueBeforeMs, false);
 }

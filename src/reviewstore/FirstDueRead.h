@@ -16,3 +16,10 @@
 // read so, or is of another version than this one writes.
 std::optional<std::vector<DueItem>> ReadFirstDueItem(const QString &file, const QString &deckKey,
                                                      std::int64_t dueBeforeMs);
+// The same, and with no dueBeforeMs the deck's first item by due time however
+// late it is due. asItLies: a file with no log beside it, read as it lies on
+// the disk (no lock taken, nothing made beside it); the caller sees to it
+// that nothing wrote meanwhile.
+std::optional<std::vector<DueItem>> ReadFirstItem(const QString &file, const QString &deckKey,
+                                                  std::optional<std::int64_t> dueBeforeMs,
+                                                  bool asItLies);

@@ -3,6 +3,7 @@
 #include "reviewstore/ReviewStore.h"
 
 #include "reviewstore/DueDay.h"
+#include "reviewstore/FirstDueCache.h"
 #include "reviewstore/FirstDueRead.h"
 #include "reviewstore/ReviewSchema.h"
 #include "reviewstore/StoreFileIdentity.h"
@@ -263,7 +264,12 @@ ReviewStore::ReviewStore(QString filePath)
 
 ReviewStore::~ReviewStore()
 {
+    m_ahead.reset(); // its reader done
     Close();
+    // Kept from the files at rest, after the last connection closed: the
+    // next start finds its first due item there while nothing wrote since.
+    if (!m_firstDueDeck.isEmpty() && !NotMadeYet())
+        WriteFirstDueCache(m_filePath, m_firstDueDeck);
 }
 
 bool ReviewStore::IsOpen() const
@@ -665,6 +671,7 @@ std::optional<std::vector<DueItem>> ReviewStore::DueItems(const QString &deckPat
                                                           std::size_t limit,
                                                           const std::optional<DueItem> &after)
 {
+    m_firstDueDeck = deckPath;
     if (std::optional<FirstDueAhead> ahead = std::exchange(m_ahead, std::nullopt);
         ahead && !m_connection && !after && limit == 1 && ahead->DeckPath == deckPath &&
         ahead->DueBeforeMs == dueBeforeMs) {
@@ -719,6 +726,16 @@ void ReviewStore::ReadFirstDueAhead(const QString &deckPath, std::int64_t dueBef
     // A store not made yet, or open already, answers at once.
     if (m_connection || NotMadeYet())
         return;
+    m_firstDueDeck = deckPath;
+    // Kept at the end of the last run, and nothing wrote the store since:
+    // no SQLite at all.
+    if (std::optional<std::vector<DueItem>> kept =
+            CachedFirstDueItem(m_filePath, deckPath, dueBeforeMs)) {
+        std::promise<std::optional<std::vector<DueItem>>> known;
+        known.set_value(std::move(kept));
+        m_ahead = FirstDueAhead{deckPath, dueBeforeMs, known.get_future()};
+        return;
+    }
     m_ahead = FirstDueAhead{
         deckPath, dueBeforeMs,
         std::async(std::launch::async, ReadFirstDueItem, m_filePath, deckPath, dueBeforeMs)};

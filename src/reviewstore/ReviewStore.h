@@ -163,6 +163,8 @@ public:
     // Reads the first item of DueItems(deckPath, dueBeforeMs, 1) behind the
     // caller, on a thread of its own and without opening the store (ReadFirstDueItem):
     // the store then answers that call with it, while it is still not open.
+    // When the store's files are as they were at the end of the last run,
+    // it is the one kept beside the store then, and SQLite is not used.
     void ReadFirstDueAhead(const QString &deckPath, std::int64_t dueBeforeMs);
     // How many items last seen in the deck are due before dueBeforeMs.
     std::optional<int> CountDue(const QString &deckPath, std::int64_t dueBeforeMs);
@@ -224,4 +226,7 @@ private:
         std::future<std::optional<std::vector<DueItem>>> Page;
     };
     std::optional<FirstDueAhead> m_ahead;
+    // The deck whose due items were asked for last: its first item is kept
+    // beside the store when the store closes (FirstDueCache).
+    QString m_firstDueDeck;
 };

@@ -3,6 +3,7 @@
 #include "reviewstore/ReviewStore.h"
 #include "reviewstore/FirstDueRead.h"
 #include "reviewstore/ReviewSchema.h"
+#include "support/ReviewStoreFile.h"
 #include "support/SmallMount.h"
 
 #include <QDir>
@@ -58,15 +59,7 @@ QVariant ValueIn(const QString &file, const QString &statement)
 // Runs statements on file as another program would, in the journal it has.
 void Run(const QString &file, const QStringList &statements)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other"_s);
-        db.setDatabaseName(file);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        for (const QString &statement : statements)
-            QVERIFY2(query.exec(statement), qPrintable(statement));
-    }
-    QSqlDatabase::removeDatabase(u"other"_s);
+    QVERIFY(RunOnReviewStore(file, statements));
 }
 
 QByteArray Contents(const QString &file)

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The review store's file read as another program would: the first column
@@ -28,6 +29,28 @@ inline QList<QVariant> ReviewStoreColumn(const QString &file, const QString &sta
     }
     QSqlDatabase::removeDatabase(QStringLiteral("look"));
     return values;
+}
+
+// Runs statements on the review store's file as another program would, in
+// the journal it has; false (the statement named) at the first that fails.
+inline bool RunOnReviewStore(const QString &file, const QStringList &statements)
+{
+    bool ran = true;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(file);
+        ran = db.open();
+        QSqlQuery query(db);
+        for (const QString &statement : statements) {
+            if (ran && !query.exec(statement)) {
+                qWarning("failed: %s", qPrintable(statement));
+                ran = false;
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    return ran;
 }
 
 // The ratings of the reviews in the file, oldest first.
