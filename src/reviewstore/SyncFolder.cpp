@@ -256,8 +256,11 @@ struct SyncFolder::Database
         if (!rows.Flush())
             return LineFailed();
         std::future<std::vector<std::int64_t>> dueTimes =
-            std::async(std::launch::async, [&rows, &memory] { return rows.DueTimes(memory); });
-        if (!setAside.Make(u"review"_s) || !setAside.Make(u"review_origin"_s)) {
+            std::async(std::launch::async, [&rows, &memory] {
+                writeturn::HelperThreadGivesWay();
+                return rows.DueTimes(memory);
+            });
+        if (!setAside.Make(u"review"_s)) {
             dueTimes.wait();
             return false;
         }
@@ -357,11 +360,14 @@ struct SyncFolder::Database
             Run(u"ROLLBACK"_s);
             error = kept;
         }
-        EndTurn();
+        writeturn::EndBackgroundTurn();
         if (committed) {
             walWriteback.Start(db.databaseName() + u"-wal"_s);
             FoldWhenDue();
         }
+        // The study keeps its reviews through a bulk's fold as well: they
+        // would wait on the disk it keeps busy.
+        EndLongHold();
         return committed;
     }
     // The pages in the write-ahead log after this connection's last commit,
@@ -397,13 +403,13 @@ struct SyncFolder::Database
         const QSqlError kept = error;
         Run(u"ROLLBACK"_s);
         error = kept;
-        EndTurn();
+        writeturn::EndBackgroundTurn();
+        EndLongHold();
     }
     // Set while a bulk's transaction holds the store (Transactions).
     bool heldLong = false;
-    void EndTurn()
+    void EndLongHold()
     {
-        writeturn::EndBackgroundTurn();
         if (std::exchange(heldLong, false))
             writeturn::LongHoldEnds();
     }
@@ -424,19 +430,21 @@ struct SyncFolder::Database
             return std::nullopt;
         if (file.size() - from < BulkLines * 16)
             return false; // no line is that short
+        // Counted only as far as it takes.
+        const qint64 enough = std::max(BulkLines, *held);
         qint64 lines = 0;
-        for (QByteArray piece = file.read(ReadPiece); !piece.isEmpty();
+        for (QByteArray piece = file.read(ReadPiece); !piece.isEmpty() && lines <= enough;
              piece = file.read(ReadPiece))
             lines += piece.count('\n');
         if (!file.seek(from))
             return false;
-        return lines > BulkLines && lines > *held;
+        return lines > enough;
     }
     // The transactions of an import: of a few hundred lines each in turns
     // of its own; or, for a bulk, one, in a long hold the study does not
-    // wait for (the study keeps its reviews meanwhile), without the review
-    // log's indexes, which are made again before its commit. No reader ever
-    // sees them missing.
+    // wait for (the study keeps its reviews meanwhile), without the indexes
+    // of the review log and of the items, which are made again before its
+    // commit. No reader ever sees them missing.
     class Transactions
     {
     public:
@@ -462,8 +470,8 @@ struct SyncFolder::Database
             return false;
         }
         // Sets the indexes aside, in a bulk's transaction, and keeps which
-        // lines of the machine's log the store holds already: the index of
-        // the lines, which says it, is one of them.
+        // lines of the machine's log the store holds already: its rows of
+        // them are written many a statement, with no line left to refuse.
         bool Drop(const QByteArray &machine)
         {
             if (!m_bulk)
@@ -472,16 +480,19 @@ struct SyncFolder::Database
                                  "SELECT seq FROM review_origin WHERE machine = ?");
             held.Bind(machine);
             m_heldLines.clear();
-            while (held.Next())
+            m_inOrder.clear();
+            m_lastHeld = 0;
+            while (held.Next()) {
                 m_heldLines.insert(held.Integer(0));
+                m_lastHeld = std::max(m_lastHeld, held.Integer(0));
+            }
             if (!held.Done())
                 return m_d.LineFailed();
             held.Reset();
             SqliteStatement made(
                 m_d.lines->handle,
                 "SELECT name, sql, tbl_name FROM sqlite_master WHERE type = 'index'"
-                " AND tbl_name IN ('review', 'item', 'review_origin')"
-                " AND sql IS NOT NULL");
+                " AND tbl_name IN ('review', 'item') AND sql IS NOT NULL");
             m_setAside.clear();
             while (made.Next())
                 m_setAside.push_back({QString::fromUtf8(made.Text(0)),
@@ -499,7 +510,20 @@ struct SyncFolder::Database
         }
         // Whether line seq of the machine's log is new to the store, as the
         // index of the lines would say: it is held from now on.
-        bool NewLine(qint64 seq) { return !m_bulk || m_heldLines.insert(seq).second; }
+        bool NewLine(qint64 seq)
+        {
+            if (!m_bulk)
+                return true;
+            // A log is written in order: a line numbered past every one
+            // held and taken is new.
+            const qint64 last = m_inOrder.empty() ? m_lastHeld : m_inOrder.back();
+            if (seq > last) {
+                m_inOrder.push_back(seq);
+                return true;
+            }
+            return !std::binary_search(m_inOrder.begin(), m_inOrder.end(), seq) &&
+                   m_heldLines.insert(seq).second;
+        }
         // Makes the indexes set aside again (of the table, or all), before
         // the commit.
         bool Make(const QString &table = {})
@@ -538,7 +562,11 @@ struct SyncFolder::Database
             QString Table;
         };
         std::vector<SetAside> m_setAside;
+        // The lines held, and those taken out of order; those taken in
+        // order, each numbered past every one before it.
         std::unordered_set<qint64> m_heldLines;
+        qint64 m_lastHeld = 0;
+        std::vector<qint64> m_inOrder;
     };
 };
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/SyncLineFeed.h"
 
+#include "reviewstore/WriteTurn.h"
+
 #include <QFile>
 
 namespace {
@@ -59,6 +61,7 @@ bool SyncLineFeed::Hand(Piece piece)
 
 void SyncLineFeed::Read()
 {
+    writeturn::HelperThreadGivesWay();
     QFile file(m_path);
     bool header = m_from == 0;
     QString error;

@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/WriteTurn.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -82,6 +87,15 @@ void LongHoldEnds()
 bool BackgroundHoldsLong()
 {
     return HoldsLong();
+}
+
+void HelperThreadGivesWay()
+{
+#ifdef __linux__
+    // A thread's nice value is its own on Linux.
+    constexpr int Nice = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), Nice);
+#endif
 }
 
 namespace {

@@ -40,6 +40,10 @@ bool StudyWaits();
 // in one piece), which does not end early: the study does not wait for it.
 // Begun before the background takes its turn, ended after it ends it.
 void LongHoldBegins();
+// The calling thread, a helper of the background's, gives way to every
+// other of the program: on a machine with few cores to spare, the window's
+// thread is not kept waiting for a core.
+void HelperThreadGivesWay();
 void LongHoldEnds();
 bool BackgroundHoldsLong();
 

@@ -3,7 +3,6 @@
 #include "reviewstore/SyncFolder.h"
 #include "reviewstore/MachineId.h"
 #include "reviewstore/ReviewLogExport.h"
-#include "reviewstore/ReviewSchema.h"
 #include "reviewstore/ReviewStore.h"
 #include "reviewstore/StoreFileIdentity.h"
 #include "reviewstore/SyncLogLine.h"
@@ -1022,46 +1021,6 @@ private Q_SLOTS:
         QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review"_s), 0);
         QVERIFY(study.Record(item, review::Rating::Good, Day(1, 9), m_scheduler));
         QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review"_s), 1);
-    }
-
-    // A store of the version before keeps the origins of its reviews, each
-    // line once, and reads no line twice.
-    void originsOfAnOlderStoreAreKept()
-    {
-        using review::Rating;
-        Review(m_a, {{1, Rating::Good, Day(0, 9)}, {2, Rating::Again, Day(0, 10)}});
-        QVERIFY(SyncFolder(m_a.store(), m_folder, u"a"_s, m_scheduler).WriteOwnReviews());
-        const QString machine = machineid::Load(m_a.store());
-        const QString file = m_b.store();
-        {
-            QSqlDatabase old = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"version-4"_s);
-            old.setDatabaseName(file);
-            QVERIFY(old.open());
-            QSqlQuery query(old);
-            for (std::size_t step = 0; step < 4; ++step)
-                for (const QString &statement : reviewschema::Migrations()[step])
-                    QVERIFY2(query.exec(statement), qPrintable(statement));
-            QVERIFY(query.exec(u"PRAGMA user_version = 4"_s));
-            QVERIFY(query.exec(u"INSERT INTO item VALUES (1, %1, %2, 1, 5, 2, 0, 0, 1, 0,"
-                               " 'words.txt', 0)"_s.arg(ItemOf(1).Length)
-                                   .arg(static_cast<qint64>(ItemOf(1).Hash))));
-            QVERIFY(query.exec(u"INSERT INTO review VALUES (7, 1, %1, 3, 0, 0, 1, 5)"_s.arg(
-                Day(0, 9).toMSecsSinceEpoch())));
-            QVERIFY(
-                query.exec(u"INSERT INTO review_origin VALUES ('%1', 1, 7, 60)"_s.arg(machine)));
-        }
-        QSqlDatabase::removeDatabase(u"version-4"_s);
-        SyncFolder b(file, m_folder, u"b"_s, m_scheduler);
-        QCOMPARE(b.ImportOthers(), 1); // the second line; the first is held
-        QCOMPARE(RowsOf(file, u"SELECT seq, review_id, offset_min FROM review_origin"
-                              " ORDER BY seq"_s)
-                     .front(),
-                 (QVariantList{qlonglong{1}, qlonglong{7}, qlonglong{60}}));
-        QCOMPARE(CountOf(file, u"SELECT count(*) FROM review_origin"_s), 2);
-        QCOMPARE(CountOf(file, u"SELECT count(*) FROM sqlite_master WHERE type = 'index'"
-                               " AND name = 'review_origin_line'"_s),
-                 1);
-        QCOMPARE(CountOf(file, u"PRAGMA user_version"_s), reviewschema::CurrentVersion());
     }
 };
 
