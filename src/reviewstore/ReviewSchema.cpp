@@ -37,7 +37,7 @@ QString TakeOut(const QString &row)
         .arg(quarter, row);
 }
 
-const std::array<QStringList, 5> Steps = {
+const std::array<QStringList, 4> Steps = {
     // 1: the first release of the store.
     QStringList{
         QStringLiteral("CREATE TABLE item ("
@@ -133,22 +133,6 @@ const std::array<QStringList, 5> Steps = {
         // past it: every log is read again from its start (a union: nothing
         // doubles), so that none is missed.
         QStringLiteral("DELETE FROM sync_read"),
-    },
-    // 5: the origin of a review is a row under the review's own id, and the
-    // line it came from a unique index beside it: a large import appends
-    // the rows and makes the index afresh after them.
-    QStringList{
-        QStringLiteral("CREATE TABLE review_origin_by_review ("
-                       " review_id INTEGER PRIMARY KEY REFERENCES review (id),"
-                       " machine TEXT NOT NULL,"
-                       " seq INTEGER NOT NULL,"
-                       " offset_min INTEGER NOT NULL)"),
-        QStringLiteral("INSERT INTO review_origin_by_review (review_id, machine, seq, offset_min)"
-                       " SELECT review_id, machine, seq, offset_min FROM review_origin"
-                       " ORDER BY review_id"),
-        QStringLiteral("DROP TABLE review_origin"),
-        QStringLiteral("ALTER TABLE review_origin_by_review RENAME TO review_origin"),
-        QStringLiteral("CREATE UNIQUE INDEX review_origin_line ON review_origin (machine, seq)"),
     },
 };
 
