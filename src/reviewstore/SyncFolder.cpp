@@ -364,6 +364,8 @@ struct SyncFolder::Database
         if (committed) {
             walWriteback.Start(db.databaseName() + u"-wal"_s);
             FoldWhenDue();
+            if (heldLong)
+                EmptyLog();
         }
         // The study keeps its reviews through a bulk's fold as well: they
         // would wait on the disk it keeps busy.
@@ -394,6 +396,19 @@ struct SyncFolder::Database
         if (sqlite3_wal_checkpoint_v2(lines->handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages,
                                       &folded) == SQLITE_OK)
             foldedPages = folded;
+        writeturn::FoldEnds(StoreFileIdentity(db.databaseName()));
+    }
+    // After a bulk's fold the log is cut back to nothing here, while the
+    // study still keeps its reviews: the study would cut it back itself
+    // after its next review, and wait for a log of a whole import to go.
+    void EmptyLog()
+    {
+        if (!lines)
+            return;
+        writeturn::FoldBegins();
+        if (sqlite3_wal_checkpoint_v2(lines->handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                      nullptr) == SQLITE_OK)
+            walPages = foldedPages = 0;
         writeturn::FoldEnds(StoreFileIdentity(db.databaseName()));
     }
     void Rollback()
