@@ -3,8 +3,10 @@
 // Reading another machine's log of 1,000,000 new reviews from the sync
 // folder, behind the window: the import runs on a thread of its own, as in
 // the program, while the window's thread records a review every 5 ms as a
-// key press does. Prints the import's time (goal: 2 s) and the longest
-// recording meanwhile (goal: 2 ms), a line each.
+// key press does. While the import holds the store in one long transaction
+// the review is kept in memory, as the study keeps it, and written at a
+// later press, a few kept at a time. Prints the import's time (goal: 2 s)
+// and the longest press meanwhile (goal: 2 ms), a line each.
 //
 // usage: sync_import FOLDER [REVIEWS]
 
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -56,22 +59,33 @@ int main(int argc, char **argv)
     double longestMs = 0;
     long presses = 0;
     bool lost = false;
+    long keptMost = 0;
     QDateTime when(QDate(2026, 3, 1), QTime(19, 0));
+    std::deque<std::pair<ReviewedItem, QDateTime>> kept;
+    // As the study writes the reviews it keeps: a few at a press.
+    constexpr int WrittenAtPress = 2;
     while (!done) {
         const ReviewedItem item{{50, 0x51u * static_cast<std::uint64_t>(presses + 1)},
                                 QStringLiteral("/home/learner/japanese-history.txt"),
                                 0};
         const auto start = std::chrono::steady_clock::now();
-        const bool recorded =
-            store.Record(item, review::Rating::Good, when.addSecs(presses), scheduler).has_value();
+        kept.emplace_back(item, when.addSecs(presses));
+        for (int n = 0; n <= WrittenAtPress && !kept.empty(); ++n) {
+            if (!store.Record(kept.front().first, review::Rating::Good, kept.front().second,
+                              scheduler)) {
+                if (store.Failure().Problem != ReviewStoreProblem::HeldLong) {
+                    std::fprintf(stderr, "sync_import: a review was not recorded: %s\n",
+                                 qPrintable(store.Failure().Detail));
+                    lost = true;
+                }
+                break;
+            }
+            kept.pop_front();
+        }
+        keptMost = std::max<long>(keptMost, static_cast<long>(kept.size()));
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
-        if (!recorded) {
-            std::fprintf(stderr, "sync_import: a review was not recorded: %s\n",
-                         qPrintable(store.Failure().Detail));
-            lost = true;
-        }
         longestMs = std::max(longestMs, ms);
         if (ms > 2.0 && std::getenv("SYNC_IMPORT_TRACE"))
             std::fprintf(stderr, "press %ld: %.2f ms\n", presses, ms);
@@ -79,6 +93,13 @@ int main(int argc, char **argv)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     worker.join();
+    while (!kept.empty() &&
+           store.Record(kept.front().first, review::Rating::Good, kept.front().second, scheduler))
+        kept.pop_front();
+    if (!kept.empty())
+        lost = true;
+    if (std::getenv("SYNC_IMPORT_TRACE"))
+        std::fprintf(stderr, "presses %ld, kept at most %ld\n", presses, keptMost);
     if (!imported || *imported != reviews) {
         std::fprintf(stderr, "sync_import: %d of %ld reviews imported\n", imported.value_or(-1),
                      reviews);

@@ -488,6 +488,10 @@ ReviewStore::Record(const ReviewedItem &item, review::Rating rating, const QDate
     }
     // Before the sync folder's import, should one be running.
     const writeturn::StudyTurn turn;
+    if (!turn.Held()) {
+        m_failure = {ReviewStoreProblem::HeldLong, {}}; // the file stays open
+        return std::nullopt;
+    }
     if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid()) {
         FailWith(error);
         return std::nullopt;
@@ -590,6 +594,10 @@ bool ReviewStore::TakeBack(const RecordedReview &review)
         return false;
     if (!StillAtItsPath())
         return FailReplaced();
+    if (writeturn::BackgroundHoldsLong()) {
+        m_failure = {ReviewStoreProblem::HeldLong, {}};
+        return false;
+    }
     Connection &c = *m_connection;
     if (const QSqlError error = c.Exec(u"BEGIN IMMEDIATE"_s); error.isValid())
         return FailWith(error);

@@ -49,6 +49,8 @@ enum class ReviewStoreProblem
     CannotWrite,  // the folder or the file cannot be written (or created)
     Damaged,      // the file is damaged, or is no database
     Busy,         // another program holds the file
+    HeldLong,     // the sync folder's import holds it for a while: asked
+                  // again after it, the store takes the review
     DiskFull,     // no room left on its disk
     NewerVersion, // written by a later release of the program; left as it is
     Replaced,     // the file open is no longer the one at its path: replaced,
@@ -134,7 +136,9 @@ public:
 
     // Records one review of item at `when` in one transaction: its next
     // memory state from scheduler, when it is due, and where it was seen.
-    // Nothing when it could not be written; then nothing of it was.
+    // Nothing when it could not be written; then nothing of it was. While
+    // the sync folder's import holds the file in one long transaction, the
+    // answer is at once nothing, with HeldLong.
     // recorded: what the review changed, for TakeBack.
     std::optional<review::Scheduler::Outcome> Record(const ReviewedItem &item,
                                                      review::Rating rating, const QDateTime &when,

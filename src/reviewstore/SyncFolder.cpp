@@ -7,6 +7,8 @@
 #include "reviewstore/ReviewStore.h"
 #include "reviewstore/SqliteStatement.h"
 #include "reviewstore/StoreFileIdentity.h"
+#include "reviewstore/SyncBulkRows.h"
+#include "reviewstore/SyncLineFeed.h"
 #include "reviewstore/SyncLogLine.h"
 #include "reviewstore/SyncReplay.h"
 #include "reviewstore/SyncWithdrawals.h"
@@ -26,7 +28,9 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <future>
 #include <unordered_map>
+#include <unordered_set>
 
 #ifdef __linux__
 #include <fcntl.h>
@@ -44,10 +48,12 @@ constexpr int ItemsPerTransaction = 200;
 // A new item changes pages all over the item table's indexes: fewer of
 // them make a transaction.
 constexpr int NewItemsPerTransaction = 100;
+// A log of more new lines than this, and than the store holds reviews,
+// goes in as one transaction, the review log's indexes made afresh at its
+// end rather than added to line by line.
+constexpr qint64 BulkLines = 50'000;
 // A log is read in pieces of this size.
 constexpr qint64 ReadPiece = 1 << 20;
-// No line of a log is longer; a longer one is damaged.
-constexpr qsizetype MaxLineBytes = 64 * 1024;
 // The first line of a file that is a log is no longer than this.
 constexpr qint64 MaxHeaderBytes = 4096;
 // The write-ahead log is folded into the file when this many pages (some
@@ -141,6 +147,7 @@ struct SyncFolder::Database
     QSqlQuery readState;
     QSqlQuery setReadState;
     QSqlQuery maxReviewId;
+    QSqlQuery maxItemId;
     QSqlError error;
     // The statements of every line read, on SQLite's own interface: Qt
     // SQL's binding of every value costs more than the rows themselves.
@@ -234,11 +241,50 @@ struct SyncFolder::Database
         if (countsQuarters)
             lines->quarters.Count(ms, rating, state);
     }
+    class Transactions;
+    // Writes the rows of a bulk and makes the indexes set aside again: the
+    // items it made, with their memory worked out (in its transaction,
+    // which never listed them to work out), and the memory of those an
+    // import before it made. A later review of one is replayed with all of
+    // them.
+    bool WriteBulk(SyncBulkRows &rows, Transactions &setAside)
+    {
+        const SyncBulkRows::MemoryOf memory = [this](qint64 itemId) {
+            const auto item = fresh.find(itemId);
+            return item != fresh.end() ? &item->second.trail : nullptr;
+        };
+        if (!rows.Flush())
+            return LineFailed();
+        std::future<std::vector<std::int64_t>> dueTimes =
+            std::async(std::launch::async, [&rows, &memory] {
+                writeturn::HelperThreadGivesWay();
+                return rows.DueTimes(memory);
+            });
+        if (!setAside.Make(u"review"_s)) {
+            dueTimes.wait();
+            return false;
+        }
+        if (!rows.WriteItems(memory, dueTimes.get()))
+            return LineFailed();
+        std::erase_if(fresh, [&rows](const auto &item) { return rows.Made(item.first); });
+        std::vector<qint64> ids;
+        for (const auto &item : fresh)
+            ids.push_back(item.first);
+        std::sort(ids.begin(), ids.end()); // in the order of their rows
+        for (const qint64 itemId : ids) {
+            if (!lines->WriteFreshItem(itemId, fresh.at(itemId).trail))
+                return LineFailed();
+        }
+        fresh.clear();
+        return true;
+    }
     // Adds the counts to the store's.
     bool WriteQuarters() { return lines->quarters.Write() || LineFailed(); }
     std::unique_ptr<LineStatements> lines;
     ~Database()
     {
+        if (heldLong)
+            writeturn::LongHoldEnds();
         if (lines)
             sqlite3_wal_hook(lines->handle, nullptr, nullptr);
     }
@@ -318,7 +364,12 @@ struct SyncFolder::Database
         if (committed) {
             walWriteback.Start(db.databaseName() + u"-wal"_s);
             FoldWhenDue();
+            if (heldLong)
+                EmptyLog();
         }
+        // The study keeps its reviews through a bulk's fold as well: they
+        // would wait on the disk it keeps busy.
+        EndLongHold();
         return committed;
     }
     // The pages in the write-ahead log after this connection's last commit,
@@ -347,6 +398,19 @@ struct SyncFolder::Database
             foldedPages = folded;
         writeturn::FoldEnds(StoreFileIdentity(db.databaseName()));
     }
+    // After a bulk's fold the log is cut back to nothing here, while the
+    // study still keeps its reviews: the study would cut it back itself
+    // after its next review, and wait for a log of a whole import to go.
+    void EmptyLog()
+    {
+        if (!lines)
+            return;
+        writeturn::FoldBegins();
+        if (sqlite3_wal_checkpoint_v2(lines->handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                      nullptr) == SQLITE_OK)
+            walPages = foldedPages = 0;
+        writeturn::FoldEnds(StoreFileIdentity(db.databaseName()));
+    }
     void Rollback()
     {
         if (lines)
@@ -355,6 +419,14 @@ struct SyncFolder::Database
         Run(u"ROLLBACK"_s);
         error = kept;
         writeturn::EndBackgroundTurn();
+        EndLongHold();
+    }
+    // Set while a bulk's transaction holds the store (Transactions).
+    bool heldLong = false;
+    void EndLongHold()
+    {
+        if (std::exchange(heldLong, false))
+            writeturn::LongHoldEnds();
     }
     std::optional<qint64> Single(QSqlQuery &query)
     {
@@ -364,6 +436,153 @@ struct SyncFolder::Database
         query.finish();
         return value;
     }
+    // Whether the rest of file from `from` is a bulk of lines (BulkLines):
+    // more than the store holds reviews. The file is where it was after.
+    std::optional<bool> IsBulk(QFile &file, qint64 from)
+    {
+        const std::optional<qint64> held = Single(maxReviewId);
+        if (!held)
+            return std::nullopt;
+        if (file.size() - from < BulkLines * 16)
+            return false; // no line is that short
+        // Counted only as far as it takes.
+        const qint64 enough = std::max(BulkLines, *held);
+        qint64 lines = 0;
+        for (QByteArray piece = file.read(ReadPiece); !piece.isEmpty() && lines <= enough;
+             piece = file.read(ReadPiece))
+            lines += piece.count('\n');
+        if (!file.seek(from))
+            return false;
+        return lines > enough;
+    }
+    // The transactions of an import: of a few hundred lines each in turns
+    // of its own; or, for a bulk, one, in a long hold the study does not
+    // wait for (the study keeps its reviews meanwhile), without the indexes
+    // of the review log and of the items, which are made again before its
+    // commit. No reader ever sees them missing.
+    class Transactions
+    {
+    public:
+        // Of the database held: a store that fails on the way is closed.
+        Transactions(const std::unique_ptr<Database> &database, bool bulk)
+            : m_database(database)
+            , m_d(*database)
+            , m_bulk(bulk)
+        {}
+        ~Transactions() { Release(); }
+        Transactions(const Transactions &) = delete;
+        Transactions &operator=(const Transactions &) = delete;
+
+        bool Begin()
+        {
+            if (m_bulk) {
+                writeturn::LongHoldBegins();
+                m_d.heldLong = true;
+            }
+            if (m_d.Begin())
+                return true;
+            Release();
+            return false;
+        }
+        // Sets the indexes aside, in a bulk's transaction, and keeps which
+        // lines of the machine's log the store holds already: its rows of
+        // them are written many a statement, with no line left to refuse.
+        bool Drop(const QByteArray &machine)
+        {
+            if (!m_bulk)
+                return true;
+            SqliteStatement held(m_d.lines->handle,
+                                 "SELECT seq FROM review_origin WHERE machine = ?");
+            held.Bind(machine);
+            m_heldLines.clear();
+            m_inOrder.clear();
+            m_lastHeld = 0;
+            while (held.Next()) {
+                m_heldLines.insert(held.Integer(0));
+                m_lastHeld = std::max(m_lastHeld, held.Integer(0));
+            }
+            if (!held.Done())
+                return m_d.LineFailed();
+            held.Reset();
+            SqliteStatement made(
+                m_d.lines->handle,
+                "SELECT name, sql, tbl_name FROM sqlite_master WHERE type = 'index'"
+                " AND tbl_name IN ('review', 'item') AND sql IS NOT NULL");
+            m_setAside.clear();
+            while (made.Next())
+                m_setAside.push_back({QString::fromUtf8(made.Text(0)),
+                                      QString::fromUtf8(made.Text(1)),
+                                      QString::fromUtf8(made.Text(2))});
+            if (!made.Done())
+                return m_d.LineFailed();
+            made.Reset();
+            for (const SetAside &index : m_setAside) {
+                const QString &name = index.Name;
+                if (!m_d.Run(u"DROP INDEX \"%1\""_s.arg(QString(name).replace(u'"', u"\"\""_s))))
+                    return false;
+            }
+            return true;
+        }
+        // Whether line seq of the machine's log is new to the store, as the
+        // index of the lines would say: it is held from now on.
+        bool NewLine(qint64 seq)
+        {
+            if (!m_bulk)
+                return true;
+            // A log is written in order: a line numbered past every one
+            // held and taken is new.
+            const qint64 last = m_inOrder.empty() ? m_lastHeld : m_inOrder.back();
+            if (seq > last) {
+                m_inOrder.push_back(seq);
+                return true;
+            }
+            return !std::binary_search(m_inOrder.begin(), m_inOrder.end(), seq) &&
+                   m_heldLines.insert(seq).second;
+        }
+        // Makes the indexes set aside again (of the table, or all), before
+        // the commit.
+        bool Make(const QString &table = {})
+        {
+            for (auto index = m_setAside.begin(); index != m_setAside.end();) {
+                if (!table.isEmpty() && index->Table != table) {
+                    ++index;
+                    continue;
+                }
+                if (!m_d.Run(index->Statement))
+                    return false;
+                index = m_setAside.erase(index);
+            }
+            return true;
+        }
+        bool Commit() { return m_d.Commit(); }
+        void Rollback()
+        {
+            m_setAside.clear();
+            m_d.Rollback();
+        }
+
+    private:
+        void Release()
+        {
+            if (m_database && std::exchange(m_d.heldLong, false))
+                writeturn::LongHoldEnds();
+        }
+        const std::unique_ptr<Database> &m_database;
+        Database &m_d;
+        const bool m_bulk;
+        struct SetAside
+        {
+            QString Name;
+            QString Statement; // that makes it again
+            QString Table;
+        };
+        std::vector<SetAside> m_setAside;
+        // The lines held, and those taken out of order; those taken in
+        // order, each numbered past every one before it.
+        std::unordered_set<qint64> m_heldLines;
+        qint64 m_lastHeld = 0;
+        std::vector<qint64> m_inOrder;
+    };
 };
 
 SyncFolder::SyncFolder(QString storeFilePath, QString folder, QString machineName,
@@ -467,7 +686,8 @@ bool SyncFolder::OpenDatabase()
         d.Prepare(d.toReplay, u"INSERT OR IGNORE INTO sync_replay VALUES (?)"_s) &&
         d.Prepare(d.replayed, u"DELETE FROM sync_replay WHERE item_id = ?"_s) &&
         d.Prepare(d.stillToReplay, u"SELECT item_id FROM sync_replay"_s) &&
-        d.Prepare(d.maxReviewId, u"SELECT ifnull(max(id), 0) FROM review"_s);
+        d.Prepare(d.maxReviewId, u"SELECT ifnull(max(id), 0) FROM review"_s) &&
+        d.Prepare(d.maxItemId, u"SELECT ifnull(max(id), 0) FROM item"_s);
     if (!prepared || !PrepareWithdrawals())
         return StoreFailed();
     if (sqlite3 *handle = SqliteHandleOf(d.db)) {
@@ -1100,8 +1320,25 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         Notice({SyncNotice::Kind::FileUnusable, path, file.errorString()});
         return 0;
     }
+    const std::optional<bool> bulk = d.IsBulk(file, from);
+    if (!bulk) {
+        StoreFailed();
+        return std::nullopt;
+    }
+    Database::Transactions setAside(m_db, *bulk);
 
     const QByteArray machineText = machine.toUtf8();
+    // A bulk's rows of the log and of their origins, written many at once.
+    std::optional<SyncBulkRows> bulkRows;
+    if (*bulk) {
+        bulkRows.emplace(d.lines->handle, machineText);
+        if (!bulkRows->IsValid()) {
+            d.LineFailed();
+            bulkRows.reset(); // its statements go before the connection
+            StoreFailed();
+            return std::nullopt;
+        }
+    }
     std::optional<qint64> maxId = 0;
     int imported = 0;
     int damaged = 0;
@@ -1109,16 +1346,24 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
     int inTransaction = 0;
     int newInTransaction = 0;
     bool open = false;
-    bool header = from == 0;
-    qint64 doneTo = from; // the end of the last whole line taken
+    qint64 doneTo = from;                   // the end of the last whole line taken
+    std::optional<QByteArrayView> lastView; // that line, in the piece taken
     const auto begin = [&]() {
         if (open)
             return true;
-        if (!d.Begin())
+        if (!setAside.Begin())
             return false;
         open = true;
         maxId = d.Single(d.maxReviewId);
-        return maxId.has_value();
+        if (!maxId || !setAside.Drop(machineText))
+            return false;
+        if (bulkRows) {
+            const std::optional<qint64> lastItem = d.Single(d.maxItemId);
+            if (!lastItem)
+                return false;
+            bulkRows->ItemsAfter(*lastItem);
+        }
+        return true;
     };
     // Commits the lines taken with how far the file has been read.
     const auto commit = [&]() {
@@ -1126,22 +1371,25 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
             return true;
         if (!begin())
             return false;
+        if (lastView)
+            lastLine = lastView->toByteArray();
         d.setReadState.addBindValue(name);
         d.setReadState.addBindValue(doneTo);
         d.setReadState.addBindValue(lastLine);
         open = false;
         inTransaction = 0;
         newInTransaction = 0;
-        if (!d.WriteQuarters() || !d.Exec(d.setReadState)) {
-            d.Rollback();
+        if ((bulkRows && !d.WriteBulk(*bulkRows, setAside)) || !d.WriteQuarters() ||
+            !d.Exec(d.setReadState) || !setAside.Make()) {
+            setAside.Rollback();
             return false;
         }
-        return d.Commit();
+        return setAside.Commit();
     };
-    const auto takeLine = [&](QByteArrayView line) {
-        if (std::exchange(header, false))
+    const auto takeLine = [&](const SyncLineFeed::Line &line) {
+        if (line.Header)
             return true;
-        LoggedLine parsed = synclog::ParseLine(machine, line);
+        const LoggedLine &parsed = line.Parsed;
         if (parsed.What == LoggedLine::Kind::Withdrawal) {
             if (!begin())
                 return false;
@@ -1155,7 +1403,7 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
             ++(parsed.What == LoggedLine::Kind::Unknown ? unknown : damaged);
             return true;
         }
-        const std::optional<LoggedReview> review = std::move(parsed.Review);
+        const LoggedReview *review = &parsed.Review;
         if (d.withdrawals->IsWithdrawn(machine, review->Seq))
             return true; // taken back on its machine: never read in
         if (!begin())
@@ -1163,14 +1411,18 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         ++inTransaction;
         Database::LineStatements &s = *d.lines;
         const qint64 reviewId = *maxId + 1;
-        if (!s.insertOrigin.Bind(machineText)
-                 .Bind(static_cast<qint64>(review->Seq))
-                 .Bind(reviewId)
-                 .Bind(static_cast<qint64>(review->OffsetMinutes))
-                 .Run())
-            return d.LineFailed();
-        if (sqlite3_changes(s.handle) != 1)
+        if (!setAside.NewLine(review->Seq))
             return true; // read before
+        if (!bulkRows) {
+            if (!s.insertOrigin.Bind(machineText)
+                     .Bind(static_cast<qint64>(review->Seq))
+                     .Bind(reviewId)
+                     .Bind(static_cast<qint64>(review->OffsetMinutes))
+                     .Run())
+                return d.LineFailed();
+            if (sqlite3_changes(s.handle) != 1)
+                return true; // read before
+        }
         const std::pair<qint64, qint64> key{review->Item.Length, Signed(review->Item.Hash)};
         qint64 itemId = d.items.value(key, 0);
         bool created = false;
@@ -1183,7 +1435,11 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
                 return d.LineFailed();
             }
         }
-        if (itemId == 0) {
+        if (itemId == 0 && bulkRows) {
+            created = true;
+            itemId = bulkRows->NewItem(review->Item.Length, Signed(review->Item.Hash),
+                                       review->DeckName.toUtf8());
+        } else if (itemId == 0) {
             created = true;
             if (!s.insertItem.Bind(static_cast<qint64>(review->Item.Length))
                      .Bind(Signed(review->Item.Hash))
@@ -1210,21 +1466,29 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
         } else if (fresh != d.fresh.end()) {
             d.fresh.erase(fresh); // worked out from all its reviews at the end
         }
-        if (!s.insertReview.Bind(reviewId)
-                 .Bind(itemId)
-                 .Bind(static_cast<qint64>(review->UtcMs))
-                 .Bind(static_cast<qint64>(review->Rating))
-                 .Bind(static_cast<qint64>(step.StateBefore))
-                 .Bind(static_cast<qint64>(step.ElapsedDays))
-                 .Bind(static_cast<double>(step.Memory.Stability))
-                 .Bind(static_cast<double>(step.Memory.Difficulty))
-                 .Run())
+        if (bulkRows) {
+            if (!bulkRows->Add({reviewId, itemId, review->UtcMs, review->Rating, step.StateBefore,
+                                step.ElapsedDays, static_cast<double>(step.Memory.Stability),
+                                static_cast<double>(step.Memory.Difficulty), review->Seq,
+                                review->OffsetMinutes}))
+                return d.LineFailed();
+        } else if (!s.insertReview.Bind(reviewId)
+                        .Bind(itemId)
+                        .Bind(static_cast<qint64>(review->UtcMs))
+                        .Bind(static_cast<qint64>(review->Rating))
+                        .Bind(static_cast<qint64>(step.StateBefore))
+                        .Bind(static_cast<qint64>(step.ElapsedDays))
+                        .Bind(static_cast<double>(step.Memory.Stability))
+                        .Bind(static_cast<double>(step.Memory.Difficulty))
+                        .Run()) {
             return d.LineFailed();
+        }
         d.CountQuarter(review->UtcMs, review->Rating, step.StateBefore);
         maxId = reviewId;
         // Every item touched is to be worked out, should this import be cut
-        // short; the fresh ones are done at its end, the others replayed.
-        const bool toReplay = inOrder ? created : m_touched.insert(itemId).second;
+        // short; the fresh ones are done at its end, the others replayed. A
+        // bulk is never cut short: it writes its fresh ones itself.
+        const bool toReplay = inOrder ? created && !*bulk : m_touched.insert(itemId).second;
         if (toReplay && !s.toReplay.Bind(itemId).Run())
             return d.LineFailed();
         ++imported;
@@ -1233,46 +1497,40 @@ std::optional<int> SyncFolder::ImportFile(const QString &path, const QString &ma
 
     const Database::TriggersOff countedHere(m_db);
     bool failed = false;
-    QByteArray buffer;
-    qint64 bufferStart = from; // the file offset of buffer's first byte
+    SyncLineFeed feed(path, machine, from);
     while (!failed) {
-        const QByteArray piece = file.read(ReadPiece);
-        if (piece.isEmpty())
+        const std::optional<SyncLineFeed::Piece> piece = feed.Next();
+        if (!piece)
             break;
-        buffer += piece;
-        qsizetype start = 0;
-        for (qsizetype end = buffer.indexOf('\n'); end >= 0; end = buffer.indexOf('\n', start)) {
-            const QByteArrayView line = QByteArrayView(buffer).sliced(start, end - start);
+        for (const SyncLineFeed::Line &line : piece->Lines) {
             if (Stopped() || !takeLine(line)) {
                 failed = true;
                 break;
             }
-            lastLine = line.toByteArray();
-            doneTo = bufferStart + end + 1;
-            start = end + 1;
-            if ((inTransaction >= LinesPerTransaction ||
+            lastView = QByteArrayView(piece->Text).sliced(line.Start, line.End - line.Start);
+            doneTo = piece->TextStart + line.End + 1;
+            if (!*bulk &&
+                (inTransaction >= LinesPerTransaction ||
                  newInTransaction >= NewItemsPerTransaction || writeturn::StudyWaits()) &&
                 !commit()) {
                 failed = true;
                 break;
             }
         }
-        buffer.remove(0, start);
-        bufferStart += start;
-        if (buffer.size() > MaxLineBytes) {
-            // No line end in sight: a damaged line, or a file that is no log.
-            ++damaged;
-            break;
-        }
+        if (lastView) // the piece goes
+            lastLine = std::exchange(lastView, std::nullopt)->toByteArray();
     }
+    if (feed.EndedTooLong())
+        ++damaged; // no line end in sight: a damaged line, or a file that is no log
     if (failed || !commit()) {
         if (open)
-            d.Rollback();
+            setAside.Rollback();
+        bulkRows.reset(); // its statements go before the connection
         StoreFailed();
         return std::nullopt;
     }
-    if (file.error() != QFileDevice::NoError)
-        Notice({SyncNotice::Kind::FileUnusable, path, file.errorString()});
+    if (!feed.ReadError().isEmpty())
+        Notice({SyncNotice::Kind::FileUnusable, path, feed.ReadError()});
     if (damaged > 0)
         Notice({SyncNotice::Kind::DamagedLines, path, {}, damaged});
     if (unknown > 0)

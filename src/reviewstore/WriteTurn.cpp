@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reviewstore/WriteTurn.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -22,16 +27,31 @@ std::atomic<int> &StudyWaiting()
     return waiting;
 }
 
+std::atomic<bool> &HoldsLong()
+{
+    static std::atomic<bool> holds{false};
+    return holds;
+}
+
 } // namespace
 
 StudyTurn::StudyTurn()
 {
+    // The study says it waits before it looks for a long turn, and the
+    // background says it takes one before it looks whether the study waits:
+    // one of them sees the other, so the study never waits through it.
     ++StudyWaiting();
-    Turn().lock();
+    m_held = !HoldsLong();
+    if (m_held)
+        Turn().lock();
+    else
+        --StudyWaiting();
 }
 
 StudyTurn::~StudyTurn()
 {
+    if (!m_held)
+        return;
     Turn().unlock();
     --StudyWaiting();
 }
@@ -52,6 +72,30 @@ void EndBackgroundTurn()
 bool StudyWaits()
 {
     return StudyWaiting() > 0;
+}
+
+void LongHoldBegins()
+{
+    HoldsLong() = true;
+}
+
+void LongHoldEnds()
+{
+    HoldsLong() = false;
+}
+
+bool BackgroundHoldsLong()
+{
+    return HoldsLong();
+}
+
+void HelperThreadGivesWay()
+{
+#ifdef __linux__
+    // A thread's nice value is its own on Linux.
+    constexpr int Nice = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), Nice);
+#endif
 }
 
 namespace {

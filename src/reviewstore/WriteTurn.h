@@ -14,7 +14,9 @@
 namespace writeturn {
 
 // The study's turn, for as long as it lives: taken as soon as the
-// background's transaction ends.
+// background's transaction ends, unless the background holds the store for
+// a long transaction (HoldsLong): then the study does not wait (Held() is
+// false) and keeps its review for later.
 class StudyTurn
 {
 public:
@@ -22,6 +24,10 @@ public:
     ~StudyTurn();
     StudyTurn(const StudyTurn &) = delete;
     StudyTurn &operator=(const StudyTurn &) = delete;
+    bool Held() const { return m_held; }
+
+private:
+    bool m_held = false;
 };
 
 // The background's turn: Take waits while the study writes or waits to.
@@ -30,6 +36,16 @@ void EndBackgroundTurn();
 // True while the study waits for its turn: the background ends its
 // transaction now.
 bool StudyWaits();
+// The background holds the store for one long transaction (a large import
+// in one piece), which does not end early: the study does not wait for it.
+// Begun before the background takes its turn, ended after it ends it.
+void LongHoldBegins();
+// The calling thread, a helper of the background's, gives way to every
+// other of the program: on a machine with few cores to spare, the window's
+// thread is not kept waiting for a core.
+void HelperThreadGivesWay();
+void LongHoldEnds();
+bool BackgroundHoldsLong();
 
 // The background folds its log into the store's file out of turn, which
 // changes the file's size and time as a copy written over it would: the

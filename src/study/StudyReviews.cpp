@@ -12,6 +12,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -25,6 +26,7 @@ QString ReasonOf(const ReviewStoreFailure &failure)
     case ReviewStoreProblem::Damaged:
         return LoadString(Id::ReviewStoreDamaged);
     case ReviewStoreProblem::Busy:
+    case ReviewStoreProblem::HeldLong:
         return LoadString(Id::ReviewStoreBusy);
     case ReviewStoreProblem::DiskFull:
         return LoadString(Id::ReviewStoreDiskFull);
@@ -51,9 +53,18 @@ StudyReviews::~StudyReviews()
 {
     // The last chance for the kept reviews: another program that holds the
     // file is waited for a little longer than at a review.
+    // The sync folder's import that holds it is waited for, a while.
     constexpr int LastTries = 8;
-    for (int tries = 0; !m_kept.empty() && tries < LastTries; ++tries) {
-        if (WriteKept() || Store().Failure().Problem != ReviewStoreProblem::Busy)
+    constexpr int HeldWaits = 3000;
+    for (int tries = 0, waits = 0; !m_kept.empty() && tries < LastTries;) {
+        if (WriteKept())
+            break;
+        const ReviewStoreProblem problem = Store().Failure().Problem;
+        if (problem == ReviewStoreProblem::HeldLong && ++waits < HeldWaits)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        else if (problem == ReviewStoreProblem::Busy)
+            ++tries;
+        else
             break;
     }
 }
@@ -105,20 +116,45 @@ bool StudyReviews::Leave()
     const std::uint64_t number = ++m_reviewNumber;
     m_undoable.push_back({number, std::nullopt});
     m_kept.push_back({{*shown, deckKey, m_shownOffset}, *rating, m_platform.Now(), number});
-    if (WriteKept()) {
+    if (WriteKept(KeptAtOnce + 1)) {
         m_retry.reset(); // outside its own tick
         return true;
     }
-    if (!m_retry)
-        m_retry = m_platform.StartTimer(RetryPeriod, [this] { WriteKept(); });
-    Tell();
+    // Kept while the store was held, or more than a review writes: no
+    // failure the learner needs to hear of.
+    const bool held = m_keptBehind || Store().Failure().Problem == ReviewStoreProblem::HeldLong;
+    if (!m_retry) {
+        m_retryPeriod = held ? HeldPeriod : RetryPeriod;
+        m_retry = m_platform.StartTimer(m_retryPeriod, [this] { RetryTick(); });
+    }
+    if (!held)
+        Tell();
     return false;
 }
 
-bool StudyReviews::WriteKept()
+void StudyReviews::RetryTick()
+{
+    if (m_kept.empty())
+        return;
+    // A store that failed otherwise is asked again at the pace of a failure.
+    if (m_retryPeriod != RetryPeriod && !m_keptBehind &&
+        Store().Failure().Problem != ReviewStoreProblem::HeldLong &&
+        m_platform.NowMs() - m_lastTryMs < RetryPeriod.count())
+        return;
+    if (WriteKept(KeptAtOnce) && m_keptWritten)
+        m_keptWritten();
+}
+
+bool StudyReviews::WriteKept(std::size_t most)
 {
     // In order: each review reads the memory state the one before it wrote.
-    while (!m_kept.empty()) {
+    m_lastTryMs = m_platform.NowMs();
+    m_keptBehind = false;
+    for (std::size_t written = 0; !m_kept.empty(); ++written) {
+        if (written == most) {
+            m_keptBehind = true;
+            return false;
+        }
         const KeptReview &kept = m_kept.front();
         RecordedReview recorded;
         if (!Store().Record(kept.Item, kept.Rating, kept.When, Scheduler(), &recorded))

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -34,7 +35,9 @@ struct Settings;
 // used never stops the study. A review it cannot take is kept in memory,
 // with those after it, in order, and written at the next review, at a tick
 // of a timer while any is kept, and at the end of the window at the latest;
-// the learner is told once a run. A store that cannot give the items due is
+// the learner is told once a run. A store the sync folder's import holds
+// for a while is no failure: the reviews are kept, untold, and written as
+// soon as the import lets go of it (a short tick looks). A store that cannot give the items due is
 // reported only to a learner who has them first, in the same message.
 class StudyReviews
 {
@@ -60,6 +63,8 @@ public:
     // The learner uncovered all of its hidden words, or marked it.
     void Uncovered() { m_signal.Uncovered(); }
     void Marked() { m_signal.Marked(); }
+    // Runs after a tick wrote the last of the reviews kept.
+    void OnKeptWritten(std::function<void()> written) { m_keptWritten = std::move(written); }
     // The learner leaves the item on show: its review, if it was one, is
     // recorded now (after those kept). True when a review was recorded.
     bool Leave();
@@ -90,6 +95,11 @@ public:
     void ReportFailure();
     // The period of the timer that writes kept reviews.
     static constexpr std::chrono::milliseconds RetryPeriod{3000};
+    // Its period while the sync folder's import holds the store.
+    static constexpr std::chrono::milliseconds HeldPeriod{100};
+    // Reviews kept that a review, or a tick, writes at most: many kept
+    // while the store was held would keep the key press waiting.
+    static constexpr std::size_t KeptAtOnce = 2;
     // Why the store failed last, in the learner's words.
     QString FailureReason() const;
     // The scheduler of the learner's retention and weights (the defaults
@@ -112,9 +122,10 @@ private:
         std::optional<RecordedReview> Written;
     };
 
-    // Writes the kept reviews, oldest first, until one fails; true when
-    // none is kept any longer.
-    bool WriteKept();
+    // Writes the kept reviews, oldest first, until one fails or `most` are
+    // written; true when none is kept any longer.
+    bool WriteKept(std::size_t most = std::numeric_limits<std::size_t>::max());
+    void RetryTick();
     void Tell();
 
 private:
@@ -139,6 +150,10 @@ private:
     std::uint64_t m_reviewNumber = 0;
     std::optional<review::Rating> m_lastRating;
     std::unique_ptr<RepeatingTimer> m_retry;
+    std::chrono::milliseconds m_retryPeriod{0};
+    std::int64_t m_lastTryMs = 0;
+    bool m_keptBehind = false; // the last write stopped at its most, not failed
+    std::function<void()> m_keptWritten;
     // The local day EndOfToday worked out last, in ms since the epoch; the
     // day ends before it begins until then.
     mutable std::int64_t m_todayBeginsMs = 0;

@@ -70,6 +70,12 @@ StudySession::StudySession(Settings &settings, SettingsStore &store, Platform &p
 {
     connect(m_randomOrder, &RandomOrder::IndexComplete, this, &StudySession::OnIndexComplete);
     connect(m_due, &DueQueue::PlacesForgotten, this, &StudySession::UpdateDueCount);
+    // Reviews kept while the store was held, written now: as if just left.
+    m_reviews->OnKeptWritten([this] {
+        Q_EMIT ItemReviewed();
+        if (m_settings.DueFirst == 1)
+            UpdateDueCount();
+    });
 }
 
 StudySession::~StudySession()

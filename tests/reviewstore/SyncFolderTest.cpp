@@ -949,6 +949,79 @@ private Q_SLOTS:
         QCOMPARE(b.TakeNotices(), std::vector<SyncNotice>{});
         QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review"_s), 3);
     }
+
+    // A log of more new lines than the store holds reviews goes in as one
+    // transaction, its indexes made afresh: every review once (also over
+    // lines read before, the log read again from its start), the memory
+    // that working every item out from all its reviews gives, the counts
+    // of the log, and the indexes as before.
+    void aLargeLogGoesInAtOnce_data()
+    {
+        QTest::addColumn<int>("readBefore"); // lines of the log imported before
+        QTest::newRow("into an empty store") << 0;
+        QTest::newRow("over lines read before") << 1000;
+    }
+    void aLargeLogGoesInAtOnce()
+    {
+        QFETCH(int, readBefore);
+        constexpr int Reviews = 60000;
+        const QString file = m_b.store();
+        QVERIFY(ReviewStore(file).Open());
+        const QList<QVariantList> indexesBefore =
+            RowsOf(file, u"SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name"_s);
+        if (readBefore > 0) {
+            WriteLargeLog(readBefore);
+            QCOMPARE(SyncFolder(file, m_folder, u"b"_s, m_scheduler).ImportOthers(), readBefore);
+            QCOMPARE(CountOf(file, u"DELETE FROM sync_read RETURNING 1"_s), 1);
+        }
+        WriteLargeLog(Reviews);
+        QCOMPARE(SyncFolder(file, m_folder, u"b"_s, m_scheduler).ImportOthers(),
+                 Reviews - readBefore);
+        QCOMPARE(CountOf(file, u"SELECT count(*) FROM review"_s), Reviews);
+        QCOMPARE(CountOf(file, u"SELECT count(DISTINCT seq) FROM review_origin"_s), Reviews);
+        QCOMPARE(CountOf(file, u"SELECT count(*) FROM item"_s), 5000);
+        QCOMPARE(CountOf(file, u"SELECT count(*) FROM sync_replay"_s), 0);
+        QCOMPARE(RowsOf(file, u"SELECT name FROM sqlite_master WHERE type = 'index'"
+                              " ORDER BY name"_s),
+                 indexesBefore);
+        QCOMPARE(CountOf(file, u"SELECT count(*) FROM review INDEXED BY review_item"
+                               " WHERE item_id > 0"_s),
+                 Reviews);
+        QCOMPARE(QuarterCounts(file), QuartersOfTheLog(file));
+        // Every item worked out again from all its reviews.
+        const auto imported = MemoriesOf(file);
+        const QList<QVariantList> log = RowsOf(
+            file, u"SELECT id, item_id, state, elapsed_days, stability, difficulty FROM review"
+                  " ORDER BY id"_s);
+        QCOMPARE(CountOf(file, u"UPDATE item SET stability = 0, difficulty = 0, reps = 0"
+                               " RETURNING 1"_s),
+                 1);
+        QCOMPARE(CountOf(file, u"INSERT INTO sync_replay SELECT id FROM item RETURNING 1"_s), 1);
+        QCOMPARE(SyncFolder(file, m_folder, u"b"_s, m_scheduler).ImportOthers(), 0);
+        QCOMPARE(MemoriesOf(file), imported);
+        QCOMPARE(RowsOf(file, u"SELECT id, item_id, state, elapsed_days, stability, difficulty"
+                              " FROM review ORDER BY id"_s),
+                 log);
+    }
+
+    // While an import holds the store for one long transaction, the study
+    // does not wait for it: its review is refused at once, nothing of it
+    // written, and taken once the import let go of the store.
+    void theStudyDoesNotWaitForALongHold()
+    {
+        ReviewStore study(m_b.store());
+        QVERIFY(study.Open());
+        const ReviewedItem item{ItemOf(1), ReviewStore::DeckPathKey(m_b.deck()), 0};
+        writeturn::LongHoldBegins();
+        const bool refused = !study.Record(item, review::Rating::Good, Day(1, 9), m_scheduler);
+        const ReviewStoreProblem problem = study.Failure().Problem;
+        writeturn::LongHoldEnds();
+        QVERIFY(refused);
+        QCOMPARE(problem, ReviewStoreProblem::HeldLong);
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review"_s), 0);
+        QVERIFY(study.Record(item, review::Rating::Good, Day(1, 9), m_scheduler));
+        QCOMPARE(CountOf(m_b.store(), u"SELECT count(*) FROM review"_s), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(SyncFolderTest)

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SessionFixture.h"
 
+#include "reviewstore/WriteTurn.h"
+#include "study/StudyReviews.h"
+
 #include "review/FsrsScheduler.h"
 #include "strings/LoadString.h"
 #include "strings/StringId.h"
@@ -200,6 +203,43 @@ private Q_SLOTS:
         m_session.reset(); // the kept reviews are written a last time
         QCOMPARE(Ratings(), QList<int>{3});
         QCOMPARE(m_notices.size(), 1); // the store that could not be used
+    }
+
+    // While the sync folder's import holds the store for a while, a review
+    // is kept in memory, untold, and written (the session telling of it)
+    // at the tick after the import let go of it; one taken back meanwhile
+    // is never written.
+    void reviewsWhileTheStoreIsHeldAreWrittenAfter_data()
+    {
+        QTest::addColumn<QString>("moves"); // while the store is held
+        QTest::addColumn<QList<int>>("ratings");
+        QTest::newRow("one") << u"N>"_s << QList<int>{3};
+        QTest::newRow("two, in order") << u"N>NB>"_s << QList<int>{3, 1};
+        QTest::newRow("taken back") << u"N>Z"_s << QList<int>{};
+    }
+    void reviewsWhileTheStoreIsHeldAreWrittenAfter()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QList<int>, ratings);
+        StartOn(u"deck.txt"_s, Facts(3));
+        struct Hold
+        {
+            Hold() { writeturn::LongHoldBegins(); }
+            ~Hold() { writeturn::LongHoldEnds(); }
+        };
+        auto hold = std::make_unique<Hold>();
+        m_platform->queueStartTimer(true); // the timer that writes kept reviews
+        Do(moves + u'T');
+        QCOMPARE(Ratings(), QList<int>{});
+        QCOMPARE(m_reviewed, 0);
+        QCOMPARE(m_notices.size(), 0);
+        QCOMPARE(m_platform->runningTimerPeriods(),
+                 QList<int>{static_cast<int>(StudyReviews::HeldPeriod.count())});
+        hold.reset();
+        Do(u"T"_s);
+        QCOMPARE(Ratings(), ratings);
+        QCOMPARE(m_reviewed, ratings.isEmpty() ? 0 : 1); // the reviews kept, written
+        QCOMPARE(m_notices.size(), 0);
     }
 
     // --- Again within the run ---
