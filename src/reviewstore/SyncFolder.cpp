@@ -330,6 +330,13 @@ struct SyncFolder::Database
         error = query.lastError().isValid() ? query.lastError() : db.lastError();
         return false;
     }
+    // Notes how long this machine's log is as the store knows it.
+    bool SetOwnBytes(const QString &machine, qint64 bytes)
+    {
+        setOwnBytes.addBindValue(machine);
+        setOwnBytes.addBindValue(bytes);
+        return Exec(setOwnBytes);
+    }
     bool Run(const QString &statement)
     {
         QSqlQuery query(db);
@@ -804,9 +811,7 @@ bool SyncFolder::WriteOwnReviews()
             return StoreFailed();
         }
     }
-    d.setOwnBytes.addBindValue(m_machine);
-    d.setOwnBytes.addBindValue(newBytes);
-    if (!d.Exec(d.setOwnBytes)) {
+    if (!d.SetOwnBytes(m_machine, newBytes)) {
         d.Rollback();
         return StoreFailed();
     }
@@ -990,9 +995,7 @@ bool SyncFolder::AdoptOwnLines(const std::vector<LoggedReview> &lines, std::int6
             return StoreFailed();
         }
     }
-    d.setOwnBytes.addBindValue(m_machine);
-    d.setOwnBytes.addBindValue(static_cast<qint64>(bytes));
-    if (!d.Exec(d.setOwnBytes)) {
+    if (!d.SetOwnBytes(m_machine, static_cast<qint64>(bytes))) {
         d.Rollback();
         return StoreFailed();
     }
@@ -1061,9 +1064,7 @@ bool SyncFolder::RecordOwnWithdrawals(const std::vector<LoggedWithdrawal> &lines
             return StoreFailed();
         }
     }
-    d.setOwnBytes.addBindValue(m_machine);
-    d.setOwnBytes.addBindValue(static_cast<qint64>(bytes));
-    if (!d.Exec(d.setOwnBytes)) {
+    if (!d.SetOwnBytes(m_machine, static_cast<qint64>(bytes))) {
         d.Rollback();
         return StoreFailed();
     }
@@ -1128,9 +1129,7 @@ bool SyncFolder::RewriteOwnLog()
         Notice({SyncNotice::Kind::FileUnusable, log.fileName(), log.errorString()});
         return false;
     }
-    d.setOwnBytes.addBindValue(m_machine);
-    d.setOwnBytes.addBindValue(static_cast<qint64>(text.size()));
-    if (!d.Exec(d.setOwnBytes))
+    if (!d.SetOwnBytes(m_machine, static_cast<qint64>(text.size())))
         return StoreFailed();
     m_ownBytes = text.size();
     return true;

@@ -29,14 +29,7 @@ study() {
   e2e_start env ANKIFUDA_CLOCK_START="$(day "$1")" "$work/prog/ankifuda"
   shift
   window=$(wait_for_window 'アンキフダ' 30) || fail "no window \"アンキフダ\" within 30 s"
-  xdotool windowfocus --sync "$window"
-  sleep 0.3
-  for key in "$@"; do
-    xdotool key --clearmodifiers "$key"
-    sleep 0.3
-  done
-  xdotool key --clearmodifiers Escape
-  e2e_expect_exit "$pid" 30
+  e2e_keys_then_quit "$window" 0.3 "$@"
 }
 # The item marked last: the last line of the check file.
 marked_last() { grep -a "の答え" "$(find "$work/prog" -name 'CK*.TXT' | head -n 1)" | tail -n 1; }

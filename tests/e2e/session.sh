@@ -77,6 +77,22 @@ e2e_expect_exit() {
   e2e_expect_status "$1" "$2" 0
 }
 
+# Presses keys, pause seconds apart, in the window with the keyboard focus
+# of the program started last ($pid), then Esc, and expects it to end well.
+#   e2e_keys_then_quit <window> <pause> <key>...
+e2e_keys_then_quit() {
+  local window=$1 pause=$2 key
+  shift 2
+  xdotool windowfocus --sync "$window"
+  sleep "$pause"
+  for key in "$@"; do
+    xdotool key --clearmodifiers "$key"
+    sleep "$pause"
+  done
+  xdotool key --clearmodifiers Escape
+  e2e_expect_exit "$pid" 30
+}
+
 # The window that has the keyboard focus and the windows on show, by name:
 # what a key press went to when a test did not get the answer it expected.
 e2e_windows() {

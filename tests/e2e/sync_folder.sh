@@ -65,14 +65,7 @@ study() {
     [[ $(reviews_in "$home") == "$wanted" ]] ||
       fail "$home holds $(reviews_in "$home") reviews, not $wanted, 30 s after it started"
   fi
-  xdotool windowfocus --sync "$window"
-  sleep 0.3
-  for key in "$@"; do
-    xdotool key --clearmodifiers "$key"
-    sleep 0.3
-  done
-  xdotool key --clearmodifiers Escape
-  e2e_expect_exit "$pid" 30
+  e2e_keys_then_quit "$window" 0.3 "$@"
 }
 
 # The memory of every item, and the reviews, as each machine's store holds them.

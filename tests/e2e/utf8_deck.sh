@@ -27,13 +27,7 @@ run() {
   e2e_start "$program"
   window=$(wait_for_window 'アンキフダ' 30) || fail "no window \"アンキフダ\" within 30 s"
   [[ -n $window ]] || fail "no window \"アンキフダ\""
-  xdotool windowfocus --sync "$window"
-  for key in "$@"; do
-    xdotool key --clearmodifiers "$key"
-    sleep 0.4
-  done
-  xdotool key --clearmodifiers Escape
-  e2e_expect_exit "$pid" 30
+  e2e_keys_then_quit "$window" 0.4 "$@"
 }
 
 # --- mark the third item
