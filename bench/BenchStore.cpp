@@ -5,6 +5,7 @@
 #include "BenchData.h"
 #include "deck/DeckReader.h"
 #include "deck/ItemFingerprint.h"
+#include "reviewstore/ReviewSchema.h"
 #include "reviewstore/ReviewStore.h"
 
 #include <QFile>
@@ -149,11 +150,14 @@ QString DistinctDeck(int lines)
 QString StudyStore(const Study &study)
 {
     const QString path = QString::fromStdString(
-        BenchDataFile(QStringLiteral("store-%1-items-%2-due-%3-reviews-of-%4.sqlite")
+        // Named with the store's version: a store made by an older build is
+        // not the program's own any longer, and is made again.
+        BenchDataFile(QStringLiteral("store-v%5-%1-items-%2-due-%3-reviews-of-%4.sqlite")
                           .arg(study.items)
                           .arg(study.due)
                           .arg(study.reviews)
                           .arg(QFileInfo(study.deckPath).fileName())
+                          .arg(reviewschema::CurrentVersion())
                           .toStdString()
                           .c_str())
             .string());
