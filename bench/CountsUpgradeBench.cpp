@@ -37,7 +37,7 @@ bool WithoutCounts(const QString &path)
              {"DROP TABLE review_quarter", "DROP TRIGGER review_quarter_insert",
               "DROP TRIGGER review_quarter_delete", "DROP TRIGGER review_quarter_update",
               "DROP TABLE review_origin", "DROP TABLE sync_read", "DROP TABLE sync_own_log",
-              "DROP TABLE sync_replay", "PRAGMA user_version = 1"})
+              "DROP TABLE sync_replay", "DROP TABLE sync_withdrawn", "PRAGMA user_version = 1"})
             done = done && query.exec(QString::fromLatin1(statement));
         database.close();
     }
