@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -35,6 +36,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -89,13 +91,27 @@ public:
             fs::create_directories(folder.ProgramData());
             const fs::path store = folder.ProgramData() / "reviews.sqlite";
             fs::create_symlink(fs::canonical(start.store), store);
-            // As the end of an earlier run on the deck left it: its first
-            // due item kept beside the store, which nothing wrote since.
-            if (start.settings.find("DueFirst=1") != std::string::npos &&
-                !WriteFirstDueCache(QString::fromStdString(store.string()),
-                                    ReviewStore::DeckPathKey(QString::fromStdString(
-                                        (folder.Path() / "define.txt").string()))))
-                throw std::runtime_error("the first due item could not be kept beside the store");
+            // As the end of an earlier run on the deck left it: the store
+            // closed, at rest (an earlier round's program was stopped with
+            // it open), its first due item kept beside it, which nothing
+            // wrote since.
+            if (start.settings.find("DueFirst=1") != std::string::npos) {
+                const QString storeFile = QString::fromStdString(store.string());
+                const QString deckKey = ReviewStore::DeckPathKey(
+                    QString::fromStdString((folder.Path() / "define.txt").string()));
+                const bool opened = ReviewStore(storeFile).Open();
+                // A store its closing has just written is kept only once the
+                // file system's clock has moved on (a few ms), as between
+                // two runs of a learner.
+                bool kept = opened && WriteFirstDueCache(storeFile, deckKey);
+                if (opened && !kept) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    kept = WriteFirstDueCache(storeFile, deckKey);
+                }
+                if (!kept)
+                    throw std::runtime_error(
+                        "the first due item could not be kept beside the store");
+            }
         }
         if (start.cold) {
             bench::DropFromPageCache(start.deck);

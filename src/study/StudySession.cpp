@@ -919,6 +919,10 @@ void StudySession::UseReadingAnalyser(CardReadings::Loader load)
 void StudySession::LetReadingsLoad()
 {
     m_readingsMayLoad = true;
+    // Before the first card's paint nothing changes yet: the readings come
+    // with it (FirstCardPainted).
+    if (!m_firstCardPainted)
+        return;
     UpdateReadings();
     m_cardPending = true;
     Publish();
