@@ -19,11 +19,12 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
 
 namespace {
 
-// The store at path as the release before the counts left it: without the
-// counts, and without the sync folder's tables, which came after them.
+// The store at path as the first release left it, before the counts: every
+// table and trigger that later steps added goes, whatever they are.
 bool WithoutCounts(const QString &path)
 {
     bool done = false;
@@ -33,12 +34,16 @@ bool WithoutCounts(const QString &path)
         database.setDatabaseName(path);
         done = database.open();
         QSqlQuery query(database);
-        for (const char *statement :
-             {"DROP TABLE review_quarter", "DROP TRIGGER review_quarter_insert",
-              "DROP TRIGGER review_quarter_delete", "DROP TRIGGER review_quarter_update",
-              "DROP TABLE review_origin", "DROP TABLE sync_read", "DROP TABLE sync_own_log",
-              "DROP TABLE sync_replay", "DROP TABLE sync_withdrawn", "PRAGMA user_version = 1"})
-            done = done && query.exec(QString::fromLatin1(statement));
+        QStringList drops;
+        done = done && query.exec(QStringLiteral(
+                           "SELECT 'DROP ' || type || ' ' || name FROM sqlite_master"
+                           " WHERE type = 'trigger' OR (type = 'table'"
+                           " AND name NOT IN ('item', 'review') AND name NOT LIKE 'sqlite_%')"));
+        while (query.next())
+            drops << query.value(0).toString();
+        drops << QStringLiteral("PRAGMA user_version = 1");
+        for (const QString &statement : drops)
+            done = done && query.exec(statement);
         database.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("old"));
